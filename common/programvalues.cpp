@@ -1,0 +1,7 @@
+#include "programvalues.h"
+
+ProgramValues& programValues()
+{
+    static ProgramValues values;
+    return values;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The values that live as long as the program, shared by the windows.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+struct ScoreTable {
+    std::array<int32_t, 11> RankScore{}; // ranks 1..10; index 0 unused
+    std::array<QString, 11> RankName;    // exactly 10 characters, padded with spaces
+    std::array<QString, 11> RankDate;    // exactly 8 characters
+};
+
+struct ProgramValues {
+    int16_t StartStage = 1;
+    int16_t ContinueLimit = 0;
+    bool ReverseMode = false;
+    int16_t ChosenStage = 0;
+    ScoreTable Scores;
+    int16_t NewRank = 0;
+    QString LastPlayerName;
+};
+
+ProgramValues& programValues();

@@ -1,0 +1,36 @@
+#pragma once
+// How one screen hands over to another. Windows never reach into each other: they call these, and the
+// application wires each to the window that answers it (tests wire them to recorders).
+
+#include <cstdint>
+#include <functional>
+
+class QWidget;
+
+namespace screens {
+
+struct Handlers {
+    std::function<void()> showTitle;          // load the title (its start-up runs) and show it
+    std::function<QWidget*()> titleForPlacing; // the title window, loaded hidden when it is not open
+    std::function<void()> showPlay;           // open the play screen at StartStage
+    std::function<void()> showHallOfFame;     // open the hall of fame
+    std::function<void()> showEditor;         // open the stage editor
+    std::function<void()> showEnding;         // the ending after stage 25
+    // Game over: compare the score with the score file, ask for a name when it ranks, then show the hall
+    // of fame or the title. The play screen has closed itself before this runs.
+    std::function<void(int32_t score)> rankingEntry;
+    std::function<void()> quit;               // end the program at once
+};
+
+Handlers& handlers();
+
+inline void showTitle() { if (handlers().showTitle) handlers().showTitle(); }
+inline QWidget* titleForPlacing() { return handlers().titleForPlacing ? handlers().titleForPlacing() : nullptr; }
+inline void showPlay() { if (handlers().showPlay) handlers().showPlay(); }
+inline void showHallOfFame() { if (handlers().showHallOfFame) handlers().showHallOfFame(); }
+inline void showEditor() { if (handlers().showEditor) handlers().showEditor(); }
+inline void showEnding() { if (handlers().showEnding) handlers().showEnding(); }
+inline void rankingEntry(int32_t score) { if (handlers().rankingEntry) handlers().rankingEntry(score); }
+inline void quit() { if (handlers().quit) handlers().quit(); }
+
+} // namespace screens

@@ -1,0 +1,81 @@
+#include "field.h"
+
+namespace game {
+
+void Field::fillGrass()
+{
+    for (auto& column : cells_)
+        for (auto& c : column)
+            c = tile::Grass;
+}
+
+void Field::load(const stagefiles::MapRecord& map, bool reverse)
+{
+    fillGrass();
+    if (!reverse) {
+        for (int y = 0; y < FieldRows; ++y)
+            for (int x = 0; x < FieldColumns; ++x)
+                set(x, y, map.code(x, y));
+        StartX = map.Values[0];
+        StartY = map.Values[1];
+        return;
+    }
+    for (int y = 0; y < FieldRows; ++y)
+        for (int x = 0; x < FieldColumns; ++x)
+            set(FieldColumns - 1 - x, FieldRows - 1 - y, map.code(x, y));
+    // After the turn a 2 x 2 tile's code sits in the bottom-right cell of its block; move it back to the
+    // top-left. A moved code lands in a row already passed, so none moves twice.
+    for (int y = 0; y < FieldRows; ++y) {
+        for (int x = 0; x < FieldColumns; ++x) {
+            const int16_t c = at(x, y);
+            if (c == tile::Grave || c == tile::Tombstone || c == tile::FakeGrave || c == tile::Warp) {
+                set(x, y, at(x - 1, y - 1));
+                set(x - 1, y - 1, c);
+            }
+        }
+    }
+    StartX = int16_t(28 - map.Values[0]);
+    StartY = int16_t(21 - map.Values[1]);
+}
+
+void Field::scanLists()
+{
+    GraveCount = 0;
+    WarpOn = false;
+    for (int x = 0; x < FieldColumns; ++x) {
+        for (int y = 0; y < FieldRows; ++y) {
+            const int16_t c = at(x, y);
+            if (c == tile::Grave && GraveCount < MaxGraves) {
+                ++GraveCount;
+                Graves[GraveCount] = {int16_t(x), int16_t(y)};
+            } else if (c == tile::Warp) {
+                Warps[WarpOn ? 1 : 0] = {int16_t(x), int16_t(y)};
+                WarpOn = true;
+            }
+        }
+    }
+}
+
+static bool blocksHero(int16_t c)
+{
+    return c == 1 || c == 2 || c == 3 || c == 6 || c == 7 || c == 8 || c == 9;
+}
+
+int16_t Field::MoveOK(int hx, int hy) const
+{
+    if (blocksHero(at(hx, hy)) || blocksHero(at(hx + 1, hy)) || blocksHero(at(hx, hy + 1))
+        || blocksHero(at(hx + 1, hy + 1)))
+        return 0;
+    return -1;
+}
+
+int16_t Field::FireOk(int x, int y, int j) const
+{
+    if (x >= FieldColumns || x < 0 || y < 0 || y > FieldRows - 1)
+        return 0;
+    auto passes = [](int16_t c) { return c == tile::Path || c == tile::Warp; };
+    const int16_t other = j == 1 ? at(x + 1, y) : at(x, y + 1);
+    return passes(at(x, y)) && passes(other) ? 1 : 0;
+}
+
+} // namespace game

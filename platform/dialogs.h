@@ -1,0 +1,31 @@
+#pragma once
+// Message boxes, input boxes, the beep and the wait pointer. Windows ask through dialogs(); the program
+// installs Qt dialogs, tests a scripted double (platform/testing).
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+enum class Answer { Ok, Cancel };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // An empty title gives the application's own title.
+    virtual Answer message(const QString& text, const QString& title, bool okCancel) = 0;
+    // Cancel gives an empty text.
+    virtual QString input(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    virtual void beep() = 0;
+    virtual void setWaitCursor(bool on) = 0;
+};
+
+Dialogs& dialogs();
+// Installs d (not owned); nullptr brings back the Qt dialogs.
+void setDialogs(Dialogs* d);
+
+// The title that message boxes without one of their own carry.
+QString applicationTitle();
+
+} // namespace platform

@@ -1,0 +1,25 @@
+#include "doubles.h"
+
+namespace platform::testing {
+
+Answer ScriptedDialogs::message(const QString& text, const QString& title, bool okCancel)
+{
+    asked.push_back({AskedDialog::Message, text, title, {}, okCancel});
+    if (answers.empty())
+        return Answer::Ok;
+    const Answer a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+QString ScriptedDialogs::input(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    asked.push_back({AskedDialog::Input, prompt, title, defaultText, true});
+    if (inputs.empty())
+        return defaultText;
+    const QString s = inputs.front();
+    inputs.pop_front();
+    return s;
+}
+
+} // namespace platform::testing

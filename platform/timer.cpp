@@ -1,0 +1,151 @@
+#include "timer.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+VirtualClock* g_virtual = nullptr;
+}
+
+Timer::Timer(int intervalMs, bool enabled)
+    : interval_(intervalMs), enabled_(enabled)
+{
+    if (g_virtual) {
+        order_ = g_virtual->nextOrder_++;
+        g_virtual->timers_.push_back(this);
+    } else {
+        qtTimer_ = new QTimer;
+        QObject::connect(qtTimer_, &QTimer::timeout, [this] { fire(); });
+    }
+    restart();
+}
+
+Timer::~Timer()
+{
+    if (qtTimer_) {
+        delete qtTimer_;
+    } else if (g_virtual) {
+        auto& v = g_virtual->timers_;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    }
+}
+
+void Timer::setInterval(int ms)
+{
+    interval_ = ms;
+    restart();
+}
+
+void Timer::setEnabled(bool on)
+{
+    if (on == enabled_)
+        return;
+    enabled_ = on;
+    restart();
+}
+
+void Timer::restart()
+{
+    if (qtTimer_) {
+        if (running()) {
+            qtTimer_->setTimerType(interval_ < 1000 ? Qt::PreciseTimer : Qt::CoarseTimer);
+            qtTimer_->start(interval_);
+        } else {
+            qtTimer_->stop();
+        }
+    } else if (g_virtual) {
+        due_ = running() ? g_virtual->now_ + interval_ : -1;
+    }
+}
+
+void Timer::fire()
+{
+    if (!running() || inHandler_ || !handler_)
+        return;
+    inHandler_ = true;
+    auto handler = handler_; // the handler may replace itself
+    handler();
+    inHandler_ = false;
+}
+
+VirtualClock::VirtualClock()
+{
+    Q_ASSERT(!g_virtual);
+    g_virtual = this;
+}
+
+VirtualClock::~VirtualClock()
+{
+    for (Timer* t : timers_)
+        t->due_ = -1;
+    g_virtual = nullptr;
+}
+
+VirtualClock* VirtualClock::current()
+{
+    return g_virtual;
+}
+
+Timer* VirtualClock::nextDue() const
+{
+    Timer* best = nullptr;
+    for (Timer* t : timers_) {
+        if (t->due_ < 0 || t->inHandler_)
+            continue;
+        if (!best || t->due_ < best->due_ || (t->due_ == best->due_ && t->order_ < best->order_))
+            best = t;
+    }
+    return best;
+}
+
+bool VirtualClock::step()
+{
+    QCoreApplication::processEvents();
+    Timer* t = nextDue();
+    if (!t)
+        return false;
+    now_ = std::max(now_, t->due_);
+    t->due_ = now_ + t->interval_; // a periodic timer; the handler may stop or restart it
+    t->fire();
+    return true;
+}
+
+void VirtualClock::advance(qint64 ms)
+{
+    const qint64 target = now_ + ms;
+    for (;;) {
+        Timer* t = nextDue();
+        if (!t || t->due_ > target)
+            break;
+        step();
+    }
+    now_ = std::max(now_, target);
+    QCoreApplication::processEvents();
+}
+
+bool VirtualClock::runUntil(const std::function<bool()>& condition, qint64 limitMs)
+{
+    const qint64 limit = now_ + limitMs;
+    while (!condition()) {
+        Timer* t = nextDue();
+        if (!t || t->due_ > limit)
+            return false;
+        step();
+    }
+    return true;
+}
+
+void yieldEvents()
+{
+    if (g_virtual) {
+        if (!g_virtual->step())
+            qFatal("yield on the virtual clock with no timer running: this wait would never end");
+        return;
+    }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+} // namespace platform

@@ -1,0 +1,73 @@
+#pragma once
+// Timers and the clock behind them. In the program timers run on Qt timers; in tests on a virtual clock
+// that the test advances by hand, firing due timers in time order, so every timed flow is deterministic.
+
+#include <QtGlobal>
+#include <functional>
+#include <vector>
+
+class QTimer;
+
+namespace platform {
+
+class Timer {
+public:
+    explicit Timer(int intervalMs = 0, bool enabled = false);
+    ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    // Setting the interval restarts the count; an interval of 0 never fires.
+    void setInterval(int ms);
+    int interval() const { return interval_; }
+    void setEnabled(bool on);
+    bool enabled() const { return enabled_; }
+    bool running() const { return enabled_ && interval_ > 0; }
+    void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+
+private:
+    friend class VirtualClock;
+    void restart();
+    void fire();
+
+    int interval_ = 0;
+    bool enabled_ = false;
+    bool inHandler_ = false;
+    std::function<void()> handler_;
+    QTimer* qtTimer_ = nullptr; // the program's clock
+    qint64 due_ = -1;           // the virtual clock: when it fires next, -1 when stopped
+    quint64 order_ = 0;
+};
+
+class VirtualClock {
+public:
+    // Installs itself as the clock of every timer made while it lives.
+    VirtualClock();
+    ~VirtualClock();
+    VirtualClock(const VirtualClock&) = delete;
+    VirtualClock& operator=(const VirtualClock&) = delete;
+
+    qint64 now() const { return now_; }
+    // Moves time forward by ms, firing every timer that falls due on the way, in time order.
+    void advance(qint64 ms);
+    // Fires the next due timer, moving time to it. False when no timer is running.
+    bool step();
+    // Advances until the condition holds; false when limitMs passed first.
+    bool runUntil(const std::function<bool()>& condition, qint64 limitMs);
+
+    static VirtualClock* current();
+
+private:
+    friend class Timer;
+    Timer* nextDue() const;
+
+    qint64 now_ = 0;
+    quint64 nextOrder_ = 0;
+    std::vector<Timer*> timers_;
+};
+
+// Lets other events run: in the program it blocks until an event arrives (never spins); on the virtual
+// clock it fires the next due timer.
+void yieldEvents();
+
+} // namespace platform

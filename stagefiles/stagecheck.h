@@ -1,0 +1,33 @@
+#pragma once
+// Whether a stage from the files can be played safely. Players share stage files, so a map or roster may
+// hold anything; the play screen refuses such a stage with the message this check gives.
+
+#include "stagefiles.h"
+
+#include <QString>
+
+namespace stagefiles {
+
+struct StageVerdict {
+    bool playable = true;
+    QString reason; // in Japanese, for the player; empty when playable
+};
+
+// A cell grid with the two-cell grass border around the field, as the field and the editor hold it.
+struct BorderedGrid {
+    static constexpr int Border = 2;
+    int16_t cells[MapColumns + 2 * Border][MapRows + 2 * Border];
+    int16_t at(int x, int y) const { return cells[x + Border][y + Border]; }
+    void set(int x, int y, int16_t v) { cells[x + Border][y + Border] = v; }
+    static BorderedGrid fromMap(const MapRecord& map); // non-digits read as 0
+};
+
+// True when at least one of the four 2 x 2 blocks beside the grave at (gx, gy) is all path.
+bool graveHasOpenSide(const BorderedGrid& grid, int gx, int gy);
+
+// A slot that was never saved is all zero bytes.
+bool isEmptySlot(const MapRecord& map);
+
+StageVerdict checkStage(const MapRecord& map, const RosterRecord& roster);
+
+} // namespace stagefiles

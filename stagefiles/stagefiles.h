@@ -1,0 +1,53 @@
+#pragma once
+// The two stage files: "全map.dat" (100 slots of 1420 bytes) and "全ｷｬﾗ.dat" (100 slots of 64 bytes).
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace stagefiles {
+
+constexpr int MapColumns = 30;
+constexpr int MapRows = 23;
+constexpr int MapSlotLength = 1420;
+constexpr int MapRecordLength = 730;
+constexpr int RosterSlotLength = 64;
+constexpr int KindCount = 7;
+constexpr int StageCount = 100;
+constexpr int FirstEditStage = 26;
+
+inline const QString MapFileName = QStringLiteral("全map.dat");
+inline const QString RosterFileName = QStringLiteral("全ｷｬﾗ.dat");
+
+struct MapRecord {
+    std::array<std::array<char, MapColumns>, MapRows> Rows{}; // one character per cell, "0".."9" as written
+    std::array<int16_t, 20> Values{};                    // Values[0], Values[1]: the start cell
+
+    static MapRecord fromSlot(const QByteArray& slot); // slot of at least 730 bytes; shorter reads as zero
+    QByteArray toSlot() const;                         // 1420 bytes, filler zero
+    // The digit value of a cell; a character that is not a digit gives 0.
+    int16_t code(int x, int y) const;
+    void setCode(int x, int y, int code) { Rows[y][x] = char('0' + code); }
+};
+
+struct RosterRecord {
+    std::array<int16_t, 11> Count{};
+
+    static RosterRecord fromSlot(const QByteArray& slot);
+    QByteArray toSlot() const; // 64 bytes, reserved bytes zero
+    int total() const;         // kinds 0..6, summed without overflow
+};
+
+// Readers: a slot beyond the end of a file, or a missing file, reads as all zero bytes.
+MapRecord readMap(const QString& path, int stage);
+RosterRecord readRoster(const QString& path, int stage);
+bool writeMap(const QString& path, int stage, const MapRecord& record);
+bool writeRoster(const QString& path, int stage, const RosterRecord& record);
+
+// Saves one stage into both files so that the two never disagree: both new files are written beside the
+// old ones first and only then put in place; on any failure both files stay as they were.
+bool saveStage(const QString& mapPath, const QString& rosterPath, int stage, const MapRecord& map,
+               const RosterRecord& roster);
+
+} // namespace stagefiles

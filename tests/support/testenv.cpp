@@ -1,0 +1,36 @@
+#include "testenv.h"
+
+#include "common/programvalues.h"
+#include "platform/paths.h"
+#include "platform/random.h"
+#include "stagefiles/stagefiles.h"
+
+#include <QDir>
+#include <QFile>
+
+TestEnv::TestEnv(bool withShippedStages, uint32_t seed)
+{
+    platform::setDataDir(dir.path());
+    platform::setAssetDir(QStringLiteral(KURONEMU_ASSET_DIR));
+    platform::rnd().seed(seed);
+    platform::setToday(QDate(2026, 12, 13));
+    programValues() = ProgramValues{};
+    if (withShippedStages) {
+        for (const QString& f : {stagefiles::MapFileName, stagefiles::RosterFileName}) {
+            const QString target = file(f);
+            QFile::copy(QDir(QStringLiteral(KURONEMU_ASSET_DIR)).filePath(f), target);
+            QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+    }
+}
+
+TestEnv::~TestEnv()
+{
+    platform::setDataDir({});
+    platform::setToday({});
+}
+
+QString TestEnv::file(const QString& name) const
+{
+    return QDir(dir.path()).filePath(name);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// A test's world: the virtual clock, scripted dialogs, a sound recorder, a seeded random generator, a
+// fixed date, and a fresh data folder holding copies of the shipped stage files.
+
+#include "platform/testing/doubles.h"
+#include "platform/timer.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+struct TestEnv {
+    explicit TestEnv(bool withShippedStages = true, uint32_t seed = 12345);
+    ~TestEnv();
+
+    QString file(const QString& name) const; // a path in the data folder
+
+    platform::VirtualClock clock;
+    platform::testing::ScriptedDialogs dialogs;
+    platform::testing::RecordingSound sound;
+    QTemporaryDir dir;
+};
