@@ -1,0 +1,42 @@
+#pragma once
+// What the rules of play (fire, blast, items, enemies) need from the play screen around them: the
+// surfaces they draw on, the sheets they draw from, and the few hooks into the stage flow.
+
+#include "playstate.h"
+#include "sheets.h"
+
+#include "platform/surface.h"
+
+#include <QString>
+
+namespace game {
+
+class PlayHost {
+public:
+    virtual ~PlayHost() = default;
+    virtual void PlayerKill() = 0;              // the hero dies: freeze and start the death
+    virtual void startClearTimer() = 0;         // switch TimerClear on
+    virtual bool clearTimerRunning() const = 0; // TimerClear is on
+    // Requests a sound unless SoundOff is 1.
+    virtual void playSound(const QString& name, bool noStop = false) = 0;
+    virtual void setKilledLabel(const QString& text) = 0; // LbKilled
+    virtual void setScoreLabel(const QString& text) = 0;  // LbScore
+};
+
+// The surfaces and sheets the rules draw with.
+struct Canvas {
+    platform::Surface& Pm;  // the screen
+    platform::Surface& Pm2; // the background, sprite-free
+    const Sheets& sheets;
+
+    // Transparent draw: the mask cell ANDed, then the picture cell ORed, at the same place.
+    void drawMasked(const platform::Surface& sheet, int px, int py, int mx, int my, int w, int h, int dx, int dy)
+    {
+        Pm.copyFrom(sheet, mx, my, w, h, dx, dy, platform::Rop::And);
+        Pm.copyFrom(sheet, px, py, w, h, dx, dy, platform::Rop::Or);
+    }
+    // Erase: the same rectangle copied from the background.
+    void erase(int x, int y, int w, int h) { Pm.copyFrom(Pm2, x, y, w, h, x, y); }
+};
+
+} // namespace game
