@@ -1,0 +1,135 @@
+#include "crosshatch.h"
+
+#include <cstring>
+
+namespace transitions {
+
+namespace {
+
+// Row strings 1..8 of the ten patterns of each set; row 1 is the bottom row of the tile.
+const char* const DitherSet[10][8] = {
+    {"11111111", "11111111", "11111111", "11111111", "11111111", "11111111", "11111111", "11111111"},
+    {"11101111", "10111111", "11111011", "11111111", "11111111", "11111111", "11111110", "11111111"},
+    {"11101011", "10111111", "11111010", "11111011", "11011111", "11101111", "11111110", "11110111"},
+    {"10101011", "10111101", "11101010", "10111011", "11011011", "11101101", "01111110", "11110111"},
+    {"10101010", "10101101", "10101010", "10111010", "01011011", "10101101", "01111010", "11110101"},
+    {"10101010", "10100101", "10101010", "00111010", "01001011", "10100101", "01011010", "10110101"},
+    {"10001010", "00100101", "10100010", "00101010", "01001001", "00100101", "01001010", "10110100"},
+    {"10001000", "00100001", "00100010", "00100010", "01001000", "00100100", "00001010", "10010100"},
+    {"10000000", "00000001", "00100000", "00000010", "00001000", "00000100", "00000010", "10000000"},
+    {"00000000", "00000000", "00000000", "00000000", "00000000", "00000000", "00000000", "00000000"},
+};
+
+const char* const StripeSet[10] = {"11111111", "11111110", "11111100", "11111000", "11110000",
+                                   "11100000", "11000000", "10000000", "00000000", "00000000"};
+
+void put32(uint8_t* p, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = uint8_t(v >> (8 * i));
+}
+
+void put16(uint8_t* p, uint16_t v)
+{
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+}
+
+} // namespace
+
+void CrossHatch::buildbitmap()
+{
+    BitmapHeader.fill(0);
+    uint8_t* h = BitmapHeader.data();
+    put32(h + 0, 40);  // header size
+    put32(h + 4, 8);   // width
+    put32(h + 8, 8);   // height, positive: bottom row first
+    put16(h + 12, 1);  // planes
+    put16(h + 14, 1);  // bits per pixel
+    put32(h + 32, 2);  // colours used
+    BitmapInfo.fill(0);
+    std::memcpy(BitmapInfo.data(), h, 40);
+    // Colour 0 black, colour 1 white (blue, green, red, reserved).
+    BitmapInfo[44] = BitmapInfo[45] = BitmapInfo[46] = 255;
+}
+
+void CrossHatch::BuildScrns(int16_t Index)
+{
+    for (int p = 1; p <= 10; ++p) {
+        for (int row = 1; row <= 8; ++row)
+            builder.BitArraySet(QString::fromLatin1(Index == 1 ? DitherSet[p - 1][row - 1] : StripeSet[p - 1]), row);
+        PatternTable[p].fill(0);
+        builder.BitBuild(PatternTable[p].data());
+    }
+}
+
+void CrossHatch::fadein()
+{
+    FadeStep = 11;
+    if (timer)
+        timer->setEnabled(true);
+}
+
+void CrossHatch::fadeout()
+{
+    FadeStep = 0;
+    if (timer)
+        timer->setEnabled(true);
+}
+
+void CrossHatch::stop()
+{
+    if (timer)
+        timer->setEnabled(false);
+}
+
+void CrossHatch::intick()
+{
+    const int old = FadeStep;
+    FadeStep = int16_t(old - 1);
+    if (old == 1 || FadeStep < 1 || FadeStep > 10) {
+        stop();
+        return;
+    }
+    drawStep(FadeStep);
+}
+
+void CrossHatch::outtick()
+{
+    const int old = FadeStep;
+    FadeStep = int16_t(old + 1);
+    if (old == 10 || FadeStep < 1 || FadeStep > 10) {
+        stop();
+        return;
+    }
+    drawStep(FadeStep);
+}
+
+void CrossHatch::drawStep(int p)
+{
+    if (!Pict1 || !pict2 || !pict3 || !pict4)
+        return;
+    // The colour table says a 1 bit is white: exactly what the brush made from the block shows.
+    const auto brush = platform::PatternBrush::fromBitmapBlock(PatternTable[p].data());
+    pict4->copyFrom(*pict2, 0, 0, pict2->width(), pict2->height(), 0, 0);
+    pict3->fillPattern(brush, 0, 0, pict3->width(), pict3->height());
+    if (blowup == 1 && blowuppict)
+        blowuppict->stretchFrom(*pict3, 0, 0, 8, 8);
+    pict4->copyFrom(*pict3, 0, 0, Pict1->width(), Pict1->height(), 0, 0, platform::Rop::And);
+    Pict1->copyFrom(*pict4, 0, 0, Pict1->width(), Pict1->height(), 0, 0);
+}
+
+void CrossHatch::setup()
+{
+    if (!Pict1)
+        return;
+    for (platform::Surface* s : {pict3, pict2, pict4}) {
+        if (!s)
+            continue;
+        s->setKeepImage(true);
+        if (s->width() != Pict1->width() || s->height() != Pict1->height())
+            s->resize(Pict1->width(), Pict1->height());
+    }
+}
+
+} // namespace transitions

@@ -1,0 +1,50 @@
+#pragma once
+// The pattern wipe: brings a picture onto a visible surface, or takes it off, through ten 8 x 8
+// two-colour patterns shown one per tick of its owner's timer. Pattern 1 shows everything, pattern 10
+// nothing; a fade-in runs 10 down to 1, a fade-out 1 up to 10.
+
+#include "screenbuild.h"
+
+#include "platform/surface.h"
+#include "platform/timer.h"
+
+#include <array>
+#include <cstdint>
+
+namespace transitions {
+
+class CrossHatch {
+public:
+    void setBlowup(int16_t on) { blowup = on; }
+    // The description of a one-bit 8 x 8 pattern bitmap with a black-and-white colour table.
+    void buildbitmap();
+    // The dither set when Index is 1, the stripe set for any other value.
+    void BuildScrns(int16_t Index);
+    void fadein();
+    void fadeout();
+    void intick();
+    void outtick();
+    // Gives pict2, pict3 and pict4 the size of Pict1 and makes them keep their images.
+    void setup();
+
+    const uint8_t* pattern(int p) const { return PatternTable[p].data(); } // p = 1..10
+
+    std::array<uint8_t, 40> BitmapHeader{};
+    std::array<uint8_t, 48> BitmapInfo{}; // header followed by two colour entries
+    ScreenBuild builder;
+    std::array<std::array<uint8_t, PatternBlockSize>, 11> PatternTable{}; // 1..10
+    int16_t FadeStep = 0;
+    platform::Surface* Pict1 = nullptr;
+    platform::Surface* pict2 = nullptr;
+    platform::Surface* pict3 = nullptr;
+    platform::Surface* pict4 = nullptr;
+    platform::Surface* blowuppict = nullptr;
+    platform::Timer* timer = nullptr;
+    int16_t blowup = 0;
+
+private:
+    void drawStep(int p);
+    void stop();
+};
+
+} // namespace transitions
