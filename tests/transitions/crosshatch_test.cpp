@@ -75,9 +75,8 @@ TEST(ScreenBuild, packsRowStringsIntoFirstByteOfEachRow)
     EXPECT_EQ(block[4], 0x01);
     EXPECT_EQ(block[8], 0x80);
     EXPECT_EQ(block[12], 0x15);
-    for (int i = 0; i < 32; ++i)
-        if (i % 4 != 0)
-            EXPECT_EQ(block[i], 0) << i;
+    for (int i = 1; i < 32; i += (i % 4 == 3) ? 2 : 1)
+        EXPECT_EQ(block[i], 0) << i; // the other bytes of each row stay zero
 }
 
 TEST(CrossHatch, ditherSetShrinksMonotonically)
