@@ -1,0 +1,106 @@
+#include "stagefiles/stagecheck.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+
+using namespace stagefiles;
+
+namespace {
+
+// A playable stage: path everywhere, one grave at (10, 10), the hero at (0, 0), three enemies.
+struct Stage {
+    MapRecord map;
+    RosterRecord roster;
+    Stage()
+    {
+        for (int y = 0; y < MapRows; ++y)
+            for (int x = 0; x < MapColumns; ++x)
+                map.setCode(x, y, 0);
+        put(10, 10, 9);
+        roster.Count[0] = 3;
+    }
+    void put(int x, int y, int code)
+    {
+        map.setCode(x, y, code);
+        if (code == 2 || code == 3 || code == 9 || code == 5) {
+            const int filler = code == 5 ? 0 : 1;
+            map.setCode(x + 1, y, filler);
+            map.setCode(x, y + 1, filler);
+            map.setCode(x + 1, y + 1, filler);
+        }
+    }
+};
+
+} // namespace
+
+TEST(StageCheck, refusesWhatCannotBePlayedSafely)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Stage&)> damage;
+    };
+    const Case cases[] = {
+        {"never saved", [](Stage& s) { s.map = MapRecord{}; }},
+        {"start outside", [](Stage& s) { s.map.Values[0] = 29; }},
+        {"start negative", [](Stage& s) { s.map.Values[1] = -1; }},
+        {"start on grass", [](Stage& s) { s.map.setCode(1, 1, 1); }},
+        {"no grave", [](Stage& s) { s.put(10, 10, 0); s.put(11, 10, 0); s.put(10, 11, 0); s.put(11, 11, 0); }},
+        {"grave walled in", [](Stage& s) { for (int y = 6; y < 16; ++y) for (int x = 6; x < 16; ++x) if (x < 10 || x > 11 || y < 10 || y > 11) s.map.setCode(x, y, 1); }},
+        {"grave on the right edge", [](Stage& s) { s.map.setCode(29, 5, 9); }},
+        {"grave on the bottom row", [](Stage& s) { s.map.setCode(5, 22, 9); }},
+        {"one warp", [](Stage& s) { s.put(20, 2, 5); }},
+        {"three warps", [](Stage& s) { s.put(20, 2, 5); s.put(20, 6, 5); s.put(20, 10, 5); }},
+        {"negative count", [](Stage& s) { s.roster.Count[2] = -1; }},
+        {"too many enemies", [](Stage& s) { s.roster.Count[0] = 600; s.roster.Count[1] = 401; }},
+        {"a hundred graves", [](Stage& s) {
+             int n = 1;
+             for (int y = 0; y < 22 && n < 100; y += 4)
+                 for (int x = 4; x < 28 && n < 100; x += 2) { s.map.setCode(x, y, 9); ++n; }
+             for (int x = 4; x < 28 && n < 100; x += 2) { s.map.setCode(x, 21, 9); ++n; }
+         }},
+    };
+    for (const Case& c : cases) {
+        Stage s;
+        c.damage(s);
+        const StageVerdict v = checkStage(s.map, s.roster);
+        EXPECT_FALSE(v.playable) << c.what;
+        EXPECT_FALSE(v.reason.isEmpty()) << c.what;
+    }
+}
+
+TEST(StageCheck, acceptsWhatThePlayScreenHandles)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Stage&)> change;
+    };
+    const Case cases[] = {
+        {"as built", [](Stage&) {}},
+        {"two warps", [](Stage& s) { s.put(20, 2, 5); s.put(20, 10, 5); }},
+        {"no enemies (the play screen beeps and keeps one slot)", [](Stage& s) { s.roster.Count[0] = 0; }},
+        {"exactly 1000 enemies", [](Stage& s) { s.roster.Count[0] = 1000; }},
+        {"non-digit cells read as path", [](Stage& s) { s.map.Rows[20][20] = 'x'; }},
+        {"junk in unused counts", [](Stage& s) { s.roster.Count[9] = -300; }},
+        {"start at (28, 21)", [](Stage& s) { s.map.Values[0] = 28; s.map.Values[1] = 21; }},
+    };
+    for (const Case& c : cases) {
+        Stage s;
+        c.change(s);
+        const StageVerdict v = checkStage(s.map, s.roster);
+        EXPECT_TRUE(v.playable) << c.what << ": " << v.reason.toStdString();
+    }
+}
+
+TEST(StageCheck, graveWayOutCountsOnlyPath)
+{
+    Stage s;
+    s.put(0, 0, 9);
+    s.map.Values[0] = 20;
+    BorderedGrid g = BorderedGrid::fromMap(s.map);
+    EXPECT_TRUE(graveHasOpenSide(g, 0, 0));
+    // Hidden passage to the right, beast path below: neither is a way out.
+    s.map.setCode(2, 0, 4);
+    s.map.setCode(0, 2, 6);
+    g = BorderedGrid::fromMap(s.map);
+    EXPECT_FALSE(graveHasOpenSide(g, 0, 0));
+}

@@ -1,0 +1,142 @@
+#include "stagefiles/stagefiles.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace stagefiles;
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+MapRecord sampleMap()
+{
+    MapRecord m;
+    for (int y = 0; y < MapRows; ++y)
+        for (int x = 0; x < MapColumns; ++x)
+            m.setCode(x, y, (x + y) % 3 == 0 ? 1 : 0);
+    m.Values[0] = 3;
+    m.Values[1] = -2;
+    return m;
+}
+
+} // namespace
+
+TEST(MapRecordLayout, slotBytesAsLaidOut)
+{
+    MapRecord m = sampleMap();
+    const QByteArray slot = m.toSlot();
+    ASSERT_EQ(slot.size(), 1420);
+    EXPECT_EQ(slot[0], '1');     // cell (0, 0)
+    EXPECT_EQ(slot[30 + 2], '1'); // cell (2, 1)
+    EXPECT_EQ(slot[30 + 1], '0');
+    EXPECT_EQ(uint8_t(slot[690]), 3);
+    EXPECT_EQ(uint8_t(slot[691]), 0);
+    EXPECT_EQ(uint8_t(slot[692]), 0xfe); // -2 little-endian
+    EXPECT_EQ(uint8_t(slot[693]), 0xff);
+    EXPECT_EQ(slot.mid(694), QByteArray(1420 - 694, '\0'));
+    const MapRecord back = MapRecord::fromSlot(slot);
+    EXPECT_EQ(back.Rows, m.Rows);
+    EXPECT_EQ(back.Values, m.Values);
+}
+
+TEST(MapRecordLayout, nonDigitsReadAsPathAndFillerIsIgnored)
+{
+    QByteArray slot(1420, 'x');
+    slot[0] = '9';
+    slot[1] = ' ';
+    const MapRecord m = MapRecord::fromSlot(slot);
+    EXPECT_EQ(m.code(0, 0), 9);
+    EXPECT_EQ(m.code(1, 0), 0);
+    EXPECT_EQ(m.code(29, 22), 0);
+}
+
+TEST(RosterRecordLayout, countsLittleEndianAndTotal)
+{
+    RosterRecord r;
+    r.Count = {3, 0, 0, 0, 0, 0, 2, 7, 0, 0, 0};
+    const QByteArray slot = r.toSlot();
+    ASSERT_EQ(slot.size(), 64);
+    EXPECT_EQ(slot[0], 3);
+    EXPECT_EQ(slot[12], 2);
+    EXPECT_EQ(slot[14], 7);
+    EXPECT_EQ(slot.mid(22), QByteArray(42, '\0'));
+    EXPECT_EQ(RosterRecord::fromSlot(slot).Count, r.Count);
+    EXPECT_EQ(r.total(), 5); // kinds 0..6 only
+}
+
+TEST(StageFiles, slotsAtTheirOffsetsAndOtherSlotsKept)
+{
+    QTemporaryDir dir;
+    const QString map = dir.filePath(MapFileName), roster = dir.filePath(RosterFileName);
+    const MapRecord m = sampleMap();
+    ASSERT_TRUE(writeMap(map, 26, m));
+    EXPECT_EQ(QFile(map).size(), 26 * 1420); // the file grows to hold the slot
+    EXPECT_EQ(fileBytes(map).mid(35500, 1420), m.toSlot());
+    ASSERT_TRUE(writeMap(map, 100, m));
+    EXPECT_EQ(QFile(map).size(), 142000);
+    EXPECT_EQ(fileBytes(map).mid(140580, 1420), m.toSlot());
+
+    MapRecord other = m;
+    other.Values[0] = 7;
+    ASSERT_TRUE(writeMap(map, 27, other));
+    EXPECT_EQ(readMap(map, 26).Values[0], 3);
+    EXPECT_EQ(readMap(map, 27).Values[0], 7);
+    EXPECT_EQ(readMap(map, 100).Rows, m.Rows);
+
+    RosterRecord r;
+    r.Count[4] = 9;
+    ASSERT_TRUE(writeRoster(roster, 100, r));
+    EXPECT_EQ(fileBytes(roster).size(), 6400);
+    EXPECT_EQ(fileBytes(roster)[6336 + 8], 9);
+}
+
+TEST(StageFiles, missingFileOrSlotPastEndReadsAsZero)
+{
+    QTemporaryDir dir;
+    const QString map = dir.filePath(MapFileName), roster = dir.filePath(RosterFileName);
+    const MapRecord none = readMap(map, 50);
+    EXPECT_EQ(none.Rows[0][0], 0);
+    EXPECT_EQ(none.Values[0], 0);
+    EXPECT_EQ(readRoster(roster, 50).total(), 0);
+    ASSERT_TRUE(writeMap(map, 1, sampleMap()));
+    EXPECT_EQ(readMap(map, 2).Rows[5][5], 0);
+}
+
+TEST(StageFiles, saveStageWritesBothSlotsAndKeepsTheRest)
+{
+    QTemporaryDir dir;
+    const QString map = dir.filePath(MapFileName), roster = dir.filePath(RosterFileName);
+    ASSERT_TRUE(writeMap(map, 1, sampleMap()));
+    RosterRecord r1;
+    r1.Count[0] = 4;
+    ASSERT_TRUE(writeRoster(roster, 1, r1));
+    const QByteArray before = fileBytes(map).left(1420);
+
+    RosterRecord r30;
+    r30.Count[6] = 1;
+    ASSERT_TRUE(saveStage(map, roster, 30, sampleMap(), r30));
+    EXPECT_EQ(fileBytes(map).left(1420), before);
+    EXPECT_EQ(readMap(map, 30).Values[0], 3);
+    EXPECT_EQ(readRoster(roster, 30).Count[6], 1);
+    EXPECT_EQ(readRoster(roster, 1).Count[0], 4);
+}
+
+TEST(StageFiles, failedSaveLeavesBothFilesAsTheyWere)
+{
+    QTemporaryDir dir;
+    const QString map = dir.filePath(MapFileName);
+    ASSERT_TRUE(writeMap(map, 1, sampleMap()));
+    const QByteArray before = fileBytes(map);
+    // The roster's name is taken by a folder: it cannot be written, so the map must stay too.
+    const QString roster = dir.filePath(RosterFileName);
+    ASSERT_TRUE(QDir().mkpath(roster));
+    EXPECT_FALSE(saveStage(map, roster, 26, sampleMap(), RosterRecord{}));
+    EXPECT_EQ(fileBytes(map), before);
+    EXPECT_FALSE(saveStage(map, roster, 101, sampleMap(), RosterRecord{}));
+}
