@@ -1,12 +1,67 @@
 // Draws every picture and synthesises every sound of the game into the folder given as argument.
-#include <QGuiApplication>
+//   gen_assets <outdir>
+//   gen_assets --contact-sheet <file.png> <outdir>   also writes one review picture of all sheets
+#include "catalogue.h"
+#include "contact.h"
+#include "wav.h"
+
 #include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(bytes);
+    return f.commit();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc < 2)
+    QStringList args = app.arguments();
+    args.removeFirst();
+    QString contactPath;
+    if (args.size() >= 2 && args[0] == QLatin1String("--contact-sheet")) {
+        contactPath = args[1];
+        args = args.mid(2);
+    }
+    if (args.size() != 1) {
+        std::fprintf(stderr, "usage: gen_assets [--contact-sheet <file.png>] <outdir>\n");
         return 2;
-    QDir().mkpath(QString::fromLocal8Bit(argv[1]));
+    }
+    const QDir out(args[0]);
+    if (!QDir().mkpath(out.path())) {
+        std::fprintf(stderr, "gen_assets: cannot create %s\n", qPrintable(out.path()));
+        return 1;
+    }
+
+    std::vector<std::pair<QString, QImage>> made;
+    for (const auto& asset : art::allPictures()) {
+        const QImage img = asset.make();
+        if (!img.save(out.filePath(asset.name), "PNG")) {
+            std::fprintf(stderr, "gen_assets: cannot write %s\n", qPrintable(asset.name));
+            return 1;
+        }
+        made.emplace_back(asset.name, img);
+    }
+    for (const auto& sound : art::allSounds())
+        if (!writeFile(out.filePath(sound.name), art::wavFile(sound.make(), art::kSampleRate))) {
+            std::fprintf(stderr, "gen_assets: cannot write %s\n", qPrintable(sound.name));
+            return 1;
+        }
+    if (!contactPath.isEmpty() && !art::contactSheet(made).save(contactPath, "PNG")) {
+        std::fprintf(stderr, "gen_assets: cannot write %s\n", qPrintable(contactPath));
+        return 1;
+    }
     return 0;
 }

@@ -1,0 +1,44 @@
+#include "contact.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace art {
+
+QImage contactSheet(const std::vector<std::pair<QString, QImage>>& pictures)
+{
+    constexpr int kWidth = 1800, kGap = 12, kLabel = 18;
+    struct Placed { int x, y, scale; };
+    std::vector<Placed> places;
+    int x = kGap, y = kGap, rowHeight = 0;
+    for (const auto& [name, img] : pictures) {
+        const int scale = img.width() * 3 > kWidth - 2 * kGap ? 1 : 3;
+        const int w = img.width() * scale, h = img.height() * scale + kLabel;
+        if (x + w > kWidth - kGap) {
+            x = kGap;
+            y += rowHeight + kGap;
+            rowHeight = 0;
+        }
+        places.push_back({x, y, scale});
+        x += std::max(w, 120) + kGap;
+        rowHeight = std::max(rowHeight, h);
+    }
+    QImage sheet(kWidth, y + rowHeight + kGap, QImage::Format_RGB32);
+    sheet.fill(QColor(60, 60, 70));
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    QFont f = p.font();
+    f.setPixelSize(13);
+    p.setFont(f);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const auto& [name, img] = pictures[i];
+        const Placed& pl = places[i];
+        p.setPen(QColor(230, 230, 230));
+        p.drawText(pl.x, pl.y + 13, QStringLiteral("%1  %2x%3").arg(name).arg(img.width()).arg(img.height()));
+        p.drawImage(QRect(pl.x, pl.y + kLabel, img.width() * pl.scale, img.height() * pl.scale), img);
+    }
+    return sheet;
+}
+
+} // namespace art

@@ -1,0 +1,269 @@
+// The hero クロネム: a girl detective in a dark hooded cape with cat ears, a red scarf and golden eyes.
+// Four directions, two walking frames, a God-mode glow inside the same silhouette, a resting and a
+// fallen picture.
+#include "catalogue.h"
+#include "hero.h"
+#include "palette.h"
+#include "sheet.h"
+
+#include <algorithm>
+
+namespace art {
+namespace {
+
+const Palette& heroPalette()
+{
+    static const Palette p{
+        {'K', pal::outline},   {'H', 0xFF2A2C5C}, {'h', 0xFF4A5090}, {'i', 0xFF16163A}, {'P', 0xFFC06A88},
+        {'S', pal::skin2},     {'s', pal::skin1},  {'E', pal::gold3},  {'e', pal::gold1},  {'R', pal::red2},
+        {'r', pal::red1},      {'C', 0xFF3A3050},  {'c', 0xFF241E34},  {'Y', pal::gold2},  {'L', 0xFF2A2640},
+        {'B', 0xFF6A4030},     {'W', pal::white}, {'X', pal::red1},
+    };
+    return p;
+}
+
+// The hero's colours in God mode: a holy glow, same pixels, so the normal masks still fit.
+const std::vector<std::pair<QRgb, QRgb>>& godSwaps()
+{
+    static const std::vector<std::pair<QRgb, QRgb>> s{
+        {pal::outline, 0xFF60D8FF}, {0xFF2A2C5C, 0xFFF4ECC8}, {0xFF4A5090, pal::white}, {0xFF16163A, 0xFFC8B070},
+        {0xFF3A3050, pal::gold2},   {0xFF241E34, pal::gold1}, {0xFF2A2640, 0xFFB8C8FF}, {0xFF6A4030, pal::gold1},
+        {pal::red2, pal::red3},     {pal::red1, pal::red2},   {pal::gold3, 0xFF40FFFF}, {pal::gold1, 0xFF008CA0},
+    };
+    return s;
+}
+
+PixelMap symmetric(const PixelMap& halves)
+{
+    PixelMap out;
+    for (const auto& h : halves) {
+        std::string r = h;
+        std::reverse(r.begin(), r.end());
+        out.push_back(h + r);
+    }
+    return out;
+}
+
+const PixelMap& frontBody()
+{
+    static const PixelMap m = symmetric({
+        "...KK.....",
+        "..KhHK....",
+        "..KhPHK...",
+        "..KHPHHKKK",
+        "..KHHHHHHH",
+        ".KHhhHHHHH",
+        ".KHhHHHHHH",
+        ".KHHHiiiii",
+        ".KHHiSSSSS",
+        ".KHiSSSSSS",
+        ".KHiSKEESS",
+        ".KHiSKeESS",
+        ".KHHSsSSSS",
+        ".KHHsSSSSs",
+        "..KHHsSSSS",
+        "..KrRRRRRR",
+        ".KHHrrRRRR",
+        "KHhHHHHHrR",
+        "KHhHHHHHCR",
+        "KHhHHHHHCY",
+        "KHHHHHHHCC",
+        "KHHHHHHHCY",
+        "KsKHHHHHCC",
+        ".KKcCCCCCC",
+        "..KKcccccc",
+    });
+    return m;
+}
+
+const PixelMap& backBody()
+{
+    static const PixelMap m = symmetric({
+        "...KK.....",
+        "..KhHK....",
+        "..KhHHK...",
+        "..KHHHHKKK",
+        "..KHHHHHHH",
+        ".KHhhHHHHH",
+        ".KHhHHHHHH",
+        ".KHhHHHHHH",
+        ".KHHHHHHHH",
+        ".KHHHHHHHH",
+        ".KHHHHHHHH",
+        ".KHHHHHHHH",
+        ".KHHHHHHHH",
+        ".KHHHHHHHH",
+        "..KHHHHHHH",
+        "..KrRRRRRR",
+        ".KHHHHHHHH",
+        "KHhHHHHHHH",
+        "KHhHHHHHHH",
+        "KHhHHHHHHH",
+        "KHHHHHHHHH",
+        "KHHHHHHHHH",
+        "KsKHHHHHHH",
+        ".KKcCCCCCC",
+        "..KKcccccc",
+    });
+    return m;
+}
+
+const PixelMap& sideBody()
+{
+    static const PixelMap m{
+        "........KK..........",
+        ".......KhHK.........",
+        "......KhPHK.........",
+        ".....KKHPHHKKK......",
+        "....KHHHHHHHHHK.....",
+        "...KHhhHHHHHHHHK....",
+        "...KHhHHHHHHHHHHK...",
+        "..KHHHHHHHHiiiiHK...",
+        "..KHHHHHHHiSSSSSK...",
+        "..KHHHHHHiSSSSSSSK..",
+        "..KHHHHHHiSSSSKESK..",
+        "..KHHHHHHiSSSSKeSK..",
+        "..KHHHHHHHSSSSSSSSK.",
+        "...KHHHHHHsSSSSSsK..",
+        "....KHHHHHHsSSSSK...",
+        "..KRRKrRRRRRRRRK....",
+        ".KRrrKHHrRRRRRK.....",
+        "..KKrKHHHHHHCHHK....",
+        "....KHhHHHHHCHHK....",
+        "....KHhHHHHHYHHK....",
+        "....KHHHHHHHCHHHK...",
+        "....KHHHHHHHCSsK....",
+        "....KKHHHHHHHKKK....",
+        ".....KcCCCCCCcK.....",
+        ".....KKcccccKK......",
+    };
+    return m;
+}
+
+const PixelMap& frontLegs(int frame)
+{
+    static const PixelMap f[3] = {
+        {"......KLLK..KLLK....",
+         "......KLLK..KBBK....",
+         "......KBBK..KKKK....",
+         "......KBBK..........",
+         "......KKKK.........."},
+        {"....KLLK..KLLK......",
+         "....KBBK..KLLK......",
+         "....KKKK..KBBK......",
+         "..........KBBK......",
+         "..........KKKK......"},
+        {"......KLLKKLLK......", // standing still
+         "......KLLKKLLK......",
+         "......KBBKKBBK......",
+         ".....KBBBKKBBBK.....",
+         ".....KKKKKKKKKK....."},
+    };
+    return f[frame];
+}
+
+const PixelMap& sideLegs(int frame)
+{
+    static const PixelMap f[2] = {
+        {"......KLLKKLLK......",
+         ".....KLLK..KLLK.....",
+         "....KBBK....KBBK....",
+         "....KBBBK...KBBBK...",
+         "....KKKKK...KKKKK..."},
+        {".......KLLLLK.......",
+         ".......KLLLLK.......",
+         ".......KBBBBK.......",
+         ".......KBBBBBK......",
+         ".......KKKKKKK......"},
+    };
+    return f[frame];
+}
+
+constexpr int kLeft = 5, kTop = 1;
+
+} // namespace
+
+Canvas heroFigure(int dir, int frame, bool god)
+{
+    Canvas c(31, 31);
+    const Palette& p = heroPalette();
+    switch (dir) {
+    case 0:
+        c.map(kLeft, kTop, backBody(), p);
+        c.map(kLeft, kTop + 25, frontLegs(frame), p);
+        break;
+    case 2:
+        c.map(kLeft, kTop, frontBody(), p);
+        c.map(kLeft, kTop + 25, frontLegs(frame), p);
+        break;
+    case 1:
+    case 3:
+        c.map(kLeft, kTop, sideBody(), p);
+        c.map(kLeft, kTop + 25, sideLegs(frame), p);
+        if (dir == 3)
+            c = c.mirrored();
+        break;
+    default:
+        break;
+    }
+    if (god)
+        c.recolour(godSwaps());
+    return c;
+}
+
+Canvas heroResting()
+{
+    Canvas c(31, 31);
+    c.map(kLeft, kTop, frontBody(), heroPalette());
+    c.map(kLeft, kTop + 25, frontLegs(2), heroPalette());
+    return c;
+}
+
+Canvas heroFallen()
+{
+    // The side figure laid on its back, eyes shut in crosses, her soul flickering up from her.
+    const Canvas side = heroFigure(1, 1, false);
+    Canvas c(31, 31);
+    for (int y = 0; y < 31; ++y)
+        for (int x = 0; x < 31; ++x)
+            if (side.covered(x, y))
+                c.set(y - 5, 30 - x + 6, side.get(x, y));
+    // eyes: the face sits near the left end now
+    const int ex = 10 + 1 - 5, ey = 30 - (kLeft + 15) + 6;
+    c.set(ex, ey, pal::red1);
+    c.set(ex + 1, ey + 1, pal::red1);
+    c.set(ex + 1, ey, pal::skin2);
+    c.set(ex, ey + 1, pal::skin2);
+    // soul
+    c.disc(16, 6, 3.2, pal::fire1);
+    c.disc(16, 6, 2.2, pal::fire3);
+    c.set(16, 2, pal::fire2);
+    c.set(17, 1, pal::fire1);
+    c.set(15, 6, pal::white);
+    return c;
+}
+
+void addHeroPictures(Pictures& out)
+{
+    out.push_back({"PChara.png", [] {
+                       Sheet s(131, 197);
+                       for (int dir = 0; dir < 4; ++dir)
+                           for (int frame = 0; frame < 2; ++frame) {
+                               const Canvas normal = heroFigure(dir, frame, false);
+                               s.picture(normal, 33 * dir, 33 * frame);
+                               s.picture(heroFigure(dir, frame, true), 33 * dir, 33 * (2 + frame));
+                               s.mask(normal, 33 * dir, 33 * (4 + frame));
+                           }
+                       return s.image();
+                   }});
+    auto origin = [] {
+        Sheet s(32, 65);
+        s.opaque(heroResting(), 0, 0);
+        s.opaque(heroFallen(), 0, 33);
+        return s.image();
+    };
+    out.push_back({"PmyORG.png", origin});
+    out.push_back({"ed_PmyORG.png", origin});
+}
+
+} // namespace art

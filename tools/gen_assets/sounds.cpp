@@ -1,0 +1,198 @@
+// The nine sound effects, synthesised: short, each with its own colour, matching its event.
+#include "catalogue.h"
+#include "rng.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace art {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kRate = kSampleRate;
+
+class Voice {
+public:
+    explicit Voice(double seconds) : buf_(size_t(seconds * kRate), 0.0) {}
+    size_t size() const { return buf_.size(); }
+    double t(size_t i) const { return i / kRate; }
+    void add(size_t i, double v) { buf_[i] += v; }
+
+    std::vector<int16_t> finish(double peak = 0.8) const
+    {
+        double m = 1e-9;
+        for (double v : buf_)
+            m = std::max(m, std::abs(v));
+        std::vector<int16_t> out(buf_.size());
+        const size_t fade = std::min<size_t>(64, buf_.size() / 4);
+        for (size_t i = 0; i < buf_.size(); ++i) {
+            double v = buf_[i] / m * peak;
+            if (i < 16) // no click at the start
+                v *= i / 16.0;
+            if (i + fade >= buf_.size())
+                v *= double(buf_.size() - 1 - i) / fade;
+            out[i] = int16_t(std::lround(std::clamp(v, -1.0, 1.0) * 32767));
+        }
+        return out;
+    }
+
+private:
+    std::vector<double> buf_;
+};
+
+double square(double phase) { return std::fmod(phase, 1.0) < 0.5 ? 1.0 : -1.0; }
+double saw(double phase) { return 2.0 * std::fmod(phase, 1.0) - 1.0; }
+double tri(double phase) { return 1.0 - 4.0 * std::abs(std::fmod(phase, 1.0) - 0.5); }
+
+std::vector<int16_t> loadTick()
+{
+    Voice v(0.07);
+    double ph = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const double t = v.t(i);
+        ph += (1500 - 6000 * t) / kRate;
+        v.add(i, square(ph) * std::exp(-t * 70) * 0.6 + tri(ph * 2) * std::exp(-t * 120) * 0.4);
+    }
+    return v.finish(0.6);
+}
+
+std::vector<int16_t> pickUp()
+{
+    // bright rising arpeggio
+    static const double notes[] = {1046.5, 1318.5, 1568.0, 2093.0};
+    Voice v(0.36);
+    double ph = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const double t = v.t(i);
+        const int n = std::min(3, int(t / 0.07));
+        ph += notes[n] / kRate;
+        const double local = t - n * 0.07;
+        const double env = (n == 3 ? std::exp(-local * 9) : std::exp(-local * 14)) * 0.9;
+        v.add(i, (0.6 * square(ph) + 0.4 * tri(ph * 2)) * env);
+    }
+    return v.finish(0.7);
+}
+
+std::vector<int16_t> downer()
+{
+    Voice v(0.45);
+    double p1 = 0, p2 = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const double t = v.t(i);
+        const double f = 520 * std::pow(0.25, t / 0.45) * (1 + 0.04 * std::sin(t * 2 * kPi * 11));
+        p1 += f / kRate;
+        p2 += f * 1.013 / kRate;
+        v.add(i, (saw(p1) + saw(p2)) * 0.5 * std::min(1.0, (0.45 - t) * 8));
+    }
+    return v.finish(0.65);
+}
+
+std::vector<int16_t> warpBell()
+{
+    static const double partials[][3] = {{1.0, 1.0, 3.2}, {2.76, 0.55, 5.0}, {5.40, 0.32, 7.5}, {8.93, 0.18, 11.0}, {0.5, 0.3, 2.5}};
+    Voice v(0.8);
+    for (size_t i = 0; i < v.size(); ++i) {
+        const double t = v.t(i);
+        double s = 0;
+        for (const auto& p : partials)
+            s += std::sin(2 * kPi * 784 * p[0] * t) * p[1] * std::exp(-t * p[2]);
+        v.add(i, s * (1 + 0.15 * std::sin(2 * kPi * 6 * t)));
+    }
+    return v.finish(0.7);
+}
+
+std::vector<int16_t> whoosh()
+{
+    Voice v(0.3);
+    Rng rng(9001);
+    double lp = 0, ph = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const double t = v.t(i);
+        const double cutoff = 0.05 + 0.5 * (t / 0.3);
+        lp += (rng.unit() * 2 - 1 - lp) * cutoff;
+        ph += (300 + 1400 * t / 0.3) / kRate;
+        const double env = std::sin(kPi * t / 0.3);
+        v.add(i, (lp * 1.4 + 0.35 * std::sin(2 * kPi * ph)) * env);
+    }
+    return v.finish(0.7);
+}
+
+std::vector<int16_t> boom()
+{
+    Voice v(0.6);
+    Rng rng(9002);
+    double lp = 0, lp2 = 0, ph = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const double t = v.t(i);
+        lp += (rng.unit() * 2 - 1 - lp) * 0.12;
+        lp2 += (lp - lp2) * 0.2;
+        ph += (110 * std::exp(-t * 4) + 35) / kRate;
+        const double env = std::exp(-t * 5.5);
+        v.add(i, (lp2 * 2.2 + 0.8 * std::sin(2 * kPi * ph)) * env + (t < 0.02 ? (rng.unit() - 0.5) : 0));
+    }
+    return v.finish(0.85);
+}
+
+std::vector<int16_t> scream()
+{
+    Voice v(0.55);
+    Rng rng(9003);
+    double ph = 0, lp = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const double t = v.t(i);
+        const double contour = t < 0.12 ? 600 + 2500 * t : 900 - 700 * (t - 0.12);
+        const double f = contour * (1 + 0.06 * std::sin(2 * kPi * 23 * t));
+        ph += f / kRate;
+        lp += (rng.unit() * 2 - 1 - lp) * 0.5;
+        const double env = std::min(1.0, t * 30) * std::min(1.0, (0.55 - t) * 5);
+        // a throaty saw with a breathy edge, through a crude "aah" formant
+        const double s = saw(ph) * 0.6 + saw(ph * 1.5) * 0.25 + lp * 0.3;
+        v.add(i, s * env * (0.7 + 0.3 * std::sin(2 * kPi * 1100 * t)));
+    }
+    return v.finish(0.7);
+}
+
+std::vector<int16_t> apparition()
+{
+    Voice v(0.8);
+    double p1 = 0, p2 = 0, p3 = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const double t = v.t(i);
+        const double f = 330 * std::pow(1.5, t / 0.8);
+        p1 += f / kRate;
+        p2 += f * 1.007 / kRate;
+        p3 += f * 2.01 / kRate;
+        const double env = std::sin(kPi * std::min(1.0, t / 0.8)) * (0.75 + 0.25 * std::sin(2 * kPi * 7 * t));
+        v.add(i, (std::sin(2 * kPi * p1) + std::sin(2 * kPi * p2) + 0.4 * tri(p3)) * env);
+    }
+    return v.finish(0.6);
+}
+
+std::vector<int16_t> deathBeep()
+{
+    static const double notes[] = {660, 494, 392, 262};
+    Voice v(0.5);
+    double ph = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const double t = v.t(i);
+        const int n = std::min(3, int(t / 0.1));
+        ph += notes[n] * (n == 3 ? std::pow(0.7, (t - 0.3) / 0.2) : 1.0) / kRate;
+        const double local = t - n * 0.1;
+        const double env = n == 3 ? std::exp(-local * 6) : (local < 0.085 ? 1.0 : 0.0);
+        v.add(i, square(ph) * env);
+    }
+    return v.finish(0.5);
+}
+
+} // namespace
+
+std::vector<SoundAsset> allSounds()
+{
+    return {
+        {"load.wav", loadTick},   {"hew.wav", pickUp},   {"auch.wav", downer},
+        {"beLL.wav", warpBell},   {"show.wav", whoosh},  {"beep0.wav", boom},
+        {"scream.wav", scream},   {"appear.wav", apparition}, {"beep1.wav", deathBeep},
+    };
+}
+
+} // namespace art
