@@ -1,0 +1,51 @@
+#include "captions.h"
+
+
+namespace game {
+
+namespace {
+QString stagePart(int16_t stage, bool reverse)
+{
+    return (reverse ? QStringLiteral("STAGE 裏-") : QStringLiteral("STAGE ")) + QString::number(stage);
+}
+} // namespace
+
+QString stageCaption(int16_t stage, bool reverse)
+{
+    return (reverse ? QStringLiteral("裏-") : QString()) + QString::number(stage);
+}
+
+QString startMessage(int16_t stage, bool reverse)
+{
+    return stagePart(stage, reverse) + QStringLiteral("  START !!");
+}
+
+QString restartMessage(int16_t stage, bool reverse)
+{
+    return stagePart(stage, reverse) + (reverse ? QStringLiteral("  RESTART !!") : QStringLiteral(" RESTART !!"));
+}
+
+QString clearMessage(int16_t stage, bool reverse)
+{
+    return stagePart(stage, reverse) + QStringLiteral("  CLEAR !!");
+}
+
+QString graveCaption(int16_t graves)
+{
+    return QStringLiteral("墓： %1個").arg(graves);
+}
+
+QString heroCellCaption(const PlayState& s)
+{
+    return QStringLiteral("%1,%2").arg(s.HeroX).arg(s.HeroY);
+}
+
+QString enemiesOutCaption(const PlayState& s)
+{
+    // Whole-number arithmetic gives the exact whole part, where 29 / 100 * 100 in floating point is 28.99...
+    const int32_t slotCount = int32_t(s.LastEnemy) + 1;
+    const int32_t share = slotCount > 0 ? int32_t(s.OnField) * 100 / slotCount : 0;
+    return QStringLiteral("%1(%2 %)").arg(s.OnField).arg(share);
+}
+
+} // namespace game

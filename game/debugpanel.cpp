@@ -1,0 +1,119 @@
+#include "debugpanel.h"
+
+#include "platform/ui.h"
+
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <cmath>
+
+namespace game {
+
+ClickLabel::ClickLabel(QWidget* parent)
+    : QLabel(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setTextFormat(Qt::RichText);
+}
+
+void ClickLabel::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    // The letter after "&" is shown underlined, as an access letter.
+    QString shown = caption.toHtmlEscaped();
+    const int amp = shown.indexOf(QLatin1String("&amp;"));
+    if (amp >= 0 && amp + 5 < shown.size())
+        shown = shown.left(amp) + QStringLiteral("<u>") + shown.mid(amp + 5, 1) + QStringLiteral("</u>") + shown.mid(amp + 6);
+    setText(shown);
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* e)
+{
+    pressed_ = e->button() == Qt::LeftButton;
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    if (click && onClick)
+        onClick();
+}
+
+QString godCaption(bool on)
+{
+    return on ? QStringLiteral("&God Mode : On") : QStringLiteral("&God Mode : Off");
+}
+
+QString soundCaption(int16_t off)
+{
+    return off == 1 ? QStringLiteral("Sound : Off") : QStringLiteral("Sound : On");
+}
+
+QString mouseCellCaption(double x, double y)
+{
+    const long cx = std::lround(x), cy = std::lround(y);
+    return QStringLiteral("%1,%2").arg(cx / 16).arg(cy / 16);
+}
+
+namespace {
+
+constexpr int px(int twips)
+{
+    return twips / platform::TwipsPerPixel;
+}
+
+ClickLabel* clickLabel(QWidget* parent, const QString& caption, const QRect& r, const QFont& f, const QColor& fore)
+{
+    auto* l = new ClickLabel(parent);
+    l->setGeometry(r);
+    l->setFont(f);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, fore);
+    l->setPalette(pal);
+    l->setCaption(caption);
+    return l;
+}
+
+} // namespace
+
+DebugPanel::DebugPanel(QWidget* window)
+{
+    const QFont small = platform::makeFont(platform::font::PGothic, 9);
+    const QColor black(0, 0, 0), white(255, 255, 255), grey(128, 128, 128), red(255, 0, 0);
+    const int stripY = px(5880), stripH = 15;
+
+    FrameDebug = new QGroupBox(QStringLiteral("Debug Mode"), window);
+    FrameDebug->setGeometry(px(7440), px(4680), px(1695), px(1095));
+    FrameDebug->setFont(small);
+    FrameDebug->setAutoFillBackground(true);
+    QPalette fp = FrameDebug->palette();
+    fp.setColor(QPalette::Window, black);
+    fp.setColor(QPalette::WindowText, white);
+    FrameDebug->setPalette(fp);
+    FrameDebug->hide();
+    LbGod = clickLabel(FrameDebug, godCaption(false), {8, 16, 100, 16}, small, white);
+    LbSound = clickLabel(FrameDebug, soundCaption(0), {8, 34, 100, 16}, small, white);
+    LbDebugInfo = clickLabel(FrameDebug, QStringLiteral("Debug &Information"), {8, 52, 100, 16}, small, white);
+
+    Label2 = platform::makeLabel(window, QString(), {0, stripY, px(9615), stripH}, small, black, QColor(192, 192, 192));
+    auto readout = [&](const QString& text, int xTwips, int width) {
+        return platform::makeLabel(window, text, {px(xTwips), stripY, width, stripH}, small, black);
+    };
+    LbXY = readout(QStringLiteral("lbXY"), 120, 38);
+    LbKey = readout(QStringLiteral("lbKey"), 720, 30);
+    LbMouse = readout(QStringLiteral("lbMouse"), 1200, 46);
+    LbKilled = readout(QStringLiteral("LbKilled"), 1920, 70);
+    LbHaka = clickLabel(window, QStringLiteral("lbhaka"), {px(3000), stripY, 54, stripH}, small, black);
+    LbTeki = readout(QStringLiteral("teki"), 3840, 80);
+    Label4 = clickLabel(window, QStringLiteral("KILL"), {px(6120), stripY, 36, stripH}, small, red);
+    LbNext = clickLabel(window, QStringLiteral("CLEAR"), {px(6720), stripY, 44, stripH}, small, grey);
+
+    Hscr1 = new QScrollBar(Qt::Horizontal, window);
+    Hscr1->setGeometry(px(7440), stripY, 113, stripH);
+    Hscr1->setRange(1, 18);
+    Hscr1->setValue(8);
+    Hscr1->setFocusPolicy(Qt::NoFocus);
+}
+
+} // namespace game

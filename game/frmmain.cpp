@@ -1,0 +1,258 @@
+#include "frmmain.h"
+
+#include "captions.h"
+#include "hero.h"
+#include "rules.h"
+
+#include "common/programvalues.h"
+#include "platform/gauge.h"
+#include "platform/keys.h"
+#include "platform/sound.h"
+#include "platform/surfacewidget.h"
+#include "platform/ui.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+namespace game {
+
+namespace {
+const QColor Red(255, 0, 0), Olive(128, 128, 0), Yellow(255, 255, 0), Black(0, 0, 0);
+}
+
+FrmMain::FrmMain(QWidget* parent)
+    : QWidget(parent), debug(this), sheets_(Sheets::load()), canvas_{Pm, Pm2, sheets_}
+{
+    setWindowTitle(QStringLiteral("ruzoクロネム"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Black);
+    setPalette(pal);
+    setFocusPolicy(Qt::StrongFocus);
+    setHeightTwips(PlayHeightTwips);
+
+    Pm.setFont(platform::makeFont(platform::font::PGothic, 8.25));
+    Pm.setForeColor(0xffffffff);
+    PmView = new platform::SurfaceWidget(Pm, this);
+    PmView->move(8, 8);
+    PmView->setCursor(Qt::ForbiddenCursor);
+    PmView->onMouseMove = [this](const platform::MouseInput& m) { debug.LbMouse->setText(mouseCellCaption(m.x, m.y)); };
+
+    LbCenter = platform::makeLabel(PmView, QString(), {0, 144, 481, 25}, platform::makeFont(platform::font::Brush, 18),
+                                   Yellow, QColor(), Qt::AlignHCenter);
+    LbCenter->hide();
+    SSPanel1 = new platform::Gauge(PmView);
+    SSPanel1->setGeometry(168, 192, 137, 18);
+    SSPanel1->hide();
+
+    buildSidePanel();
+    // The panel's frame lies over the side panel, so it is raised above it.
+    debug.FrameDebug->raise();
+    wireTimers();
+    wireDebugPanel();
+}
+
+FrmMain::~FrmMain() = default;
+
+void FrmMain::buildSidePanel()
+{
+    using platform::font::Brush;
+    using platform::makeFont;
+    using platform::makeLabel;
+    const QFont f1125 = makeFont(Brush, 11.25), f1425 = makeFont(Brush, 14.25);
+    Label5[0] = makeLabel(this, QStringLiteral("ruzo"), {496, 16, 105, 17}, f1125, Red, Black, Qt::AlignHCenter);
+    Label6 = makeLabel(this, QStringLiteral("ｸﾛﾈﾑ"), {496, 32, 105, 33}, makeFont(Brush, 27.75), Red, Black,
+                       Qt::AlignHCenter);
+    Label5[1] = makeLabel(this, QStringLiteral("  STAGE"), {496, 88, 105, 17}, f1125, Olive, Black);
+    lbstage = makeLabel(this, QString(), {496, 104, 105, 33}, f1425, Yellow, Black, Qt::AlignHCenter);
+    Label5[3] = makeLabel(this, QStringLiteral(" Hi-SCORE"), {496, 144, 105, 17}, f1125, Olive, Black);
+    Label3 = makeLabel(this, QStringLiteral("10000"), {496, 160, 105, 25}, f1425, Yellow, Black, Qt::AlignHCenter);
+    Label5[2] = makeLabel(this, QStringLiteral("  SCORE"), {496, 192, 105, 17}, f1125, Olive, Black);
+
+    LbScore = new ClickLabel(this);
+    LbScore->setGeometry(496, 208, 105, 33);
+    LbScore->setFont(f1425);
+    LbScore->setAlignment(Qt::AlignCenter);
+    LbScore->setAutoFillBackground(true);
+    QPalette sp = LbScore->palette();
+    sp.setColor(QPalette::WindowText, Yellow);
+    sp.setColor(QPalette::Window, Black);
+    LbScore->setPalette(sp);
+    LbScore->setCaption(QStringLiteral("0"));
+
+    PmycharaView = new platform::SurfaceWidget(Pmychara, this);
+    PmycharaView->move(512, 256);
+    Label5[4] = makeLabel(this, QStringLiteral("x"), {544, 272, 17, 17}, f1125, Olive, Black, Qt::AlignHCenter);
+    LbRest = makeLabel(this, QStringLiteral("5"), {560, 264, 33, 25}, makeFont(Brush, 18), Yellow, Black,
+                       Qt::AlignHCenter);
+}
+
+void FrmMain::wireDebugPanel()
+{
+    debug.LbGod->onClick = [this] { LbGod_Click(); };
+    debug.LbSound->onClick = [this] { LbSound_Click(); };
+    debug.LbDebugInfo->onClick = [this] { LbDebugInfo_Click(); };
+    debug.Label4->onClick = [this] { Label4_Click(); };
+    debug.LbNext->onClick = [this] { LbNext_Click(); };
+    debug.LbHaka->onClick = [this] { LbHaka_Click(); };
+    LbScore->onClick = [this] { LbScore_Click(); };
+    connect(debug.Hscr1, &QScrollBar::valueChanged, this, [this](int v) { Hscr1_Change(v); });
+}
+
+void FrmMain::load()
+{
+    const ProgramValues& pv = programValues();
+    ++session_;
+    stopAllTimers();
+    s_.ReverseMode = pv.ReverseMode;
+    Label6->setText(s_.ReverseMode ? QStringLiteral("裏ｸﾛ") : QStringLiteral("ｸﾛﾈﾑ"));
+    s_.SoundOff = 0;
+    debug.LbSound->setCaption(soundCaption(0));
+    setHeightTwips(PlayHeightTwips);
+    s_.Rest = 5;
+    LbRest->setText(QString::number(s_.Rest));
+    s_.Stage = pv.StartStage;
+    s_.Score = 0;
+    s_.TickInterval = 70;
+    s_.FadeMode = 0;
+    nextStageCount_ = 0;
+    gameOverCount_ = 0;
+    LbCenter->hide();
+    SSPanel1->hide();
+    Pm.clearPicture();
+    Pm2.clearPicture();
+    Pm.refresh();
+
+    Pmychara.copyFrom(sheets_.PmyORG, 0, 0, 31, 31, 0, 0);
+    Pmychara.takePicture(Pmychara);
+    Pmychara.refresh();
+
+    InitFadeSystem();
+    Timer1.setInterval(0);
+    Timer1.setEnabled(true);
+    TimerStart.setEnabled(true);
+}
+
+void FrmMain::setHeightTwips(int twips)
+{
+    heightTwips_ = twips;
+    platform::setFixedOuterTwips(this, 9270, twips);
+}
+
+void FrmMain::showCenter(const QString& text)
+{
+    LbCenter->setText(text);
+    LbCenter->show();
+}
+
+// --- PlayHost ---
+
+void FrmMain::playSound(const QString& name, bool noStop)
+{
+    if (s_.SoundOff != 1)
+        platform::sound().play(name, noStop);
+}
+
+void FrmMain::setKilledLabel(const QString& text)
+{
+    debug.LbKilled->setText(text);
+}
+
+void FrmMain::setScoreLabel(const QString& text)
+{
+    LbScore->setCaption(text);
+}
+
+// --- Keys ---
+
+void FrmMain::keyPressEvent(QKeyEvent* e)
+{
+    const platform::KeyInput k = platform::keyDown(e);
+    keyDownCode(k.code, k.shift);
+}
+
+void FrmMain::keyReleaseEvent(QKeyEvent* e)
+{
+    platform::KeyInput k;
+    if (platform::keyUp(e, k))
+        keyUpCode(k.code, k.shift);
+}
+
+void FrmMain::keyDownCode(int code, int shift)
+{
+    if (!LbCenter->isHidden())
+        return;
+    debug.LbKey->setText(QString::number(code));
+    switch (heroKeyDown(s_, code, shift)) {
+    case KeyAction::LaunchOrBurst:
+        // Only a stage in play takes the spirit fire: between a death or a clear and the next start no
+        // key may begin a second outcome.
+        if (playing())
+            launchOrBurst(s_, canvas_, *this);
+        break;
+    case KeyAction::ToggleGod: LbGod_Click(); break;
+    case KeyAction::ToggleDebugInfo: LbDebugInfo_Click(); break;
+    case KeyAction::None: break;
+    }
+}
+
+void FrmMain::keyUpCode(int code, int shift)
+{
+    heroKeyUp(s_, code, shift);
+}
+
+// --- Debug panel ---
+
+void FrmMain::LbGod_Click()
+{
+    s_.GodMode = !s_.GodMode;
+    debug.LbGod->setCaption(godCaption(s_.GodMode));
+}
+
+void FrmMain::LbSound_Click()
+{
+    s_.SoundOff = int16_t(1 - s_.SoundOff);
+    debug.LbSound->setCaption(soundCaption(s_.SoundOff));
+}
+
+void FrmMain::LbDebugInfo_Click()
+{
+    const bool open = heightTwips_ != DebugHeightTwips;
+    setHeightTwips(open ? DebugHeightTwips : PlayHeightTwips);
+    debug.FrameDebug->setVisible(open);
+}
+
+void FrmMain::Label4_Click()
+{
+    killAllWalking(s_);
+}
+
+void FrmMain::LbNext_Click()
+{
+    if (!playing())
+        return;
+    s_.Killed = 0;
+    startClearTimer();
+}
+
+void FrmMain::LbHaka_Click()
+{
+    debug.gaugeCounter = int16_t(debug.gaugeCounter + 10);
+    SSPanel1->setFloodPercent(debug.gaugeCounter);
+}
+
+void FrmMain::LbScore_Click()
+{
+    s_.Score = 1100;
+}
+
+void FrmMain::Hscr1_Change(int value)
+{
+    s_.Power = int16_t(value);
+}
+
+} // namespace game

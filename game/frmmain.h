@@ -1,0 +1,133 @@
+#pragma once
+// The play screen: the field as the player sees it, the side panel, the stage flow with its timers and
+// fades, the keys, and the hidden debug panel. The rules of play live in plain functions; this window
+// wires timers, labels and keys to them.
+
+#include "debugpanel.h"
+#include "playhost.h"
+#include "playstate.h"
+#include "sheets.h"
+
+#include "platform/surface.h"
+#include "platform/timer.h"
+#include "transitions/crosshatch.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QLabel;
+
+namespace platform {
+class Gauge;
+class SurfaceWidget;
+} // namespace platform
+
+namespace game {
+
+class FrmMain : public QWidget, public PlayHost {
+    Q_OBJECT
+public:
+    explicit FrmMain(QWidget* parent = nullptr);
+    ~FrmMain() override;
+
+    // The load event: a new game at programValues().StartStage, five spare lives, score 0. Call it, then
+    // show(), every time the play screen opens.
+    void load();
+
+    // Stage flow.
+    void InitFadeSystem();
+    void StageStart();
+    void StageStartAgain();
+    void StageDie();
+    void StageClear();
+
+    // PlayHost
+    void PlayerKill() override;
+    void startClearTimer() override;
+    bool clearTimerRunning() const override { return TimerClear.enabled(); }
+    void playSound(const QString& name, bool noStop = false) override;
+    void setKilledLabel(const QString& text) override;
+    void setScoreLabel(const QString& text) override;
+
+    // Key handlers with classic key codes and shift state (1 Shift, 2 Ctrl, 4 Alt).
+    void keyDownCode(int code, int shift);
+    void keyUpCode(int code, int shift);
+
+    // Debug panel actions.
+    void LbGod_Click();
+    void LbSound_Click();
+    void LbDebugInfo_Click();
+    void Label4_Click();
+    void LbNext_Click();
+    void LbHaka_Click();
+    void LbScore_Click();
+    void Hscr1_Change(int value);
+
+    PlayState& state() { return s_; }
+    Sheets& sheets() { return sheets_; } // the pictures drawn from; tests paint their own
+    const PlayState& state() const { return s_; }
+    bool playing() const { return Timer1.interval() != 0; }
+    int heightTwips() const { return heightTwips_; }
+
+    // Surfaces.
+    platform::Surface Pm{481, 369};
+    platform::Surface Pm2{481, 369};
+    platform::Surface Pm3{481, 369};
+    platform::Surface Pm4{481, 369};
+    platform::Surface Pmychara{31, 31};
+
+    // Timers.
+    platform::Timer TimerStart{1};
+    platform::Timer Timer1{0};
+    platform::Timer Timer2{100};
+    platform::Timer TimerKill{300};
+    platform::Timer TimerClear{3000};
+    platform::Timer TimerNextStage{1000};
+    platform::Timer TimerGameOver{1000};
+
+    std::unique_ptr<transitions::CrossHatch> Fader;
+
+    // Controls.
+    platform::SurfaceWidget* PmView;
+    platform::SurfaceWidget* PmycharaView;
+    QLabel* LbCenter;
+    platform::Gauge* SSPanel1;
+    std::array<QLabel*, 5> Label5{};
+    QLabel* Label6;
+    QLabel* lbstage;
+    QLabel* Label3;
+    ClickLabel* LbScore;
+    QLabel* LbRest;
+    DebugPanel debug;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildSidePanel();
+    void wireTimers();
+    void wireDebugPanel();
+    void onTick();
+    void onTimerNextStage();
+    void onTimerGameOver();
+    void showCenter(const QString& text);
+    void setHeightTwips(int twips);
+    // Runs the fade that Fader was armed for, yielding until Timer2 stops. False when the play screen
+    // was closed meanwhile: the caller then stops where it is.
+    bool waitForFade(int16_t mode);
+    void refuseStage(const QString& reason);
+    void stopAllTimers();
+
+    PlayState s_;
+    Sheets sheets_;
+    Canvas canvas_;
+    int heightTwips_ = PlayHeightTwips;
+    int16_t nextStageCount_ = 0;
+    int16_t gameOverCount_ = 0;
+    unsigned session_ = 0; // changes on every load and close; a flow that outlives its session stops
+};
+
+} // namespace game

@@ -1,0 +1,251 @@
+// The play screen's life cycle: stage start and restart with their fade-in, the death and the clear with
+// their fade-out, the next stage, the game over and the ending's hand-off.
+#include "frmmain.h"
+
+#include "captions.h"
+#include "setup.h"
+#include "tick.h"
+
+#include "common/programvalues.h"
+#include "common/screens.h"
+#include "platform/dialogs.h"
+#include "platform/gauge.h"
+#include "platform/paths.h"
+#include "stagefiles/stagecheck.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+namespace game {
+
+void FrmMain::wireTimers()
+{
+    TimerStart.setHandler([this] {
+        TimerStart.setEnabled(false);
+        StageStart();
+    });
+    Timer1.setHandler([this] { onTick(); });
+    Timer2.setHandler([this] {
+        if (s_.FadeMode == 1)
+            Fader->intick();
+        else if (s_.FadeMode == 2)
+            Fader->outtick();
+        Pm.refresh();
+    });
+    TimerKill.setHandler([this] {
+        TimerKill.setEnabled(false);
+        StageDie();
+    });
+    TimerClear.setHandler([this] {
+        TimerClear.setEnabled(false);
+        Timer1.setInterval(0);
+        StageClear();
+    });
+    TimerNextStage.setHandler([this] { onTimerNextStage(); });
+    TimerGameOver.setHandler([this] { onTimerGameOver(); });
+}
+
+void FrmMain::stopAllTimers()
+{
+    for (platform::Timer* t : {&TimerStart, &Timer2, &TimerKill, &TimerClear, &TimerNextStage, &TimerGameOver})
+        t->setEnabled(false);
+    Timer1.setInterval(0);
+}
+
+void FrmMain::closeEvent(QCloseEvent* e)
+{
+    // Whatever was running ends with the window; a fade being waited for stops at once.
+    ++session_;
+    stopAllTimers();
+    LbCenter->hide();
+    e->accept();
+}
+
+void FrmMain::InitFadeSystem()
+{
+    Fader = std::make_unique<transitions::CrossHatch>();
+    Fader->Pict1 = &Pm;
+    Fader->pict2 = &Pm2;
+    Fader->pict3 = &Pm3;
+    Fader->pict4 = &Pm4;
+    Fader->setBlowup(0);
+    Fader->timer = &Timer2;
+    Fader->buildbitmap();
+    Fader->BuildScrns(1);
+}
+
+bool FrmMain::waitForFade(int16_t mode)
+{
+    const unsigned session = session_;
+    s_.FadeMode = mode;
+    Pm3.setKeepImage(true);
+    Pm4.setKeepImage(true);
+    while (Timer2.enabled())
+        platform::yieldEvents();
+    s_.FadeMode = 0;
+    return session == session_;
+}
+
+void FrmMain::refuseStage(const QString& reason)
+{
+    platform::dialogs().message(QStringLiteral("ステージ %1 は遊べません。\n%2").arg(s_.Stage).arg(reason),
+                                QString(), false);
+    close();
+    screens::showTitle();
+}
+
+void FrmMain::StageStart()
+{
+    if (s_.Stage < 1 || s_.Stage > stagefiles::StageCount) {
+        refuseStage(QStringLiteral("ステージ番号は１から１００までです。"));
+        return;
+    }
+    const auto map = stagefiles::readMap(platform::dataFile(stagefiles::MapFileName), s_.Stage);
+    const auto roster = stagefiles::readRoster(platform::dataFile(stagefiles::RosterFileName), s_.Stage);
+    const stagefiles::StageVerdict verdict = stagefiles::checkStage(map, roster);
+    if (!verdict.playable) {
+        refuseStage(verdict.reason);
+        return;
+    }
+
+    InitData(s_, roster);
+    lbstage->setText(stageCaption(s_.Stage, s_.ReverseMode));
+    LbScore->setCaption(QString::number(s_.Score));
+    update();
+    Fader->BuildScrns(int16_t(s_.Stage % 2 + 1));
+    showCenter(startMessage(s_.Stage, s_.ReverseMode));
+    SSPanel1->setFloodPercent(0);
+    SSPanel1->show();
+    Pm.refresh();
+
+    MapInit(s_, canvas_, map, [this](int x) {
+        playSound(QStringLiteral("load.wav"));
+        SSPanel1->setFloodPercent(x * 100 / 29);
+    });
+    debug.LbHaka->setCaption(graveCaption(s_.field.GraveCount));
+    SSPanel1->hide();
+
+    drawHeroAtStart(s_, canvas_);
+    placeAtStart(s_);
+    Fader->fadein();
+    if (!waitForFade(1))
+        return;
+    LbCenter->hide();
+    EraseAllCharaPm2(s_, canvas_);
+    Timer1.setInterval(s_.TickInterval);
+}
+
+void FrmMain::StageStartAgain()
+{
+    showCenter(restartMessage(s_.Stage, s_.ReverseMode));
+    InitDataRESTART(s_);
+    Fader->BuildScrns(int16_t(s_.Stage % 2 + 1));
+    placeAtStart(s_);
+    Fader->fadein();
+    if (!waitForFade(1))
+        return;
+    LbCenter->hide();
+    EraseAllCharaPm2(s_, canvas_);
+    Timer1.setInterval(s_.TickInterval);
+}
+
+void FrmMain::onTick()
+{
+    const TickEnd end = gameTick(s_, canvas_, *this);
+    debug.LbXY->setText(heroCellCaption(s_));
+    if (end == TickEnd::Complete)
+        debug.LbTeki->setText(enemiesOutCaption(s_));
+}
+
+void FrmMain::PlayerKill()
+{
+    // Once a death or a clear has begun the stage is out of play; a second outcome never starts.
+    if (!playing() || s_.HeroDead == 1)
+        return;
+    s_.HeroDead = 1;
+    // A death outranks a clear still pending: the kills stay, so the restarted stage clears on the next
+    // burst of the spirit fire.
+    TimerClear.setEnabled(false);
+    TimerKill.setEnabled(true);
+    Pm.copyFrom(sheets_.PmyORG, 0, 33, 31, 31, 16 * s_.HeroX, 16 * s_.HeroY);
+    Pm.refresh();
+    Timer1.setInterval(0);
+}
+
+void FrmMain::startClearTimer()
+{
+    if (!playing() || s_.HeroDead == 1)
+        return;
+    TimerClear.setEnabled(true);
+}
+
+void FrmMain::StageDie()
+{
+    Fader->BuildScrns(int16_t(s_.Stage % 2 + 1));
+    showCenter(DeadMessage);
+    Pm2.takePicture(Pm);
+    Fader->fadeout();
+    if (!waitForFade(2))
+        return;
+    EraseAllCharaPm2(s_, canvas_);
+    drawHeroAtStart(s_, canvas_);
+    s_.RestartPending = 1;
+    if (s_.Rest > 0) {
+        --s_.Rest;
+        LbRest->setText(QString::number(s_.Rest));
+        TimerNextStage.setEnabled(true);
+        return;
+    }
+    showCenter(GameOverMessage);
+    ProgramValues& pv = programValues();
+    if (pv.ContinueLimit < s_.Stage)
+        pv.ContinueLimit = s_.Stage;
+    TimerGameOver.setEnabled(true);
+}
+
+void FrmMain::StageClear()
+{
+    Fader->BuildScrns(int16_t(s_.Stage % 2 + 1));
+    showCenter(clearMessage(s_.Stage, s_.ReverseMode));
+    Pm2.takePicture(Pm);
+    Fader->fadeout();
+    if (!waitForFade(2))
+        return;
+    Pm2.clearPicture();
+    if (s_.Stage == 25) {
+        close();
+        screens::showEnding();
+        return;
+    }
+    s_.Stage = s_.Stage == 100 ? int16_t(26) : int16_t(s_.Stage + 1);
+    s_.RestartPending = 0;
+    TimerNextStage.setEnabled(true);
+}
+
+void FrmMain::onTimerNextStage()
+{
+    ++nextStageCount_;
+    if (nextStageCount_ == 1) {
+        LbCenter->hide();
+        return;
+    }
+    TimerNextStage.setEnabled(false);
+    nextStageCount_ = 0;
+    if (s_.RestartPending == 1)
+        StageStartAgain();
+    else
+        StageStart();
+}
+
+void FrmMain::onTimerGameOver()
+{
+    if (++gameOverCount_ < 5)
+        return;
+    TimerGameOver.setEnabled(false);
+    gameOverCount_ = 0;
+    LbCenter->hide();
+    close();
+    screens::rankingEntry(s_.Score);
+}
+
+} // namespace game
