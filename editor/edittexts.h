@@ -1,0 +1,44 @@
+#pragma once
+// The editor's own texts: message boxes, their titles and the questions it asks.
+
+#include <QString>
+
+namespace editor::texts {
+
+inline const QString Caption = QStringLiteral("ruzoクロネム　ステージエディタ");
+inline const QString EditorTitle = QStringLiteral("ruzoｴﾃﾞｨﾀ");
+inline const QString LeaveQuestion = QStringLiteral("ﾀｲﾄﾙ画面に戻ります。よろしいですか？");
+
+inline const QString MainStage = QStringLiteral("２５面まではメインゲームなのでセーブできません。");
+inline const QString MainStageTitle = QStringLiteral("UNABLE");
+inline const QString BadStart = QStringLiteral("クロネムのスタート位置が正しくありません。\r"
+                                               "（クロネムは２×２の４ブロックをしめるキャラです。\r"
+                                               "その左上に当たるブロックを右ｸﾘｯｸしてください)");
+inline const QString BadStartTitle = QStringLiteral("石の中に出た！");
+inline const QString BadGrave = QStringLiteral("指示された墓が不正です。\r"
+                                               "(妖怪がでられません。四方ふさがりではいけません。\r"
+                                               "どうしてもここに置きたいときは「ウソの墓」を置いて下さい)");
+inline const QString StageError = QStringLiteral("ｽﾃｰｼﾞｴﾗｰ");
+inline const QString OneWarp = QStringLiteral("ワープゾーンは必ず２個置いて下さい。");
+inline const QString ManyWarps = QStringLiteral("ワープゾーンは２個だけ置いて下さい。");
+inline const QString NoGrave = QStringLiteral("墓は最低一個は置いて下さい。");
+inline const QString TooManyGraves = QStringLiteral("墓は９９までしかおけません。");
+inline const QString NoEnemy = QStringLiteral("敵は最低一体は設定してください。");
+inline const QString WriteFailed =
+    QStringLiteral("ステージファイルに書き込めませんでした。（読み取り専用か、ディスクがいっぱいです）\r"
+                   "ステージファイルは元のままです。");
+
+inline const QString ClearQuestion = QStringLiteral("エディット中のデータを全てクリアします。よろしいですか？");
+inline const QString ClearTitle = QStringLiteral("Clear");
+
+inline QString saveQuestion(int stage)
+{
+    return QStringLiteral("ステージ%1へセーブします。ＯＫ？").arg(stage);
+}
+
+inline QString loadQuestion(int stage)
+{
+    return QStringLiteral("ステージ%1をロードします。ＯＫ?").arg(stage);
+}
+
+} // namespace editor::texts

@@ -1,0 +1,40 @@
+#pragma once
+// The stage overview: thumbnails of 25 stored stages a page, drawn once on opening and again on Reload.
+
+#include "platform/surface.h"
+#include "platform/timer.h"
+
+#include <QWidget>
+#include <array>
+
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+class SurfaceWidget;
+}
+
+namespace editor {
+
+class FrmEDMap : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmEDMap(QWidget* parent = nullptr);
+
+    // Page 0 with its option chosen, caption "Map", and the first drawing due on the next timer tick.
+    void load();
+    void reload();
+
+    int MapPage = 0;
+    platform::Surface& surface() { return pmap_; }
+
+    platform::SurfaceWidget* Pmap = nullptr;
+    std::array<QRadioButton*, 4> Option1{};
+    QPushButton* Command1 = nullptr;
+    platform::Timer Timer1;
+
+private:
+    platform::Surface pmap_;
+};
+
+} // namespace editor

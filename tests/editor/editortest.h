@@ -1,0 +1,39 @@
+#pragma once
+// Driving the editor window the way a user does: clicks on field cells, list rows and buttons.
+
+#include "editor/frmedmain.h"
+#include "editor/palettelist.h"
+#include "platform/surfacewidget.h"
+
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+
+namespace editortest {
+
+inline QPoint centreOf(editor::Cell c)
+{
+    return {16 * c.x + 8, 16 * c.y + 8};
+}
+
+inline void click(editor::FrmEDMain& w, editor::Cell c, Qt::MouseButton b = Qt::LeftButton)
+{
+    QTest::mouseClick(w.Pm, b, {}, centreOf(c));
+}
+
+inline void chooseTile(editor::FrmEDMain& w, int row)
+{
+    w.List2->setCurrentRow(row);
+}
+
+inline void chooseStage(editor::FrmEDMain& w, int stage)
+{
+    w.List1->setCurrentRow(stage - 1);
+}
+
+inline void clickRow(QListWidget* list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+} // namespace editortest
