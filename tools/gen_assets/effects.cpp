@@ -60,26 +60,40 @@ Canvas ballFrame(int n)
 
 Canvas smokeFrame(int n)
 {
-    // grows from a small puff to a cloud, then thins out and rises; the last frame stays in the top
-    // nineteen rows, all the sheet has room for
+    // grows from a small puff to a billowing cloud, then thins out and rises; the last frame stays in
+    // the top nineteen rows, all the sheet has room for
     Canvas c(20, 20);
-    static const double grow[6] = {3.0, 4.5, 5.8, 6.8, 7.2, 7.0};
+    static const double grow[6] = {3.6, 5.4, 6.8, 7.8, 8.2, 8.0};
+    static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    const double spread = n >= 4 ? 1 + (n - 3) * 0.3 : 1.0, shrink = n >= 4 ? 1 - (n - 3) * 0.22 : 1.0;
     const double r = grow[n];
-    const double lift = n >= 4 ? (n - 3) * 1.5 : 0;
-    const double cy = 11 - lift;
+    const double cy = 10.5 - (n >= 3 ? (n - 2) * 0.8 : 0);
     struct Blob { double dx, dy, s; };
-    static const Blob blobs[5] = {{0, 0, 1.0}, {-0.55, 0.35, 0.7}, {0.55, 0.3, 0.72}, {-0.3, -0.5, 0.6}, {0.35, -0.45, 0.62}};
-    for (const auto& b : blobs)
-        c.disc(10 + b.dx * r, cy + b.dy * r, r * b.s * 0.8, pal::smoke1);
-    for (const auto& b : blobs)
-        c.disc(9.4 + b.dx * r, cy - 0.6 + b.dy * r, r * b.s * 0.6, pal::smoke2);
-    c.disc(8.5, cy - r * 0.4, r * 0.3, pal::smoke3);
-    if (n >= 4) { // thinning: a checkerboard bite out of the cloud
-        for (int y = 0; y < 20; ++y)
-            for (int x = 0; x < 20; ++x)
-                if (((x + y) % 2 == 0 && n == 5) || ((x % 2 == 0 && y % 2 == 0) && n == 4))
-                    c.clearPixel(x, y);
+    static const Blob blobs[7] = {{0, 0.1, 1.0},   {-0.6, 0.35, 0.62}, {0.6, 0.3, 0.66}, {-0.35, -0.45, 0.6},
+                                  {0.4, -0.4, 0.58}, {0, -0.7, 0.5},    {0.05, 0.6, 0.55}};
+    const double turn = n * 0.35;
+    auto at = [&](const Blob& b, double k) {
+        const double x = b.dx * std::cos(turn) - b.dy * std::sin(turn), y = b.dx * std::sin(turn) + b.dy * std::cos(turn);
+        return std::pair<double, double>{10 + x * r * k * spread, cy + y * r * k * spread};
+    };
+    for (const auto& b : blobs) {
+        const auto [x, y] = at(b, 1.0);
+        c.disc(x, y, r * b.s * 0.78 * shrink, pal::smoke0);
     }
+    for (const auto& b : blobs) {
+        const auto [x, y] = at(b, 1.0);
+        c.disc(x - 0.5, y - 0.5, r * b.s * 0.64 * shrink, pal::smoke1);
+    }
+    for (const auto& b : blobs) {
+        const auto [x, y] = at(b, 0.95);
+        c.disc(x - 1, y - 1, r * b.s * 0.42 * shrink, pal::smoke2);
+    }
+    c.disc(8.6, cy - r * 0.45, r * 0.22, pal::smoke3);
+    const int thin = n == 5 ? 4 : 0; // of 16 pixels removed
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            if (bayer[y & 3][x & 3] < thin)
+                c.clearPixel(x, y);
     for (int x = 0; x < 20; ++x)
         c.clearPixel(x, 19);
     return c;

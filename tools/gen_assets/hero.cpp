@@ -5,6 +5,7 @@
 #include "hero.h"
 #include "palette.h"
 #include "sheet.h"
+#include "tiles.h"
 
 #include <algorithm>
 
@@ -259,7 +260,11 @@ void addHeroPictures(Pictures& out)
     auto origin = [] {
         Sheet s(32, 65);
         s.opaque(heroResting(), 0, 0);
-        s.opaque(heroFallen(), 0, 33);
+        Canvas fallen(32, 32); // she lies on the path
+        for (int i = 0; i < 4; ++i)
+            fallen.draw(pathTile(i), 16 * (i % 2), 16 * (i / 2));
+        fallen.draw(heroFallen(), 0, 0);
+        s.opaque(fallen, 0, 33);
         return s.image();
     };
     out.push_back({"PmyORG.png", origin});

@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "palette.h"
 #include "sheet.h"
+#include "tiles.h"
 
 #include <cmath>
 
@@ -14,11 +15,14 @@ struct Tones {
 };
 
 const Tones kBlessed{0xFF2A1408, 0xFF5A2A0C, pal::gold0, pal::gold2, pal::gold3, pal::gold4, pal::red3};
-const Tones kCursed{0xFF140A1C, 0xFF243018, 0xFF1A0E24, 0xFF4A2C66, 0xFF7A5A96, 0xFFA8D070, pal::red2};
+const Tones kCursed{0xFF1A0E22, 0xFF3A5A20, 0xFF2A1238, 0xFF7040A0, 0xFFA070D0, 0xFFC8F088, pal::red2};
 
 void halo(Canvas& c, const Tones& t, int tier, bool cursed)
 {
-    c.fill(pal::black);
+    // the item lies on the path: the same dark earth around it
+    for (int y = 0; y < 31; y += 16)
+        for (int x = 0; x < 31; x += 16)
+            c.draw(pathTile((x + y) / 16 % 4), x, y);
     const double r = 11 + tier;
     c.disc(15, 15, r, t.halo0);
     // rays for charms, drips of miasma for curses

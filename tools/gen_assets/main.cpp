@@ -3,6 +3,7 @@
 //   gen_assets --contact-sheet <file.png> <outdir>   also writes one review picture of all sheets
 #include "catalogue.h"
 #include "contact.h"
+#include "preview.h"
 #include "wav.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -59,6 +61,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "gen_assets: cannot write %s\n", qPrintable(sound.name));
             return 1;
         }
+    if (!contactPath.isEmpty()) {
+        std::map<QString, QImage> byName(made.begin(), made.end());
+        made.insert(made.begin(), {QStringLiteral("play screen preview"), art::fieldPreview(byName)});
+    }
     if (!contactPath.isEmpty() && !art::contactSheet(made).save(contactPath, "PNG")) {
         std::fprintf(stderr, "gen_assets: cannot write %s\n", qPrintable(contactPath));
         return 1;

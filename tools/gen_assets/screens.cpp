@@ -21,9 +21,39 @@ QImage opaqueImage(const Canvas& c)
     return out;
 }
 
-void stamp(Canvas& dst, const Canvas& src, int x, int y)
+// Thin clouds drifting over the sky: horizontal streaks in a lighter night blue.
+void clouds(Canvas& c, Rng& rng, int count, int yMin, int yMax, QRgb colour, QRgb lit)
 {
-    dst.draw(src, x, y);
+    for (int i = 0; i < count; ++i) {
+        const int x = rng.below(c.width()), y = yMin + rng.below(yMax - yMin), w = 40 + rng.below(90);
+        for (int k = 0; k < 3; ++k) {
+            const int ww = w - k * 18, xx = x + k * 7 + rng.below(8);
+            c.rect(xx, y + k, ww, 1, k == 0 ? lit : colour);
+        }
+        c.rect(x + 10, y + 3, w / 2, 1, colour);
+    }
+}
+
+// Ground at night: dark grass with a dithered fog band where it meets the hills.
+void nightGround(Canvas& c, int top, Rng& rng)
+{
+    for (int y = top; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const int r = rng.below(100);
+            QRgb g = r < 30 ? pal::grass0 : r < 85 ? pal::grass1 : pal::grass2;
+            if (y < top + 10 && ((x + y) % 2 == 0) && rng.below(10) < 10 - (y - top))
+                g = 0xFF2A3A58; // fog
+            c.set(x, y, g);
+        }
+}
+
+void torii(Canvas& c, int x, int base, int w, int h, QRgb colour)
+{
+    c.rect(x + w / 6, base - h, 3, h, colour);
+    c.rect(x + w - w / 6 - 3, base - h, 3, h, colour);
+    c.rect(x - 2, base - h, w + 4, 3, colour);
+    c.rect(x - 4, base - h - 2, w + 8, 2, colour);
+    c.rect(x + 2, base - h + 7, w - 4, 2, colour);
 }
 
 // The title's night graveyard. The middle is mostly covered by the logo and the menu, so the moon, trees
@@ -31,75 +61,115 @@ void stamp(Canvas& dst, const Canvas& src, int x, int y)
 QImage titleBackground()
 {
     Canvas c(608, 392);
-    skyBands(c, 0, 300, {pal::sky0, pal::sky1, pal::sky2, pal::sky3});
+    skyBands(c, 0, 290, {pal::sky0, pal::sky1, pal::sky2, pal::sky3, 0xFF3A3C78});
     Rng rng(501);
-    stars(c, rng, 260, 230);
-    moon(c, 520, 58, 34);
-    ridge(c, 250, 60, 0xFF141A38, 502);
-    ridge(c, 285, 40, 0xFF0E1428, 503);
-    // a pagoda roof on the far hill
-    for (int i = 0; i < 4; ++i) {
-        const int w = 34 - i * 7, y = 212 - i * 12;
-        c.polygon({{80.0 - w, double(y)}, {80.0 + w, double(y)}, {80.0 + w * 0.6, y - 6.0}, {80.0 - w * 0.6, y - 6.0}}, 0xFF0A0E22);
-        c.rect(80 - w / 2, y, w, 6, 0xFF0A0E22);
+    stars(c, rng, 300, 240);
+    // moon with a wide, banded glow
+    c.disc(526, 56, 60, mix(pal::sky1, pal::sky2, 0.5));
+    c.disc(526, 56, 50, pal::sky2);
+    c.disc(526, 56, 42, pal::sky3);
+    moon(c, 526, 56, 32);
+    clouds(c, rng, 9, 30, 200, 0xFF1E2458, 0xFF4A4E8C);
+    ridge(c, 236, 70, 0xFF181E44, 502);
+    // a pagoda on the far hill
+    for (int i = 0; i < 5; ++i) {
+        const int w = 30 - i * 5, y = 226 - i * 13;
+        c.polygon({{66.0 - w, double(y)}, {66.0 + w, double(y)}, {66.0 + w * 0.55, y - 5.0}, {66.0 - w * 0.55, y - 5.0}}, 0xFF0C1026);
+        c.rect(66 - w / 2 + 2, y, w - 4, 8, 0xFF0C1026);
+        c.set(66 - w - 1, y - 1, 0xFF0C1026);
+        c.set(66 + w + 1, y - 1, 0xFF0C1026);
     }
-    c.rect(79, 150, 2, 16, 0xFF0A0E22);
-    groundTiles(c, 304, 0, 608, false);
-    ridge(c, 312, 10, pal::grass0, 504);
-    groundTiles(c, 336, 0, 608, true);
-    for (int i = 0; i < 38; ++i)
-        stamp(c, grassTile(i % 14), i * 16, 376);
-    bareTree(c, 30, 330, 190, 0xFF06080E, 505);
-    bareTree(c, 584, 332, 160, 0xFF06080E, 506);
-    stamp(c, graveTile(0), 60, 300);
-    stamp(c, graveTile(0), 112, 318);
-    stamp(c, tombstoneTile(0), 20, 330);
-    stamp(c, tombstoneTile(2), 470, 306);
-    stamp(c, graveTile(0), 520, 318);
-    stamp(c, tombstoneTile(4), 560, 340);
-    stamp(c, spiritFire(3, 10), 150, 290);
-    stamp(c, spiritFire(7, 10), 455, 280);
+    c.rect(65, 150, 2, 14, 0xFF0C1026);
+    for (int i = 0; i < 3; ++i)
+        c.set(63 + 2 * i, 156 + 3 * i, pal::moon2); // a lit window high up
+    ridge(c, 270, 40, 0xFF10162E, 503);
+    // far graves on the hill line, black against the fog
+    for (int i = 0; i < 40; ++i) {
+        const int x = rng.below(608), h = 4 + rng.below(6);
+        c.rect(x, 282 - h, 3, h, 0xFF0A0E20);
+        c.rect(x - 1, 281, 5, 1, 0xFF0A0E20);
+    }
+    nightGround(c, 282, rng);
+    torii(c, 470, 300, 58, 46, 0xFF3A0E14);
+    torii(c, 471, 299, 58, 46, 0xFF7A1C20);
+    bareTree(c, 28, 360, 260, 0xFF05060C, 505);
+    bareTree(c, 590, 370, 200, 0xFF05060C, 506);
+    // graves: a middle row at one pixel per pixel, then big ones near the corners
+    const int mid[][2] = {{96, 262}, {136, 270}, {424, 266}, {548, 262}};
+    for (const auto& m : mid)
+        c.draw(graveFigure(), m[0], m[1]);
+    c.draw(tombstoneTile(1, false), 180, 262);
+    c.draw(tombstoneTile(3, false), 440, 300);
+    scaled(c, graveFigure(), 40, 300, 3);
+    scaled(c, graveFigure(), 500, 304, 3);
+    scaled(c, tombstoneTile(0, false), -10, 330, 2);
+    scaled(c, tombstoneTile(4, false), 130, 336, 2);
+    scaled(c, tombstoneTile(2, false), 440, 340, 2);
+    // spirit fires drifting among the stones
+    c.draw(spiritFire(3, 10), 150, 282);
+    c.draw(spiritFire(7, 10), 446, 258);
+    scaled(c, spiritFire(5, 10), 106, 250, 2);
+    scaled(c, spiritFire(1, 10), 566, 236, 2);
     return opaqueImage(c);
 }
 
-// A dark banner with a golden edge and cloud scrolls at the ends, behind the red title word.
+// A hanging scroll behind the red title word: indigo cloth with a wave-scale pattern, gold borders, cloud
+// swirls at both ends and small spirit fires along the hem. It fills its whole rectangle, as the window
+// shows it opaque.
 QImage logo(bool dawn)
 {
     Canvas c(392, 80);
-    const QRgb cloth = dawn ? 0xFF201028 : 0xFF10122C, clothL = dawn ? 0xFF341A3C : 0xFF1A1E44,
-               edge = pal::gold2, edgeD = pal::gold0;
-    c.rect(24, 8, 344, 64, cloth);
-    for (int y = 10; y < 70; y += 4)
-        c.rect(26, y, 340, 1, clothL);
-    c.rect(24, 8, 344, 2, edge);
-    c.rect(24, 70, 344, 2, edge);
-    c.rect(24, 11, 344, 1, edgeD);
-    c.rect(24, 68, 344, 1, edgeD);
-    // scroll rods
+    const QRgb cloth = dawn ? 0xFF22102C : 0xFF0E1230, waves = dawn ? 0xFF361C44 : 0xFF1A2250,
+               edge = pal::gold2, edgeD = pal::gold0, edgeL = pal::gold3;
+    c.fill(cloth);
+    for (int j = -1; j < 12; ++j)
+        for (int i = -1; i < 27; ++i) {
+            const double cx = 16 * i + (j % 2 ? 8 : 0), cy = 7 * j;
+            c.disc(cx, cy, 8, cloth);
+            c.ring(cx, cy, 7, 7.9, waves);
+            c.ring(cx, cy, 4.5, 5.4, waves);
+            c.ring(cx, cy, 2, 2.9, waves);
+        }
+    // borders
+    c.rect(0, 0, 392, 3, edgeD);
+    c.rect(0, 1, 392, 1, edge);
+    c.rect(0, 77, 392, 3, edgeD);
+    c.rect(0, 78, 392, 1, edge);
+    c.rect(0, 6, 392, 1, edge);
+    c.rect(0, 73, 392, 1, edge);
+    // scroll rods with gold caps
     for (int side = 0; side < 2; ++side) {
-        const int x = side ? 366 : 14;
-        c.rect(x, 2, 12, 76, pal::wood1);
-        c.rect(x + 2, 2, 3, 76, pal::wood2);
-        c.rect(x - 2, 0, 16, 3, edge);
-        c.rect(x - 2, 77, 16, 3, edge);
+        const int x = side ? 380 : 0;
+        c.rect(x, 0, 12, 80, pal::wood1);
+        c.rect(x + 2, 0, 3, 80, pal::wood2);
+        c.rect(x + 10, 0, 2, 80, pal::wood0);
+        for (int y : {0, 74}) {
+            c.rect(x, y, 12, 6, edge);
+            c.rect(x, y, 12, 1, edgeL);
+            c.rect(x, y + 5, 12, 1, edgeD);
+        }
     }
     // swirling clouds in gold thread at both ends
     for (int side = 0; side < 2; ++side) {
-        const int cx = side ? 340 : 52;
-        for (int k = 0; k < 3; ++k) {
-            const double r = 7 + k * 5;
-            for (int a = 0; a < 40; ++a) {
-                const double ang = a * 0.157 * (side ? -1 : 1) + k;
-                c.set(int(cx + std::cos(ang) * r), int(40 + std::sin(ang) * r * 0.8), k == 1 ? edge : edgeD);
-            }
+        const double cx = side ? 350 : 42;
+        for (int a = 0; a < 150; ++a) {
+            const double t = a / 150.0 * 2.6 * 3.14159;
+            const double r = 3 + t * 2.2;
+            const int x = int(cx + std::cos(t) * r * (side ? -1 : 1)), y = int(40 + std::sin(t) * r * 0.9);
+            c.set(x, y, edge);
+            c.set(x, y + 1, edgeD);
         }
+        c.rect(int(cx) - 22, 58, 44, 1, edgeD);
+        c.rect(int(cx) - 18, 60, 36, 1, edge);
     }
-    // small spirit flames along the bottom edge
-    for (int i = 0; i < 5; ++i)
-        c.draw(spiritFire(i * 2, 10), 96 + i * 44, 58);
-    if (dawn) { // rising sun behind the banner's middle
-        c.ring(196, 40, 26, 28, pal::gold1);
-        c.ring(196, 40, 30, 31, pal::gold0);
+    // small spirit fires along the hem
+    for (int i = 0; i < 6; ++i)
+        c.draw(spiritFire(i * 2 % 10, 10), 82 + i * 44, 52);
+    if (dawn) { // a rising sun behind the middle
+        for (int k = 0; k < 3; ++k)
+            c.ring(196, 74, 22 + k * 6, 23.5 + k * 6, k == 0 ? pal::gold2 : pal::gold0);
+        c.rect(0, 74, 392, 6, edgeD);
+        c.rect(0, 78, 392, 1, edge);
     }
     return opaqueImage(c);
 }
@@ -121,6 +191,10 @@ QImage storyPicture()
         for (int x = 0; x < 31; ++x)
             if (king.covered(x, y))
                 c.rect(20 + x * 3, 2 + y * 3, 3, 3, 0xFF2A0C1C);
+    for (int e = 0; e < 2; ++e) { // only his eyes burn through the clouds
+        c.rect(50 + e * 24, 23, 9, 4, 0xFFFF6030);
+        c.rect(52 + e * 24, 24, 4, 2, 0xFFFFE080);
+    }
     ridge(c, 120, 24, 0xFF1C0C18, 602);
     for (int i = 0; i < 9; ++i)
         house(c, 10 + i * 42 + rng.below(10), 160 - rng.below(6), 26 + rng.below(10), 14 + rng.below(8), 0xFF2A1A20,
@@ -153,30 +227,50 @@ QImage endingPicture()
     for (int y = 104; y < 273; ++y)
         for (int x = 0; x < 585; ++x)
             c.clearPixel(x, y);
-    ridge(c, 104, 10, 0xFF2A2038, 702);
-    ridge(c, 112, 12, 0xFF1A1426, 703);
-    c.rect(0, 120, 585, 153, 0xFF100C18);
-    // grave silhouettes against the dawn, rim-lit
-    for (int i = 0; i < 12; ++i) {
-        const int x = 14 + i * 48 + rng.below(12), h = 14 + rng.below(12), w = 8 + rng.below(4);
-        if (x > 260 && x < 340)
-            continue;
-        c.rect(x, 120 - h, w, h, 0xFF0C0A14);
-        c.rect(x - 3, 118, w + 6, 4, 0xFF0C0A14);
-        c.rect(x, 120 - h, w, 1, 0xFFE0A070);
-        c.rect(x + w - 1, 120 - h, 1, h, 0xFF8A5050);
+    ridge(c, 104, 8, 0xFF3A2A48, 702);
+    ridge(c, 110, 10, 0xFF241C34, 703);
+    // the graveyard in the half-light: dark ground, rows of graves growing nearer and larger
+    for (int y = 118; y < 273; ++y)
+        for (int x = 0; x < 585; ++x) {
+            const int r = rng.below(100);
+            c.set(x, y, r < 60 ? 0xFF140F1E : r < 92 ? 0xFF1A1428 : 0xFF241C32);
+        }
+    // the sun's light lying on the path towards it
+    for (int y = 118; y < 273; ++y) {
+        const int half = 6 + (y - 118) / 2;
+        for (int x = 300 - half; x <= 300 + half; ++x)
+            if ((x + y) % 2 == 0 && rng.below(273 - y + 40) < 30)
+                c.set(x, y, 0xFF4A3040);
     }
-    bareTree(c, 560, 140, 120, 0xFF0A0810, 704);
-    bareTree(c, 30, 150, 100, 0xFF0A0810, 705);
-    // the hero watching the sunrise, in silhouette at the bottom edge, below the text
-    Canvas hero = heroFigure(0, 0, false);
+    auto stone = [&](int x, int base, int w, int h) {
+        c.rect(x, base - h, w, h, 0xFF0C0A14);
+        c.rect(x + 1, base - h - 1, w - 2, 1, 0xFF0C0A14);
+        c.rect(x - w / 3, base - 2, w + 2 * (w / 3), 3, 0xFF0C0A14);
+        // rim light from the dawn on the side facing the sun
+        const bool left = x + w / 2 < 300;
+        c.rect(left ? x + w - 1 : x, base - h, 1, h, 0xFFB06A5A);
+        c.rect(x + 1, base - h - 1, w - 2, 1, 0xFFE0A070);
+    };
+    for (int row = 0; row < 4; ++row) {
+        const int base = 128 + row * row * 12 + row * 10, w = 4 + row * 3, h = 8 + row * 6;
+        for (int i = 0; i < 7 - row; ++i) {
+            int x = 20 + i * (560 / (7 - row)) + rng.below(20) + row * 9;
+            if (x + w > 230 && x < 370)
+                continue; // keep the path to the sun open
+            stone(x, base, w, h);
+        }
+    }
+    bareTree(c, 560, 150, 140, 0xFF0A0810, 704);
+    bareTree(c, 24, 160, 110, 0xFF0A0810, 705);
+    // the hero from behind, watching the sunrise, rim-lit at the bottom of the picture
+    const Canvas hero = heroFigure(0, 0, false);
     for (int y = 0; y < 31; ++y)
-        for (int x = 0; x < 31; ++x)
-            if (hero.covered(x, y))
-                c.rect(262 + x * 2, 210 + y * 2, 2, 2, 0xFF05040A);
-    // dew glittering on the dark grass
-    for (int i = 0; i < 70; ++i)
-        c.set(rng.below(585), 124 + rng.below(149), rng.below(3) ? 0xFF2A2238 : 0xFF4A3A50);
+        for (int x = 0; x < 31; ++x) {
+            if (!hero.covered(x, y))
+                continue;
+            const bool edge = !hero.covered(x, y - 1) || !hero.covered(x - 1, y) || !hero.covered(x + 1, y);
+            c.rect(270 + x * 2, 212 + y * 2, 2, 2, edge ? 0xFFD08060 : 0xFF06050C);
+        }
     return opaqueImage(c);
 }
 

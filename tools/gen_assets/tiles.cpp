@@ -40,7 +40,7 @@ void pathTexture(Canvas& c, int x0, int y0, int w, int h, Rng& rng)
     for (int y = y0; y < y0 + h; ++y)
         for (int x = x0; x < x0 + w; ++x) {
             const int r = rng.below(100);
-            c.set(x, y, r < 20 ? pal::earth0 : r < 78 ? pal::earth1 : r < 96 ? pal::earth2 : pal::earth3);
+            c.set(x, y, r < 16 ? pal::earth0 : r < 80 ? pal::earth1 : r < 98 ? pal::earth2 : pal::earth3);
         }
 }
 
@@ -161,6 +161,13 @@ void graveStone(Canvas& c, int dx, int dy)
 
 } // namespace
 
+Canvas graveFigure()
+{
+    Canvas c(kBig, kBig);
+    graveStone(c, 0, 0);
+    return c;
+}
+
 Canvas graveTile(int shake)
 {
     static const int offsets[5][2] = {{0, 0}, {-1, 0}, {1, -1}, {0, -1}, {1, 0}};
@@ -175,10 +182,11 @@ Canvas graveTile(int shake)
     return c;
 }
 
-Canvas tombstoneTile(int variant)
+Canvas tombstoneTile(int variant, bool ground)
 {
     Canvas c(kBig, kBig);
-    grassBase(c, 3200 + uint64_t(variant));
+    if (ground)
+        grassBase(c, 3200 + uint64_t(variant));
     Rng rng(3300 + uint64_t(variant));
     auto reeds = [&](int cx, int base, int n, int height) {
         for (int i = 0; i < n; ++i) {
@@ -194,7 +202,8 @@ Canvas tombstoneTile(int variant)
                 c.set(x + (base - top) * lean / 6, top - 2, pal::gold1);
             }
         }
-        c.ellipse(cx, base + 1, n / 2.0 + 2, 2, pal::grass0);
+        if (ground)
+            c.ellipse(cx, base + 1, n / 2.0 + 2, 2, pal::grass0);
     };
     auto boulder = [&](double cx, double cy, double rx, double ry) {
         c.ellipse(cx + 1, cy + 1, rx + 0.5, ry + 0.5, pal::outline);
@@ -214,7 +223,11 @@ Canvas tombstoneTile(int variant)
     case 2: // a big rounded stone
         boulder(16, 19, 11, 9);
         for (int i = 0; i < 6; ++i)
-            c.set(8 + rng.below(14), 12 + rng.below(12), 0xFF3E6A48); // moss
+        {
+            const int mx = 8 + rng.below(14), my = 12 + rng.below(12);
+            if ((mx - 16) * (mx - 16) * 81 + (my - 19) * (my - 19) * 121 < 81 * 121 * 3 / 4)
+                c.set(mx, my, 0xFF3E6A48); // moss
+        }
         break;
     case 3: // a pile of stones
         boulder(10, 22, 7, 5);

@@ -147,9 +147,11 @@ void karakasa(Canvas& c, View v, int frame)
         c.line(18, 2 + up, 8, 20 + up, rib);
         for (int x = 6; x < 26; x += 4)
             c.set(x, 21 + up, paperD);
-        c.ellipse(20, 12 + up, 3, 3, pal::white);
-        c.rect(21, 11 + up, 2, 3, pal::black);
-        c.polygon({{21, 16.0 + up}, {28, 17.0 + up}, {27, 19.0 + up}, {21, 18.0 + up}}, tongue);
+        c.ellipse(19.5, 11 + up, 3.5, 3.5, pal::white);
+        c.rect(20, 10 + up, 3, 3, pal::black);
+        c.set(21, 10 + up, pal::red2);
+        c.polygon({{20, 16.0 + up}, {25, 16.5 + up}, {26, 22.0 + up}, {24, 23.0 + up}, {23, 18.5 + up}, {20, 18.0 + up}}, tongue);
+        c.line(24, 18 + up, 25, 21 + up, pal::red1);
         return;
     }
     footAndLeg(15);
@@ -173,7 +175,7 @@ void karakasa(Canvas& c, View v, int frame)
 // ﾅﾏｸﾋﾞ: a floating severed head with wild hair and a dripping neck.
 void namakubi(Canvas& c, View v, int frame)
 {
-    const QRgb hair = 0xFF101014, hairL = 0xFF2E2E3C, face = 0xFFD8C0A4, faceD = 0xFFA88C78, blood = pal::red1,
+    const QRgb hair = 0xFF101014, hairL = 0xFF3C4060, face = 0xFFD8C0A4, faceD = 0xFFA88C78, blood = pal::red1,
                bloodL = pal::red2;
     const int b = frame == 0 ? -1 : 1;
     c.ellipse(15.5, 29, 6, 1.4, 0xFF101018); // shadow on the ground: it floats
@@ -191,6 +193,8 @@ void namakubi(Canvas& c, View v, int frame)
         c.ellipse(18.5, 17 + b, 3, 4.5, faceD);
         c.ellipse(15.5, 15 + b, 5.5, 7, face);
         c.rect(9, 8 + b, 13, 3, hair); // fringe
+        c.line(10, 5 + b, 14, 3 + b, hairL);
+        c.line(17, 3 + b, 20, 5 + b, hairL);
         c.line(10, 11 + b, 14, 12 + b, pal::black);
         c.line(21, 11 + b, 17, 12 + b, pal::black);
         c.rect(11, 13 + b, 3, 2, pal::white);
@@ -326,16 +330,19 @@ void enma(Canvas& c, View v, int frame)
         c.polygon({{9, 15}, {22, 15}, {26.0 + s, 30}, {4.0 - s, 30}}, robe);
         c.polygon({{9, 15}, {13, 15}, {11, 30}, {4.0 - s, 30}}, robeD);
         c.line(20, 16, 24 + s, 29, trim);
-        c.rect(20, 17, 3, 9, tablet);
-        c.ellipse(17, 9.5, 6.5, 6, skin);
-        c.ellipse(14, 10, 3, 4, skinD);
-        c.polygon({{16, 11}, {25, 11}, {24, 17}, {18, 20}, {14, 15}}, beard);
-        c.rect(19, 7, 4, 2, pal::white);
-        c.rect(21, 7, 2, 2, pal::black);
-        c.line(18, 5, 23, 6, beard);
-        c.rect(10, 0, 13, 5, cap);
-        c.rect(4, 2, 6, 2, cap);
-        c.rect(20, 1, 2, 3, trim);
+        c.rect(21, 15, 3, 9, tablet);
+        c.ellipse(12, 9, 4, 5, beard); // hair behind the ear
+        c.ellipse(17, 9, 5.5, 5.5, skin);
+        c.ellipse(14.5, 10, 2, 3, skinD);
+        c.rect(22, 8, 2, 2, skin); // nose
+        c.rect(19, 6, 3, 2, pal::white);
+        c.rect(21, 6, 1, 2, pal::black);
+        c.line(18, 4, 23, 5, beard);
+        c.polygon({{14, 11}, {24, 11}, {23, 17}, {18, 20}, {13, 15}}, beard);
+        c.rect(21, 12, 3, 1, pal::red0);
+        c.rect(11, 0, 11, 4, cap);
+        c.rect(5, 1, 7, 2, cap);
+        c.rect(19, 0, 2, 3, trim);
         return;
     }
     c.polygon({{8, 15}, {23, 15}, {29.0 + s, 30}, {2.0 + s, 30}}, robe);
