@@ -56,14 +56,22 @@ int main(int argc, char** argv)
         }
         made.emplace_back(asset.name, img);
     }
-    for (const auto& sound : art::allSounds())
-        if (!writeFile(out.filePath(sound.name), art::wavFile(sound.make(), art::kSampleRate))) {
+    std::vector<std::pair<QString, QImage>> waves;
+    for (const auto& sound : art::allSounds()) {
+        const std::vector<int16_t> samples = sound.make();
+        if (!writeFile(out.filePath(sound.name), art::wavFile(samples, art::kSampleRate))) {
             std::fprintf(stderr, "gen_assets: cannot write %s\n", qPrintable(sound.name));
             return 1;
         }
+        if (!contactPath.isEmpty())
+            waves.emplace_back(sound.name, art::waveformPicture(samples));
+    }
+    made.insert(made.end(), waves.begin(), waves.end());
     if (!contactPath.isEmpty()) {
         std::map<QString, QImage> byName(made.begin(), made.end());
-        made.insert(made.begin(), {QStringLiteral("play screen preview"), art::fieldPreview(byName)});
+        const QImage preview = art::fieldPreview(byName);
+        preview.save(contactPath.left(contactPath.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("-preview.png"), "PNG");
+        made.insert(made.begin(), {QStringLiteral("play screen preview"), preview});
     }
     if (!contactPath.isEmpty() && !art::contactSheet(made).save(contactPath, "PNG")) {
         std::fprintf(stderr, "gen_assets: cannot write %s\n", qPrintable(contactPath));

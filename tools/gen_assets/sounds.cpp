@@ -154,16 +154,18 @@ std::vector<int16_t> scream()
 
 std::vector<int16_t> apparition()
 {
+    // a ghostly theremin: a wavering sine that rises and sinks, a faint fifth above, a cold shimmer
     Voice v(0.8);
     double p1 = 0, p2 = 0, p3 = 0;
     for (size_t i = 0; i < v.size(); ++i) {
         const double t = v.t(i);
-        const double f = 330 * std::pow(1.5, t / 0.8);
+        const double glide = std::sin(kPi * t / 0.8);
+        const double f = 300 * std::pow(2.0, 0.6 * glide) * (1 + 0.025 * std::sin(2 * kPi * 5.5 * t));
         p1 += f / kRate;
-        p2 += f * 1.007 / kRate;
-        p3 += f * 2.01 / kRate;
-        const double env = std::sin(kPi * std::min(1.0, t / 0.8)) * (0.75 + 0.25 * std::sin(2 * kPi * 7 * t));
-        v.add(i, (std::sin(2 * kPi * p1) + std::sin(2 * kPi * p2) + 0.4 * tri(p3)) * env);
+        p2 += f * 1.5 / kRate;
+        p3 += f * 4.02 / kRate;
+        const double env = std::min(1.0, t / 0.15) * std::min(1.0, (0.8 - t) / 0.3);
+        v.add(i, (std::sin(2 * kPi * p1) + 0.35 * std::sin(2 * kPi * p2) + 0.12 * std::sin(2 * kPi * p3) * (0.5 + 0.5 * std::sin(2 * kPi * 13 * t))) * env);
     }
     return v.finish(0.6);
 }

@@ -17,8 +17,14 @@ void grassTexture(Canvas& c, int x0, int y0, int w, int h, Rng& rng)
     for (int y = y0; y < y0 + h; ++y)
         for (int x = x0; x < x0 + w; ++x) {
             const int r = rng.below(100);
-            c.set(x, y, r < 18 ? pal::grass0 : r < 70 ? pal::grass1 : r < 94 ? pal::grass2 : pal::grass3);
+            c.set(x, y, r < 10 ? pal::grass0 : r < 80 ? pal::grass1 : r < 97 ? pal::grass2 : pal::grass3);
         }
+    // dark hollows between the blades, two pixels tall
+    for (int i = 0; i < w * h / 24; ++i) {
+        const int x = x0 + rng.below(w), y = y0 + rng.below(h - 1);
+        c.set(x, y, pal::grass0);
+        c.set(x, y + 1, pal::grass0);
+    }
 }
 
 // A small tuft of blades, lit from the moon on the upper left.
@@ -26,13 +32,15 @@ void tuft(Canvas& c, int x, int y, Rng& rng)
 {
     const QRgb hi = rng.chance(0.5) ? pal::grass4 : pal::grass3;
     c.set(x, y, hi);
-    c.set(x - 1, y + 1, pal::grass3);
-    c.set(x + 1, y + 1, hi);
-    c.set(x, y + 1, pal::grass2);
-    c.set(x - 2, y, rng.chance(0.5) ? pal::grass3 : pal::grass2);
-    c.set(x + 2, y - 1, pal::grass3);
-    c.set(x, y + 2, pal::grass0);
-    c.set(x + 1, y + 2, pal::grass0);
+    c.set(x, y + 1, pal::grass3);
+    c.set(x - 1, y + 1, hi);
+    c.set(x - 2, y + 2, pal::grass3);
+    c.set(x + 2, y + 1, pal::grass3);
+    c.set(x + 1, y + 2, pal::grass3);
+    c.set(x, y + 2, pal::grass2);
+    c.set(x - 1, y + 3, pal::grass0);
+    c.set(x, y + 3, pal::grass0);
+    c.set(x + 1, y + 3, pal::grass0);
 }
 
 void pathTexture(Canvas& c, int x0, int y0, int w, int h, Rng& rng)
@@ -40,7 +48,7 @@ void pathTexture(Canvas& c, int x0, int y0, int w, int h, Rng& rng)
     for (int y = y0; y < y0 + h; ++y)
         for (int x = x0; x < x0 + w; ++x) {
             const int r = rng.below(100);
-            c.set(x, y, r < 16 ? pal::earth0 : r < 80 ? pal::earth1 : r < 98 ? pal::earth2 : pal::earth3);
+            c.set(x, y, r < 12 ? pal::earth0 : r < 84 ? pal::earth1 : r < 99 ? pal::earth2 : pal::earth3);
         }
 }
 
@@ -66,7 +74,7 @@ Canvas grassTile(int variant)
     grassTexture(c, 0, 0, kTile, kTile, rng);
     const int tufts = 1 + variant % 3;
     for (int i = 0; i < tufts; ++i)
-        tuft(c, 2 + rng.below(12), 2 + rng.below(11), rng);
+        tuft(c, 3 + rng.below(10), 1 + rng.below(11), rng);
     if (variant == 5 || variant == 11) { // a few pale night flowers
         const int fx = 3 + rng.below(10), fy = 3 + rng.below(10);
         c.set(fx, fy, 0xFFC8D0F0);
@@ -86,7 +94,7 @@ Canvas pathTile(int variant)
     Rng rng(2000 + uint64_t(variant));
     Canvas c(kTile, kTile);
     pathTexture(c, 0, 0, kTile, kTile, rng);
-    const int stones = variant % 2 + 1;
+    const int stones = variant == 0 ? 0 : variant == 3 ? 2 : 1;
     for (int i = 0; i < stones; ++i)
         pebble(c, 2 + rng.below(12), 2 + rng.below(12), variant == 3 && i == 0);
     if (variant == 2) { // a faint crack in the dry earth

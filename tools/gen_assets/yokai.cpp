@@ -43,6 +43,8 @@ void noppera(Canvas& c, View v, int frame)
         c.polygon({{18, 16}, {21, 16}, {25, 28}, {20, 28}}, kimonoDark);
         c.ellipse(15.5, 9, 7.5, 8.5, hair);
         c.rect(9, 9, 13, 11, hair);
+        for (int i = 0; i < 4; ++i) // moonlight on the long hair
+            c.line(11 + 3 * i, 3 + (i % 2), 11 + 3 * i - 1 + (i / 2), 17, 0xFF2C3050);
         c.rect(10, 21, 11, 3, obi);
         c.rect(13, 20, 5, 5, pal::red2);
         c.rect(11, 28, 3, 1 + frame, face);
