@@ -15,17 +15,18 @@ constexpr double kTau = 6.283185307179586;
 void flame(Canvas& c, double cx, double cy, double r, double phase, const QRgb (&col)[5])
 {
     const double len = 8.5 + 1.5 * std::sin(phase * 2);
+    static const double sizes[4] = {1.0, 0.78, 0.56, 0.34};
     for (int layer = 0; layer < 4; ++layer) {
-        const double k = 1.0 - layer * 0.26;
+        const double k = sizes[layer];
         for (int i = 0; i <= 24; ++i) {
             const double t = i / 24.0;
             const double x = cx + std::sin(phase + t * 3.2) * 2.2 * t;
             const double y = cy - t * len * k;
             const double rr = r * k * (1.0 - 0.82 * t);
-            c.disc(x, y, rr, col[layer]);
+            c.disc(x, y + (1 - k) * r * 0.4, rr, col[layer + 1]);
         }
     }
-    c.set(int(cx - r * 0.35), int(cy - r * 0.3), col[4]);
+    c.outline(col[0]);
 }
 
 Canvas fireFrame(int n, int frames)
@@ -33,7 +34,7 @@ Canvas fireFrame(int n, int frames)
     static const QRgb col[5] = {pal::fire0, pal::fire1, pal::fire2, pal::fire3, pal::fire4};
     Canvas c(20, 20);
     const double phase = n * kTau / frames;
-    flame(c, 10 + 0.6 * std::sin(phase), 13.5, 5.4 + 0.5 * std::cos(phase * 2), phase, col);
+    flame(c, 10 + 0.6 * std::sin(phase), 12.8, 5.2 + 0.5 * std::cos(phase * 2), phase, col);
     // sparks thrown off the tip
     const int sx = 10 + int(std::lround(4 * std::sin(phase * 3))), sy = 2 + (n % 3);
     c.set(sx, sy, (n % 2) ? pal::fire2 : pal::fire3);

@@ -274,19 +274,35 @@ QImage endingPicture()
     return opaqueImage(c);
 }
 
+// The sequel's notice: hell's glow under a black sky, a new shadow of a horned lord rising behind the
+// mountains; kept dark where the red lines of text lie.
 QImage sequelPicture()
 {
     Canvas c(496, 140);
-    skyBands(c, 0, 140, {0xFF06040A, 0xFF120610, 0xFF2A0812, 0xFF4A0C10});
+    skyBands(c, 0, 140, {0xFF06040A, 0xFF0E0610, 0xFF1E0812, 0xFF3A0A10});
     Rng rng(801);
+    stars(c, rng, 40, 60);
+    // a thin red crescent high on the right
+    c.disc(446, 26, 14, 0xFFA02020);
+    c.disc(451, 22, 13, 0xFF06040A);
+    // the horned shadow, faint against the sky
+    const QRgb shadow = 0xFF1C0A14;
+    c.ellipse(248, 96, 70, 56, shadow);
+    c.polygon({{196, 70}, {170, 18}, {206, 58}}, shadow);
+    c.polygon({{300, 70}, {326, 18}, {290, 58}}, shadow);
+    c.rect(222, 78, 14, 4, 0xFF5A1010);
+    c.rect(262, 78, 14, 4, 0xFF5A1010);
+    c.rect(226, 79, 5, 2, 0xFFC03020);
+    c.rect(266, 79, 5, 2, 0xFFC03020);
+    ridge(c, 122, 26, 0xFF120608, 802);
     for (int i = 0; i < 90; ++i) { // embers rising from hell
-        const int x = rng.below(496), y = 40 + rng.below(100);
+        const int x = rng.below(496), y = 50 + rng.below(90);
         c.set(x, y, rng.below(3) ? 0xFFC04020 : 0xFFFFA040);
     }
     for (int x = 0; x < 496; ++x) {
         const int h = 8 + int(6 * std::sin(x * 0.09) + 4 * std::sin(x * 0.23 + 1));
         for (int y = 140 - h; y < 140; ++y)
-            c.set(x, y, y < 140 - h + 2 ? 0xFFE06020 : 0xFF8A1810);
+            c.set(x, y, y < 140 - h + 2 ? 0xFFE06020 : y < 140 - h + 5 ? 0xFFB02814 : 0xFF6A1008);
     }
     return opaqueImage(c);
 }

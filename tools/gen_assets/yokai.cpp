@@ -290,7 +290,7 @@ void kubiguruma(Canvas& c, View v, int frame)
 void kakuremino(Canvas& c, View v, int frame)
 {
     const QRgb straw = 0xFFB09850, strawL = 0xFFD8C078, strawD = 0xFF74602E, hat = 0xFF8A7440, hatL = 0xFFC8B070,
-               dark = 0xFF08060C, eye = 0xFFB8FF60;
+               dark = 0xFF08060C, eye = 0xFFD8FF40;
     const int sway = frame == 0 ? 1 : -1;
     const bool side = v == View::Side;
     const double w = side ? 0.8 : 1.0;
@@ -306,13 +306,22 @@ void kakuremino(Canvas& c, View v, int frame)
     };
     tier(16, 29, 8, 12, 1);
     tier(9, 21, 6, 10, 2);
-    c.ellipse(15.5, 10, 5.5 * w, 3, dark);
+    c.ellipse(15.5, 10, 6 * w, 3.5, dark);
     if (v == View::Front) {
-        c.rect(12, 10, 2, 1, eye);
-        c.rect(18, 10, 2, 1, eye);
+        c.rect(11, 10, 3, 2, eye);
+        c.rect(18, 10, 3, 2, eye);
+        c.set(12, 10, pal::white);
+        c.set(19, 10, pal::white);
     } else if (side) {
-        c.rect(17, 10, 2, 1, eye);
-        c.rect(20, 10, 1, 1, eye);
+        c.rect(17, 10, 2, 2, eye);
+        c.rect(20, 10, 2, 2, eye);
+        c.set(20, 10, pal::white);
+    }
+    // loose straws hanging from the hem, swinging with each step
+    for (int x = 5; x < 27; x += 2) {
+        const int len = 1 + (x * 7 + frame * 3) % 3;
+        if (c.covered(x, 27))
+            c.line(x, 28, x + sway * (len > 1), 28 + len, (x / 2) % 2 ? strawD : straw);
     }
     const double hx = side ? 16.5 : 15.5;
     c.polygon({{hx, 0}, {hx + 12, 8}, {hx - 12, 8}}, hat);
