@@ -1,4 +1,5 @@
-#include "common/programvalues.h"
+#include "windows.h"
+
 #include "common/screens.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -7,7 +8,7 @@
 #include "stagefiles/stagefiles.h"
 
 #include <QApplication>
-#include <QWidget>
+#include <QIcon>
 
 int main(int argc, char** argv)
 {
@@ -19,11 +20,11 @@ int main(int argc, char** argv)
     const QString problem = platform::chooseDataDir({stagefiles::MapFileName, stagefiles::RosterFileName});
     if (!problem.isEmpty())
         platform::dialogs().message(problem, platform::applicationTitle(), false);
+    const QString icon = platform::findAsset(QStringLiteral("icon.png"));
+    if (!icon.isEmpty())
+        QApplication::setWindowIcon(QIcon(icon));
 
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("ruzoクロネム"));
-    window.resize(612, 392);
-    window.setStyleSheet(QStringLiteral("background: black"));
-    window.show();
+    wireScreens();
+    screens::showTitle();
     return app.exec();
 }
