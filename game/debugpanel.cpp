@@ -79,7 +79,7 @@ ClickLabel* clickLabel(QWidget* parent, const QString& caption, const QRect& r, 
 
 DebugPanel::DebugPanel(QWidget* window)
 {
-    const QFont small = platform::makeFont(platform::font::PGothic, 9);
+    const QFont small = platform::makeFont(platform::font::PGothic, 8.25);
     const QColor black(0, 0, 0), white(255, 255, 255), grey(128, 128, 128), red(255, 0, 0);
     const int stripY = px(5880), stripH = 15;
 
@@ -92,9 +92,9 @@ DebugPanel::DebugPanel(QWidget* window)
     fp.setColor(QPalette::WindowText, white);
     FrameDebug->setPalette(fp);
     FrameDebug->hide();
-    LbGod = clickLabel(FrameDebug, godCaption(false), {8, 16, 100, 16}, small, white);
-    LbSound = clickLabel(FrameDebug, soundCaption(0), {8, 34, 100, 16}, small, white);
-    LbDebugInfo = clickLabel(FrameDebug, QStringLiteral("Debug &Information"), {8, 52, 100, 16}, small, white);
+    LbGod = clickLabel(FrameDebug, godCaption(false), {6, 16, 104, 16}, small, white);
+    LbSound = clickLabel(FrameDebug, soundCaption(0), {6, 34, 104, 16}, small, white);
+    LbDebugInfo = clickLabel(FrameDebug, QStringLiteral("Debug &Information"), {6, 52, 104, 16}, small, white);
 
     Label2 = platform::makeLabel(window, QString(), {0, stripY, px(9615), stripH}, small, black, QColor(192, 192, 192));
     auto readout = [&](const QString& text, int xTwips, int width) {

@@ -1,0 +1,125 @@
+// The play screen's hot paths. Targets: one tick with the hero alone below 1 % of the 70 ms tick
+// (0.7 ms); one step of the screen wipe on the 481 x 369 surfaces under 1 ms. MapInit runs once per
+// stage, behind the loading gauge; it is measured to keep an eye on it.
+#include "game/playhost.h"
+#include "game/setup.h"
+#include "game/tick.h"
+#include "transitions/crosshatch.h"
+
+#include "platform/paths.h"
+#include "platform/random.h"
+#include "platform/timer.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+struct QuietHost : game::PlayHost {
+    void PlayerKill() override {}
+    void startClearTimer() override {}
+    bool clearTimerRunning() const override { return false; }
+    void playSound(const QString&, bool) override {}
+    void setKilledLabel(const QString&) override {}
+    void setScoreLabel(const QString&) override {}
+};
+
+// A busy stage: paths on every other pair of rows and columns, graves, tombstones and two warp zones.
+stagefiles::MapRecord busyMap()
+{
+    stagefiles::MapRecord m;
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 30; ++x)
+            m.setCode(x, y, (y % 4 < 2 || x % 6 < 2) ? 0 : 1);
+    auto tile2 = [&](int x, int y, int code) {
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 2; ++i)
+                m.setCode(x + i, y + j, code == 5 ? 0 : 1);
+        m.setCode(x, y, code);
+    };
+    tile2(2, 2, 9);
+    tile2(8, 6, 9);
+    tile2(14, 10, 2);
+    tile2(20, 14, 3);
+    tile2(0, 0, 5);
+    tile2(28, 20, 5);
+    m.Values[0] = 0;
+    m.Values[1] = 4;
+    return m;
+}
+
+struct Play {
+    game::PlayState s;
+    platform::Surface Pm{481, 369}, Pm2{481, 369};
+    game::Sheets sheets = game::Sheets::load();
+    game::Canvas c{Pm, Pm2, sheets};
+    QuietHost host;
+};
+
+void BM_TickHeroOnly(benchmark::State& state)
+{
+    auto p = std::make_unique<Play>();
+    game::MapInit(p->s, p->c, busyMap());
+    game::placeAtStart(p->s);
+    p->s.LastEnemy = 0;
+    p->s.Enemies[0].State = 80; // no enemy in play
+    p->s.HeroDx = 1;
+    for (auto _ : state) {
+        if (p->s.HeroX >= 26)
+            p->s.HeroDx = -1;
+        else if (p->s.HeroX <= 2)
+            p->s.HeroDx = 1;
+        game::gameTick(p->s, p->c, p->host);
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_MapInit(benchmark::State& state)
+{
+    auto p = std::make_unique<Play>();
+    const stagefiles::MapRecord map = busyMap();
+    for (auto _ : state) {
+        game::MapInit(p->s, p->c, map);
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_WipeStep(benchmark::State& state)
+{
+    platform::Surface pict1(481, 369), pict2(481, 369), pict3(481, 369), pict4(481, 369);
+    pict2.fillRect(0, 0, 481, 369, 0xff8040c0);
+    platform::Timer timer(100);
+    transitions::CrossHatch fader;
+    fader.Pict1 = &pict1;
+    fader.pict2 = &pict2;
+    fader.pict3 = &pict3;
+    fader.pict4 = &pict4;
+    fader.timer = &timer;
+    fader.buildbitmap();
+    fader.BuildScrns(int16_t(state.range(0)));
+    fader.fadein();
+    for (auto _ : state) {
+        if (fader.FadeStep <= 1)
+            fader.fadein(); // the stopping tick draws nothing; keep to the drawing ones
+        fader.intick();
+        benchmark::ClobberMemory();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_TickHeroOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapInit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WipeStep)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    platform::setAssetDir(QStringLiteral(KURONEMU_ASSET_DIR));
+    platform::rnd().seed(1);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

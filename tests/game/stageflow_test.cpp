@@ -1,0 +1,302 @@
+// The stage flow: death and restart, game over, clear and the next stage, the ending's hand-off, refused
+// stages, and outcomes that must not run into each other.
+#include "playscreen.h"
+
+#include "platform/testing/doubles.h"
+
+using namespace playtest;
+
+namespace {
+
+class StageFlow : public PlayScreenTest {
+protected:
+    // The centre messages shown from now on, looked at every 10 ms, without repeats and without the
+    // empty message at the start.
+    QStringList messages;
+    std::unique_ptr<platform::Timer> poll;
+    std::function<void()> onRefresh;
+    void recordMessages()
+    {
+        poll = std::make_unique<platform::Timer>(10, true);
+        poll->setHandler([this] {
+            const QString c = center();
+            if ((messages.isEmpty() && !c.isEmpty()) || (!messages.isEmpty() && messages.back() != c))
+                messages << c;
+        });
+        w->Pm.setRefreshListener([this] {
+            if (onRefresh)
+                onRefresh();
+        });
+    }
+    void startPlaying(int stage, bool reverse = false)
+    {
+        poll.reset();
+        messages.clear();
+        open(stage, reverse);
+        runUntilPlaying();
+        // Stages here have their own enemies; God mode keeps them from ending the stage on their own.
+        s().GodMode = true;
+        recordMessages();
+    }
+    bool anyTimerRunning() const
+    {
+        for (const platform::Timer* t : {&w->TimerStart, &w->Timer1, &w->Timer2, &w->TimerKill, &w->TimerClear,
+                                         &w->TimerNextStage, &w->TimerGameOver})
+            if (t->running())
+                return true;
+        return false;
+    }
+};
+
+TEST_F(StageFlow, aDeathFreezesFadesOutAndRestartsTheStageWithKillsAndScoreKept)
+{
+    saveStages({7});
+    startPlaying(7);
+    s().Score = 1234;
+    s().Enemies[0].State = 80;
+    s().Killed = 1;
+    s().HeroDx = 1;
+    env.clock.advance(70 * 2);
+    const int x = s().HeroX;
+
+    w->PlayerKill();
+    EXPECT_EQ(s().HeroDead, 1);
+    EXPECT_FALSE(w->playing());
+    EXPECT_EQ(w->Pm.pixel(16 * x + 15, 16 * 10 + 15) | 0xff000000u, DeadHeroColour);
+    const qint64 died = env.clock.now();
+
+    ASSERT_TRUE(env.clock.runUntil([&] { return w->playing(); }, 10000));
+    EXPECT_EQ(env.clock.now() - died, 300 + 1100 + 2000 + 1100);
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("YOU ARE DEAD !!"), QString(), QStringLiteral("STAGE 7 RESTART !!")}));
+    EXPECT_EQ(s().Rest, 4);
+    EXPECT_EQ(w->LbRest->text(), QStringLiteral("4"));
+    EXPECT_EQ(s().Stage, 7);
+    EXPECT_EQ(s().Score, 1234);
+    EXPECT_EQ(s().Killed, 1);
+    EXPECT_EQ(s().Enemies[0].State, 80);
+    EXPECT_EQ(s().HeroDead, 0);
+    EXPECT_EQ(s().HeroX, 10);
+    EXPECT_EQ(s().HeroOldX, 10);
+    // Only the stage start plays the loading sound.
+    EXPECT_EQ(env.sound.played.count(QStringLiteral("load.wav")), 30);
+}
+
+TEST_F(StageFlow, restartMessageInReverseMode)
+{
+    saveStages({7});
+    startPlaying(7, true);
+    w->PlayerKill();
+    ASSERT_TRUE(env.clock.runUntil([&] { return w->playing(); }, 10000));
+    EXPECT_TRUE(messages.contains(QStringLiteral("STAGE 裏-7  RESTART !!")));
+}
+
+TEST_F(StageFlow, theLastDeathEndsInGameOverAndHandsTheScoreToTheRanking)
+{
+    struct Case {
+        int continueLimit, stage, expectedLimit;
+    };
+    for (const Case& c : {Case{0, 3, 3}, Case{5, 3, 5}, Case{3, 3, 3}, Case{2, 30, 30}}) {
+        SCOPED_TRACE(c.stage * 100 + c.continueLimit);
+        rankings.clear();
+        saveStages({c.stage});
+        startPlaying(c.stage);
+        programValues().ContinueLimit = int16_t(c.continueLimit);
+        s().Rest = 0;
+        w->LbRest->setText(QStringLiteral("0"));
+        s().Score = 4321;
+        w->PlayerKill();
+        env.clock.advance(300 + 1100);
+        EXPECT_EQ(center(), QStringLiteral("GAME OVER !!"));
+        EXPECT_EQ(messages.first(), QStringLiteral("YOU ARE DEAD !!"));
+        EXPECT_EQ(programValues().ContinueLimit, c.expectedLimit);
+        EXPECT_EQ(w->LbRest->text(), QStringLiteral("0"));
+        env.clock.advance(4999);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(rankings.empty());
+        env.clock.advance(1);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_TRUE(w->LbCenter->isHidden());
+        EXPECT_EQ(rankings, std::vector<int32_t>{4321});
+        EXPECT_FALSE(anyTimerRunning());
+    }
+}
+
+TEST_F(StageFlow, aClearFadesOutAndStartsTheNextStage)
+{
+    struct Case {
+        int stage, next;
+    };
+    for (const Case& c : {Case{1, 2}, Case{24, 25}, Case{99, 100}, Case{100, 26}}) {
+        SCOPED_TRACE(c.stage);
+        saveStages({c.stage, c.next});
+        startPlaying(c.stage);
+        env.sound.played.clear();
+        s().Score = 500;
+        w->LbNext_Click();
+        EXPECT_EQ(s().Killed, 0);
+        EXPECT_TRUE(w->TimerClear.enabled());
+        env.clock.advance(2999);
+        EXPECT_TRUE(w->playing()); // play goes on while the clear is pending
+        env.clock.advance(1);
+        EXPECT_FALSE(w->playing());
+        ASSERT_TRUE(env.clock.runUntil([&] { return w->playing(); }, 10000));
+        EXPECT_EQ(s().Stage, c.next);
+        EXPECT_EQ(s().Score, 500);
+        EXPECT_EQ(s().Rest, 5);
+        EXPECT_EQ(w->lbstage->text(), QString::number(c.next));
+        const QStringList expected = {QStringLiteral("STAGE %1  CLEAR !!").arg(c.stage), QString(),
+                                      QStringLiteral("STAGE %1  START !!").arg(c.next)};
+        EXPECT_EQ(messages.mid(messages.indexOf(expected[0])), expected);
+        EXPECT_EQ(env.sound.played.count(QStringLiteral("load.wav")), 30);
+        w->close();
+    }
+}
+
+TEST_F(StageFlow, clearingStage25HandsOverToTheEndingAndStops)
+{
+    saveStages({25});
+    startPlaying(25);
+    w->LbNext_Click();
+    env.clock.advance(3000 + 1100);
+    EXPECT_EQ(endings, 1);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(anyTimerRunning());
+    EXPECT_EQ(s().Stage, 25);
+    EXPECT_EQ(titles, 0);
+}
+
+TEST_F(StageFlow, aDeathWhileTheClearIsPendingWinsAndTheStageIsPlayedAgain)
+{
+    saveStages({5, 6});
+    startPlaying(5);
+    w->LbNext_Click();
+    env.clock.advance(1000);
+    w->PlayerKill();
+    EXPECT_FALSE(w->TimerClear.enabled());
+    ASSERT_TRUE(env.clock.runUntil([&] { return w->playing(); }, 10000));
+    env.clock.advance(5000);
+    EXPECT_EQ(s().Stage, 5);
+    EXPECT_EQ(s().Rest, 4);
+    EXPECT_FALSE(messages.contains(QStringLiteral("STAGE 5  CLEAR !!")));
+}
+
+TEST_F(StageFlow, onceAnOutcomeHasBegunNoSecondOneStarts)
+{
+    saveStages({5, 6});
+    startPlaying(5);
+    w->PlayerKill();
+    // Dying: neither a clear nor a second death, and the spirit fire stays put.
+    w->LbNext_Click();
+    w->startClearTimer();
+    EXPECT_FALSE(w->TimerClear.enabled());
+    w->keyDownCode(32, 0);
+    EXPECT_FALSE(s().FireOn);
+    const int rest = s().Rest;
+    w->PlayerKill();
+    ASSERT_TRUE(env.clock.runUntil([&] { return w->playing(); }, 10000));
+    EXPECT_EQ(s().Rest, rest - 1);
+
+    // Clearing: a death during the fade-out is ignored.
+    w->LbNext_Click();
+    bool tried = false;
+    onRefresh = [&] {
+        if (!tried && s().FadeMode == 2) {
+            tried = true;
+            w->PlayerKill();
+        }
+    };
+    ASSERT_TRUE(env.clock.runUntil([&] { return w->playing() && s().Stage == 6; }, 10000));
+    EXPECT_TRUE(tried);
+    EXPECT_EQ(s().Stage, 6);
+    EXPECT_EQ(s().Rest, rest - 1);
+    EXPECT_FALSE(w->TimerKill.enabled());
+}
+
+TEST_F(StageFlow, closingThePlayScreenInTheMiddleOfAFadeStopsEverythingAndItOpensAgain)
+{
+    saveStages({4});
+    open(4);
+    w->Pm.setRefreshListener([this] {
+        if (s().FadeMode == 1 && w->isVisible())
+            w->close();
+    });
+    env.clock.advance(2000);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(anyTimerRunning());
+    EXPECT_FALSE(w->playing());
+
+    w->Pm.setRefreshListener({});
+    open(4);
+    runUntilPlaying();
+    EXPECT_EQ(s().Rest, 5);
+}
+
+TEST_F(StageFlow, soundOffSilencesTheLoadingOfTheNextStage)
+{
+    saveStages({1, 2});
+    startPlaying(1);
+    w->LbSound_Click();
+    env.sound.played.clear();
+    w->LbNext_Click();
+    ASSERT_TRUE(env.clock.runUntil([&] { return w->playing() && s().Stage == 2; }, 10000));
+    EXPECT_TRUE(env.sound.played.isEmpty());
+}
+
+// --- Stages that cannot be played ---
+
+struct BadStage {
+    const char* name;
+    int stage;
+    bool save;
+    MapBuilder map;
+    stagefiles::RosterRecord roster;
+};
+
+MapBuilder noExitGrave()
+{
+    MapBuilder b = corridorStage();
+    b.tile2(20, 2, 9);
+    return b;
+}
+
+class RefusedStage : public StageFlow, public ::testing::WithParamInterface<BadStage> {};
+
+TEST_P(RefusedStage, isNotPlayedButExplainedAndTheTitleReturns)
+{
+    const BadStage& c = GetParam();
+    if (c.save)
+        playtest::saveStage(c.stage, c.map.map(), c.roster);
+    open(c.stage);
+    env.clock.advance(5000);
+    ASSERT_EQ(env.dialogs.asked.size(), 1u);
+    EXPECT_FALSE(env.dialogs.asked[0].okCancel);
+    EXPECT_TRUE(env.dialogs.asked[0].text.contains(QString::number(c.stage))) << env.dialogs.asked[0].text.toStdString();
+    EXPECT_EQ(titles, 1);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(anyTimerRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, RefusedStage,
+    ::testing::Values(BadStage{"neverSaved", 40, false, corridorStage(), roster({1})},
+                      BadStage{"startOffTheField", 41, true, corridorStage().start(29, 10), roster({1})},
+                      BadStage{"startOnGrass", 42, true, corridorStage().start(10, 3), roster({1})},
+                      BadStage{"graveWithoutExit", 43, true, noExitGrave(), roster({1})},
+                      BadStage{"tooManyEnemies", 44, true, corridorStage(), roster({600, 401})},
+                      BadStage{"negativeCount", 45, true, corridorStage(), roster({3, -2})},
+                      BadStage{"stageNumberZero", 0, false, corridorStage(), roster({1})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StageFlow, anUnsavedStageAfterAClearReturnsToTheTitle)
+{
+    saveStages({30});
+    startPlaying(30);
+    w->LbNext_Click();
+    env.clock.advance(3000 + 1100 + 2000);
+    ASSERT_EQ(env.dialogs.asked.size(), 1u);
+    EXPECT_EQ(titles, 1);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(anyTimerRunning());
+}
+
+} // namespace
