@@ -195,16 +195,23 @@ QImage storyPicture()
         c.rect(50 + e * 24, 23, 9, 4, 0xFFFF6030);
         c.rect(52 + e * 24, 24, 4, 2, 0xFFFFE080);
     }
-    ridge(c, 120, 24, 0xFF1C0C18, 602);
-    for (int i = 0; i < 9; ++i)
-        house(c, 10 + i * 42 + rng.below(10), 160 - rng.below(6), 26 + rng.below(10), 14 + rng.below(8), 0xFF2A1A20,
-              0xFF140A12, true, rng);
-    c.rect(0, 160, 385, 9, 0xFF0C060A);
-    // yokai on the roofs
-    for (int k = 0; k < 6; ++k) {
-        const Canvas y = yokaiFigure(k, 2, k % 2);
-        c.draw(y, 20 + k * 62, 104 + (k % 2) * 8);
+    ridge(c, 112, 24, 0xFF1C0C18, 602);
+    // thatched farmhouses with lamplit windows
+    for (int i = 0; i < 7; ++i) {
+        const int x = 6 + i * 56 + rng.below(8), base = 150 - (i % 2) * 6, w = 34 + rng.below(8), h = 12 + rng.below(4);
+        house(c, x, base, w, h, 0xFF2A1A20, 0xFF3A2A1C, true, rng);
+        c.rect(x + w / 2 - 3, base - h - (h * 2 / 3 + 2), 6, 2, 0xFF241810); // ridge of the thatch
     }
+    // the village street
+    c.rect(0, 150, 385, 19, 0xFF1A1014);
+    for (int i = 0; i < 140; ++i)
+        c.set(rng.below(385), 151 + rng.below(18), rng.below(2) ? 0xFF241820 : 0xFF100A0C);
+    // yokai walking into the village, and two flying over it
+    const int walkers[][3] = {{0, 40, 132}, {1, 120, 136}, {2, 238, 132}, {5, 318, 134}};
+    for (const auto& w : walkers)
+        c.draw(yokaiFigure(w[0], w[0] == 2 ? 3 : 2, w[0] % 2), w[1], w[2]);
+    scaled(c, yokaiFigure(4, 3, 0), 200, 34, 2);
+    scaled(c, yokaiFigure(3, 1, 1), 130, 60, 2);
     return opaqueImage(c);
 }
 
@@ -309,12 +316,19 @@ QImage sequelPicture()
 
 QImage appIcon()
 {
+    // her face under the cat-eared hood, three times enlarged, before the full moon
     Canvas c(64, 64);
     c.fill(pal::sky1);
-    c.disc(44, 18, 12, pal::moon1);
-    c.disc(42, 16, 10, pal::moon0);
-    scaled(c, heroResting(), 1, 2, 2);
-    c.draw(spiritFire(2, 10), 44, 40);
+    c.disc(46, 18, 17, pal::sky3);
+    c.disc(46, 18, 14, pal::moon1);
+    c.disc(44, 16, 12, pal::moon0);
+    const Canvas hero = heroResting();
+    Canvas head(31, 19);
+    for (int y = 0; y < 19; ++y)
+        for (int x = 0; x < 31; ++x)
+            if (hero.covered(x, y))
+                head.set(x, y, hero.get(x, y));
+    scaled(c, head, -13, 6, 3);
     return opaqueImage(c);
 }
 

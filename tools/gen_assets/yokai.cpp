@@ -180,7 +180,6 @@ void namakubi(Canvas& c, View v, int frame)
     const QRgb hair = 0xFF101014, hairL = 0xFF3C4060, face = 0xFFD8C0A4, faceD = 0xFFA88C78, blood = pal::red1,
                bloodL = pal::red2;
     const int b = frame == 0 ? -1 : 1;
-    c.ellipse(15.5, 29, 6, 1.4, 0xFF101018); // shadow on the ground: it floats
     auto spikes = [&](double cx, double cy) {
         for (int i = 0; i < 9; ++i) {
             const double ang = -2.7 + i * 0.67;
