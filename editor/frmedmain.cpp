@@ -53,6 +53,19 @@ QLabel* plainLabel(QWidget* parent, const QString& text, QPoint at)
     return l;
 }
 
+// Lists with rows one text line high, as many as their height holds, no sideways scrolling.
+void compactRows(QListWidget* list)
+{
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setUniformItemSizes(true);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    list->setLineWidth(1);
+    const int height = 13;
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setSizeHint(QSize(list->width() - 4, height));
+}
+
 QPushButton* button(QWidget* parent, const QString& text, const QRect& rect, const QFont& font)
 {
     auto* b = new QPushButton(text, parent);
@@ -111,6 +124,7 @@ void FrmEDMain::buildControls()
     List2->setGeometry(496, 24, 65, 134);
     for (int row = 0; row < PaletteRowCount; ++row)
         List2->addItem(paletteCaption(row));
+    compactRows(List2);
     List2->isBlockedRow = [](int row) { return isSeparator(row); };
     List2->onBlockedRow = [this](int row) { chooseTile(row); };
     connect(List2, &QListWidget::currentRowChanged, this, [this](int row) { chooseTile(row); });
@@ -120,6 +134,7 @@ void FrmEDMain::buildControls()
     List1->setGeometry(568, 24, 57, 238);
     for (int stage = 1; stage <= stagefiles::StageCount; ++stage)
         List1->addItem(QString::number(stage));
+    compactRows(List1);
     connect(List1, &QListWidget::currentRowChanged, this, [this] { stageChosen(); });
 
     const QFont large = platform::makeFont(platform::font::PGothic, 11.25);
