@@ -21,11 +21,27 @@ struct MaskedGrid {
     int maskColumnShift, maskRowBase, maskRowCycle;
 };
 
+// Cells drawn opaque: each listed cell (column, row) on the given pitch must hold a picture.
+struct OpaqueCells {
+    int pitch, cellW, cellH;
+    std::vector<std::pair<int, int>> cells;
+};
+
 struct SheetCase {
     const char* file;
     int width, height;
     std::vector<MaskedGrid> masked;
+    OpaqueCells opaque{};
 };
+
+std::vector<std::pair<int, int>> row(int from, int to, int r = 0, int skip = -1)
+{
+    std::vector<std::pair<int, int>> out;
+    for (int c = from; c <= to; ++c)
+        if (c != skip)
+            out.emplace_back(c, r);
+    return out;
+}
 
 const MaskedGrid kWalkers{4, 2, 33, 31, 31, 0, 2, 2};
 const MaskedGrid kDying{9, 1, 33, 31, 31, 0, 1, 1};
@@ -34,25 +50,25 @@ const MaskedGrid kSmallSprites10{1, 10, 21, 20, 20, 1, 0, 1000};
 std::vector<SheetCase> sheetCases()
 {
     std::vector<SheetCase> cases{
-        {"Ptile.png", 250, 16, {}},
-        {"PtileB.png", 250, 16, {}},
-        {"PtileBig.png", 200, 100, {}},
+        {"Ptile.png", 250, 16, {}, {17, 16, 16, row(0, 13)}},
+        {"PtileB.png", 250, 16, {}, {17, 16, 16, row(0, 3)}},
+        {"PtileBig.png", 200, 100, {}, {33, 32, 32, {{0, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {0, 2}}}},
         // the God-mode rows 2 and 3 share the masks of the normal frames in rows 4 and 5
         {"PChara.png", 131, 197, {{4, 4, 33, 31, 31, 0, 4, 2}}},
-        {"PmyORG.png", 32, 65, {}},
+        {"PmyORG.png", 32, 65, {}, {33, 31, 31, {{0, 0}, {0, 1}}}},
         {"Pfire.png", 41, 211, {kSmallSprites10}},
         {"Pball.png", 41, 211, {kSmallSprites10}},
         {"PHito.png", 41, 124, {{1, 6, 21, 20, 20, 1, 0, 1000}}},
-        {"PSmoke.png", 84, 33, {}},
-        {"PTomb.png", 206, 32, {}},
-        {"Pitem.png", 395, 32, {}},
-        {"ed_Ptile.png", 271, 16, {}},
-        {"ed_PtileB.png", 250, 16, {}},
-        {"ed_PtileBig.png", 200, 100, {}},
-        {"ed_PmyORG.png", 32, 65, {}},
+        {"PSmoke.png", 84, 33, {}, {17, 16, 16, {{0, 0}, {0, 1}, {1, 0}, {3, 0}, {4, 1}}}},
+        {"PTomb.png", 206, 32, {}, {33, 28, 28, row(0, 4)}},
+        {"Pitem.png", 395, 32, {}, {33, 31, 31, row(1, 11, 0, 6)}},
+        {"ed_Ptile.png", 271, 16, {}, {17, 16, 16, row(0, 15)}},
+        {"ed_PtileB.png", 250, 16, {}, {17, 16, 16, row(0, 3)}},
+        {"ed_PtileBig.png", 200, 100, {}, {33, 32, 32, {{0, 0}, {5, 1}, {0, 2}}}},
+        {"ed_PmyORG.png", 32, 65, {}, {33, 32, 32, {{0, 0}}}},
         {"title_logo.png", 392, 80, {}},
         {"ending_logo.png", 392, 80, {}},
-        {"title_fire.png", 20, 230, {}},
+        {"title_fire.png", 20, 230, {}, {21, 20, 20, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 8}, {0, 9}, {0, 10}}}},
         {"mouse_crossed.png", 96, 64, {}},
         {"space_key.png", 96, 28, {}},
         {"story.png", 385, 169, {}},
@@ -81,6 +97,14 @@ TEST(GeneratedSheets, haveTheirSizesAndMasksFitTheirFigures)
         ASSERT_FALSE(img.isNull());
         EXPECT_EQ(img.width(), sc.width);
         EXPECT_EQ(img.height(), sc.height);
+        for (const auto& [c, r] : sc.opaque.cells) {
+            const QImage cell = img.copy(c * sc.opaque.pitch, r * sc.opaque.pitch, sc.opaque.cellW, sc.opaque.cellH);
+            int lit = 0;
+            for (int y = 0; y < cell.height(); ++y)
+                for (int x = 0; x < cell.width(); ++x)
+                    lit += (cell.pixel(x, y) & 0xFFFFFFu) != 0;
+            EXPECT_GT(lit, cell.width() * cell.height() / 4) << "cell " << c << "," << r << " is nearly black";
+        }
         for (const MaskedGrid& g : sc.masked)
             for (int r = 0; r < g.rows; ++r)
                 for (int c = 0; c < g.cols; ++c) {
