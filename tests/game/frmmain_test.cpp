@@ -212,4 +212,66 @@ TEST_F(PlayScreen, ignoresKeyPressesWhileTheCentreMessageShowsButNotReleases)
     EXPECT_FALSE(s().GodMode);
 }
 
+TEST_F(PlayScreen, spaceLaunchesAndBurstsTheSpiritFireAndABurstAtTheTargetStartsTheClear)
+{
+    saveStages({1});
+    open(1);
+    runUntilPlaying();
+    s().GodMode = true; // the blast at the hero's feet would kill him
+    env.sound.played.clear();
+    w->keyDownCode(32, 0);
+    EXPECT_TRUE(s().FireOn);
+    env.clock.advance(70);
+    s().Killed = s().KillTarget;
+    w->keyDownCode(96, 0);
+    EXPECT_FALSE(s().FireOn);
+    EXPECT_EQ(env.sound.played, (QStringList{QStringLiteral("show.wav"), QStringLiteral("beep0.wav")}));
+    EXPECT_TRUE(w->TimerClear.enabled());
+    EXPECT_EQ(s().Killed, 0);
+}
+
+TEST_F(PlayScreen, anEnemyTouchingTheHeroEndsTheTickBeforeTheEnemiesMove)
+{
+    saveStages({1});
+    open(1);
+    runUntilPlaying();
+    game::Enemy& e = s().Enemies[0];
+    e.State = 10;
+    e.Kind = 0;
+    e.Speed = 1;
+    e.Dir = 4;
+    e.X = e.OldX = int16_t(s().HeroX + 1);
+    e.Y = e.OldY = s().HeroY;
+    w->debug.LbTeki->setText(QStringLiteral("before"));
+    env.clock.advance(70);
+    EXPECT_EQ(s().HeroDead, 1);
+    EXPECT_FALSE(w->playing());
+    EXPECT_TRUE(w->TimerKill.enabled());
+    EXPECT_EQ(e.X, s().HeroX + 1);
+    EXPECT_EQ(w->debug.LbTeki->text(), QStringLiteral("before"));
+    EXPECT_EQ(w->debug.LbXY->text(), QStringLiteral("10,10"));
+}
+
+TEST_F(PlayScreen, killLabelTakesEveryWalkingEnemyButTheGuardian)
+{
+    saveStages({1});
+    open(1);
+    runUntilPlaying();
+    s().GodMode = true;
+    for (int i = 0; i < 3; ++i) {
+        game::Enemy& e = s().Enemies[i];
+        e.State = 10;
+        e.X = e.OldX = int16_t(20 + 2 * i);
+        e.Y = e.OldY = 10;
+    }
+    s().OnField = 3;
+    s().Killed = 0;
+    QTest::mouseClick(w->debug.Label4, Qt::LeftButton);
+    EXPECT_EQ(s().Enemies[0].State, 20);
+    EXPECT_EQ(s().Enemies[1].State, 21);
+    EXPECT_EQ(s().Enemies[2].State, 10); // kind 6
+    EXPECT_EQ(s().Killed, 2);
+    EXPECT_EQ(s().OnField, 1);
+}
+
 } // namespace
