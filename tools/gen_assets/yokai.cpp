@@ -15,11 +15,12 @@ enum class View { Back, Side, Front };
 
 using Pts = std::vector<std::pair<double, double>>;
 
-// ﾉｯﾍﾟﾗ: a woman in an indigo kimono whose face is a blank, smooth egg.
+// ﾉｯﾍﾟﾗ: a long-haired woman in a ghost's pale kimono whose face is a blank, smooth egg.
 void noppera(Canvas& c, View v, int frame)
 {
-    const QRgb hair = 0xFF141424, face = 0xFFF4ECE4, faceShade = 0xFFD0C4C0, kimono = 0xFF3A4A8C,
-               kimonoDark = 0xFF26305E, obi = pal::red1, collar = 0xFFE8E8F0;
+    // the pale burial kimono of a ghost keeps her apart from the hero's dark cape at a glance
+    const QRgb hair = 0xFF141424, face = 0xFFF8F0E8, faceShade = 0xFFD8C8C4, kimono = 0xFFB4BACE,
+               kimonoDark = 0xFF7A829E, obi = 0xFF4A3468, collar = 0xFF5A6080;
     const int step = frame == 0 ? 1 : -1;
     if (v == View::Front) {
         c.polygon({{10, 16}, {21, 16}, {25, 28}, {6, 28}}, kimono);
@@ -46,7 +47,7 @@ void noppera(Canvas& c, View v, int frame)
         for (int i = 0; i < 4; ++i) // moonlight on the long hair
             c.line(11 + 3 * i, 3 + (i % 2), 11 + 3 * i - 1 + (i / 2), 17, 0xFF2C3050);
         c.rect(10, 21, 11, 3, obi);
-        c.rect(13, 20, 5, 5, pal::red2);
+        c.rect(13, 20, 5, 5, 0xFF6A4C8C);
         c.rect(11, 28, 3, 1 + frame, face);
         c.rect(18, 28, 3, 2 - frame, face);
     } else {
