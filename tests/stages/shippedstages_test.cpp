@@ -1,0 +1,203 @@
+// The stage files the build ships: every main stage and example edit stage passes the editor's save rules
+// and the play screen's check, can be cleared, stays sound when turned for reverse mode, and the 25 main
+// stages make a real course, from a gentle start to the court of ｴﾝﾏ.
+#include "stagereach.h"
+#include "stagetext.h"
+
+#include "saverules.h"
+#include "stagefiles/stagecheck.h"
+#include "stagefiles/stagefiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+
+namespace {
+
+using namespace stagefiles;
+using namespace stagetext;
+using stagereach::Cell;
+
+constexpr int MainStages = 25;
+constexpr int BlastPower = 6; // every stage starts with it
+
+QString shipped(const QString& name)
+{
+    return QDir(QStringLiteral(KURONEMU_ASSET_DIR)).filePath(name);
+}
+
+MapRecord mapOf(int stage)
+{
+    return readMap(shipped(MapFileName), stage);
+}
+
+RosterRecord rosterOf(int stage)
+{
+    return readRoster(shipped(RosterFileName), stage);
+}
+
+bool rosterIsEmpty(const RosterRecord& r)
+{
+    for (int16_t c : r.Count)
+        if (c != 0)
+            return false;
+    return true;
+}
+
+// Every stage slot that holds a stage: the main stages and the example edit stages after them.
+std::vector<int> shippedStages()
+{
+    std::vector<int> out;
+    for (int n = 1; n <= StageCount; ++n)
+        if (!isEmptySlot(mapOf(n)))
+            out.push_back(n);
+    return out;
+}
+
+// Each grave's yokai can be caught by a blast the hero can set off; the text names the first that cannot.
+std::string unclearableGrave(const BorderedGrid& g, Cell start)
+{
+    const auto hero = stagereach::heroAnchors(g, start);
+    const auto caught = stagereach::blastCatches(g, hero, BlastPower);
+    for (Cell grave : stagereach::graveAnchors(g)) {
+        const auto walk = stagereach::enemyAnchors(g, grave);
+        if (stagereach::count(walk) == 0)
+            return "no yokai can leave the grave at " + std::to_string(grave.x) + "," + std::to_string(grave.y);
+        if (!stagereach::overlaps(walk, caught))
+            return "no blast reaches the yokai of the grave at " + std::to_string(grave.x) + "," + std::to_string(grave.y);
+    }
+    return {};
+}
+
+TEST(ShippedStageFiles, HoldAHundredSlotsEach)
+{
+    EXPECT_EQ(QFileInfo(shipped(MapFileName)).size(), StageCount * MapSlotLength);
+    EXPECT_EQ(QFileInfo(shipped(RosterFileName)).size(), StageCount * RosterSlotLength);
+}
+
+TEST(ShippedStageFiles, HoldTheMainStagesThenTwoOrThreeExamplesThenEmptySlots)
+{
+    const std::vector<int> stages = shippedStages();
+    ASSERT_GE(stages.size(), size_t(MainStages + 2));
+    ASSERT_LE(stages.size(), size_t(MainStages + 3));
+    for (size_t i = 0; i < stages.size(); ++i)
+        EXPECT_EQ(stages[i], int(i) + 1) << "stages are numbered without gaps";
+    for (int n = int(stages.size()) + 1; n <= StageCount; ++n) {
+        EXPECT_TRUE(isEmptySlot(mapOf(n))) << "stage " << n;
+        EXPECT_TRUE(rosterIsEmpty(rosterOf(n))) << "stage " << n;
+    }
+}
+
+// Main stages and up to three example edit stages; a slot after the examples is left empty and skipped
+// here (the test above holds it empty).
+class ShippedStage : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() > MainStages && isEmptySlot(mapOf(GetParam())))
+            GTEST_SKIP() << "no example in slot " << GetParam();
+    }
+};
+
+TEST_P(ShippedStage, PassesTheEditorsSaveRulesAndThePlayCheck)
+{
+    const MapRecord map = mapOf(GetParam());
+    const RosterRecord roster = rosterOf(GetParam());
+    const SaveCheck check = checkSaveRules(map, roster);
+    EXPECT_EQ(check.fault, SaveFault::None) << "fault at " << check.faultX << "," << check.faultY;
+    const StageVerdict verdict = checkStage(map, roster);
+    EXPECT_TRUE(verdict.playable) << verdict.reason.toStdString();
+    EXPECT_TRUE(stagetext::tileFaults(map).isEmpty()) << stagetext::tileFaults(map).join(u'\n').toStdString();
+    for (int k = 0; k < KindCount; ++k) {
+        EXPECT_GE(roster.Count[k], 0);
+        EXPECT_LE(roster.Count[k], 100);
+    }
+    for (int k = KindCount; k < 11; ++k)
+        EXPECT_EQ(roster.Count[k], 0) << "unused counts are written as zero";
+    for (int i = 2; i < 20; ++i)
+        EXPECT_EQ(map.Values[i], 0) << "unused values are written as zero";
+}
+
+TEST_P(ShippedStage, CanBeCleared)
+{
+    const MapRecord map = mapOf(GetParam());
+    const BorderedGrid g = BorderedGrid::fromMap(map);
+    EXPECT_EQ(unclearableGrave(g, {map.Values[0], map.Values[1]}), "");
+}
+
+TEST_P(ShippedStage, StaysSoundWhenTurnedForReverseMode)
+{
+    const MapRecord map = mapOf(GetParam());
+    Cell start{};
+    const BorderedGrid t = stagereach::turned(BorderedGrid::fromMap(map), {map.Values[0], map.Values[1]}, start);
+    std::array<int16_t, KindCount> counts{};
+    for (int k = 0; k < KindCount; ++k)
+        counts[k] = rosterOf(GetParam()).Count[k];
+    EXPECT_EQ(checkSaveRules(t, start.x, start.y, counts).fault, SaveFault::None);
+    EXPECT_EQ(unclearableGrave(t, start), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(MainAndExamples, ShippedStage, testing::Range(1, MainStages + 4),
+                         [](const testing::TestParamInfo<int>& p) { return "Stage" + std::to_string(p.param); });
+
+int firstStageWith(int code)
+{
+    for (int n = 1; n <= MainStages; ++n) {
+        const MapRecord m = mapOf(n);
+        for (int y = 0; y < MapRows; ++y)
+            for (int x = 0; x < MapColumns; ++x)
+                if (m.code(x, y) == code)
+                    return n;
+    }
+    return 0;
+}
+
+TEST(MainCourse, IntroducesTheSpecialTilesOneStageAtATimeEarlyOn)
+{
+    // hidden passage, beast path, fake grave, warp zone
+    std::set<int> firsts;
+    for (int code : {4, 6, 3, 5}) {
+        const int first = firstStageWith(code);
+        EXPECT_GE(first, 2) << "code " << code << ": stage 1 shows only the basics";
+        EXPECT_LE(first, 10) << "code " << code;
+        EXPECT_TRUE(firsts.insert(first).second) << "code " << code << " shares its first stage with another new tile";
+    }
+}
+
+TEST(MainCourse, GrowsFromAFewSlowYokaiToAHostWithEnma)
+{
+    const RosterRecord first = rosterOf(1);
+    EXPECT_EQ(first.total(), first.Count[0]) << "stage 1 has only the slowest kind";
+    EXPECT_LE(first.total(), 6);
+    int previous = 0;
+    for (int n = 1; n <= MainStages; ++n) {
+        const RosterRecord r = rosterOf(n);
+        EXPECT_GE(r.total(), previous) << "stage " << n << " has fewer yokai than the one before";
+        previous = r.total();
+        EXPECT_LE(r.Count[6], 3) << "stage " << n << ": ｴﾝﾏ never die for good, so only a few";
+        if (n <= MainStages / 2) {
+            EXPECT_EQ(r.Count[6], 0) << "stage " << n << ": ｴﾝﾏ belong to the late stages";
+        }
+    }
+    EXPECT_GE(rosterOf(MainStages).Count[6], 1);
+    EXPECT_GE(rosterOf(MainStages).total(), 30);
+    EXPECT_LE(rosterOf(MainStages).total(), 60);
+}
+
+TEST(MainCourse, UsesEveryKindOfYokaiAndEveryTile)
+{
+    std::array<bool, KindCount> kinds{};
+    for (int n = 1; n <= MainStages; ++n)
+        for (int k = 0; k < KindCount; ++k)
+            kinds[k] = kinds[k] || rosterOf(n).Count[k] > 0;
+    for (int k = 0; k < KindCount; ++k)
+        EXPECT_TRUE(kinds[k]) << "kind " << k;
+    for (int code : {0, 1, 2, 3, 4, 5, 6, 9})
+        EXPECT_NE(firstStageWith(code), 0) << "code " << code;
+}
+
+} // namespace

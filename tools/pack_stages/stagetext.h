@@ -1,0 +1,44 @@
+#pragma once
+// The text form of a shipped stage, as kept under assets/stages/:
+//
+//   # comment lines and blank lines are ignored; "#" also ends any other line
+//   stage 7                      stage number, 1..100
+//   start 14 10                  the hero's start cell: top-left of his 2 x 2 block
+//   enemies 4 2 0 0 0 0 0        counts of kinds 0..6 (ﾉｯﾍﾟﾗ ｶｯﾊﾟ ｶﾗｶｻ ﾅﾏｸﾋﾞ ｸﾋﾞｸﾞﾙﾏ ｶｸﾚﾐﾉ ｴﾝﾏ)
+//   map                          followed by 23 rows of 30 tile digits, top row first
+//
+// The digits are the tile codes of the map file; a 2 x 2 tile keeps its code in the top-left cell and its
+// filler (1, or 0 for a warp zone) in the other three.
+
+#include "stagefiles/stagefiles.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace stagetext {
+
+struct StageSource {
+    int stage = 0;
+    stagefiles::MapRecord map;
+    stagefiles::RosterRecord roster;
+};
+
+struct ParseResult {
+    StageSource source;
+    QStringList errors; // each "line N: ..." or a whole-stage fault; empty when the stage may be packed
+    bool ok() const { return errors.isEmpty(); }
+};
+
+// Reads one stage text and checks it: its syntax, the shape of every 2 x 2 tile, the editor's save rules
+// and the play screen's own stage check.
+ParseResult parseStage(const QByteArray& text);
+
+// Faults in the 2 x 2 tiles of a map: a filler that is not the tile's filler, overlapping tiles, a tile
+// sticking out of the field. Empty when all is well.
+QStringList tileFaults(const stagefiles::MapRecord& map);
+
+// The map as a picture for a terminal: every 2 x 2 tile drawn whole, the hero's start block as S.
+QString asciiPicture(const StageSource& source);
+
+} // namespace stagetext
