@@ -5,6 +5,8 @@
 #include "stagetext.h"
 
 #include "saverules.h"
+#include "editor/savecheck.h"
+#include "editor/stageedit.h"
 #include "stagefiles/stagecheck.h"
 #include "stagefiles/stagefiles.h"
 
@@ -120,6 +122,18 @@ TEST_P(ShippedStage, PassesTheEditorsSaveRulesAndThePlayCheck)
         EXPECT_EQ(roster.Count[k], 0) << "unused counts are written as zero";
     for (int i = 2; i < 20; ++i)
         EXPECT_EQ(map.Values[i], 0) << "unused values are written as zero";
+}
+
+TEST_P(ShippedStage, IsTakenByTheEditorAsItIsAndCouldBeSavedAgain)
+{
+    const MapRecord map = mapOf(GetParam());
+    const RosterRecord roster = rosterOf(GetParam());
+    editor::StageEdit edit;
+    EXPECT_TRUE(edit.load(map, roster).empty()) << "every count fits the editor's gauges";
+    const editor::SaveCheck check = editor::checkForSave(edit, FirstEditStage - 1);
+    EXPECT_TRUE(check.passed()) << check.text.toStdString();
+    EXPECT_EQ(edit.mapRecord().toSlot(), map.toSlot());
+    EXPECT_EQ(edit.rosterRecord().toSlot(), roster.toSlot());
 }
 
 TEST_P(ShippedStage, CanBeCleared)
