@@ -480,13 +480,14 @@ TEST_F(EditorWindow, autoLoadFollowsTheStageListOnlyWhenTicked)
 
 TEST_F(EditorWindow, aStageBeyondTheEndOfTheFilesOrWithoutFilesLoadsEmpty)
 {
-    writeBytes(mapPath(), fileBytes(mapPath()).left(10 * 1420 + 100));
-    writeBytes(rosterPath(), fileBytes(rosterPath()).left(5 * 64));
+    // Past the shipped stages, so the part of a slot still in the file holds no stage.
+    writeBytes(mapPath(), fileBytes(mapPath()).left(40 * 1420 + 100));
+    writeBytes(rosterPath(), fileBytes(rosterPath()).left(35 * 64));
     for (int pass = 0; pass < 2; ++pass) {
         paintValidStage();
         click(*w, {3, 3}, Qt::RightButton);
         w->CheckAutoLoad->setChecked(true);
-        chooseStage(*w, 11 + pass);
+        chooseStage(*w, 41 + pass);
         EXPECT_TRUE(w->edit().map.sameField(EdMap())) << pass;
         EXPECT_EQ(w->edit().StartX, 0);
         EXPECT_EQ(w->edit().total(), 0);

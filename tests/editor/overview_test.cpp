@@ -182,7 +182,8 @@ TEST_F(Overview, reloadReadsWithoutWritingAndUnstoredStagesStayBlack)
     QTest::mouseClick(map->Command1, Qt::LeftButton);
     const platform::Surface& s = map->surface();
     bool black = true;
-    for (int y = 46; y < 230; ++y)
+    // From the second row of thumbnails on; the grass of row 22 of a stored stage above reaches y 46.
+    for (int y = 47; y < 230; ++y)
         for (int x = 0; x < 300; ++x)
             black = black && s.pixel(x, y) == Black;
     EXPECT_TRUE(black) << "stages 31 to 50 lie past the end of the file";
