@@ -222,25 +222,29 @@ Canvas heroResting()
 
 Canvas heroFallen()
 {
-    // The side figure laid on its back, eyes shut in crosses, her soul flickering up from her.
-    const Canvas side = heroFigure(1, 1, false);
-    Canvas c(31, 31);
-    for (int y = 0; y < 31; ++y)
-        for (int x = 0; x < 31; ++x)
-            if (side.covered(x, y))
-                c.set(y - 5, 30 - x + 6, side.get(x, y));
-    // eyes: the face sits near the left end now
-    const int ex = 10 + 1 - 5, ey = 30 - (kLeft + 15) + 6;
-    c.set(ex, ey, pal::red1);
-    c.set(ex + 1, ey + 1, pal::red1);
-    c.set(ex + 1, ey, pal::skin2);
-    c.set(ex, ey + 1, pal::skin2);
-    // soul
-    c.disc(16, 6, 3.2, pal::fire1);
-    c.disc(16, 6, 2.2, pal::fire3);
-    c.set(16, 2, pal::fire2);
-    c.set(17, 1, pal::fire1);
-    c.set(15, 6, pal::white);
+    // She lies on her side, eyes shut, her soul flickering up from her as a small blue fire.
+    static const PixelMap lying{
+        "...KK.......................",
+        "..KhPK......................",
+        "..KhHHK.....................",
+        ".KHHHHHKK...................",
+        "KHhHHHHHHK..KKKKKKKKKK......",
+        "KHHHiiiiiHKKRCCCCCCCCCKKKKK.",
+        "KHHiSSSSSiHRrCCCCCCYCCLLLBBK",
+        "KHHiKKSSSiHRRCCCCCCCCCLLLBBK",
+        "KHHisSSSsiHrRCCCCCCCCCKKKBBK",
+        ".KHHsSSSsHKKcccccccccKK..KKK",
+        "..KKKKKKKK.KKKKKKKKKKK......",
+    };
+    Canvas c(32, 32);
+    c.map(2, 17, lying, heroPalette());
+    c.disc(15, 11, 3.2, pal::fire1);
+    c.disc(15, 11, 2.2, pal::fire2);
+    c.line(16, 8, 17, 4, pal::fire1);
+    c.line(15, 8, 16, 5, pal::fire2);
+    c.set(18, 2, pal::fire1);
+    c.set(14, 10, pal::fire4);
+    c.set(15, 11, pal::fire3);
     return c;
 }
 
