@@ -1,0 +1,94 @@
+#include "frmending.h"
+
+#include "frmtt2.h"
+#include "pagetexts.h"
+#include "windowkit.h"
+
+#include "platform/ui.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+using namespace frontend;
+
+FrmEnding::FrmEnding(QWidget* parent)
+    : QWidget(parent), tt2_(std::make_unique<FrmTT2>())
+{
+    setObjectName(QStringLiteral("FrmEnding"));
+    makeToolWindow(this);
+    setWindowTitle(QStringLiteral("end of the war"));
+    setOuterTwipsAtLeast(this, 8775, 5805, true, 0);
+    setBlackBackground(this);
+
+    logo_ = new QLabel(this);
+    logo_->setPixmap(frontend::picture(QStringLiteral("ending_logo.png"), 392, 80));
+    logo_->setGeometry(192, 16, 392, 80);
+    auto* word = platform::makeLabel(this, QStringLiteral("ｸﾛﾈﾑ"), QRect(120, 48, 297, 89),
+                                     platform::makeFont(platform::font::Brush, 72), Red, QColor(), Qt::AlignHCenter);
+    Image2 = new QLabel(this);
+    Image2->setGeometry(-8, 112, 585, 273);
+    Image2->setPixmap(frontend::picture(QStringLiteral("ending.png"), 585, 273));
+    Image2->setScaledContents(true);
+    Image2->installEventFilter(this);
+    Lb = platform::makeLabel(this, QString(), QRect(24, 216, 545, 129), platform::makeFont(platform::font::Brush, 20.25),
+                             Red, QColor(), Qt::AlignLeft, true);
+    // Presses on the logo and the title word count as the background, on the text as the picture.
+    for (QWidget* w : {static_cast<QWidget*>(logo_), static_cast<QWidget*>(word), static_cast<QWidget*>(Lb)})
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    word->raise();
+    Lb->raise();
+    Timer1.setHandler([this] { step(); });
+}
+
+FrmEnding::~FrmEnding() = default;
+
+void FrmEnding::load()
+{
+    move(1515 / platform::TwipsPerPixel, 1590 / platform::TwipsPerPixel);
+    Lb->setText(QString());
+    Lb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Timer1.setInterval(8000);
+    Timer1.setEnabled(true);
+    step();
+}
+
+void FrmEnding::step()
+{
+    ++counter_;
+    if (counter_ > EndingLastPage) {
+        Timer1.setEnabled(false);
+        tt2_->load();
+        tt2_->show();
+        close();
+        return;
+    }
+    QString text;
+    if (endingText(counter_, text))
+        Lb->setText(text);
+}
+
+bool FrmEnding::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Image2 && e->type() == QEvent::MouseButtonPress) {
+        step();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void FrmEnding::mousePressEvent(QMouseEvent*)
+{
+    Timer1.setInterval(1000);
+}
+
+void FrmEnding::mouseReleaseEvent(QMouseEvent*)
+{
+    Timer1.setInterval(8000);
+}
+
+void FrmEnding::closeEvent(QCloseEvent* e)
+{
+    Timer1.setEnabled(false);
+    e->accept();
+}

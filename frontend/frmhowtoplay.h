@@ -1,0 +1,15 @@
+#pragma once
+// How to play, opened from the title with F1; any key closes it.
+
+#include <QWidget>
+
+class FrmHowtoplay : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmHowtoplay(QWidget* title);
+    void load(); // centred over the title
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+};

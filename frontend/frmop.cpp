@@ -1,0 +1,411 @@
+#include "frmop.h"
+
+#include "frmhowtoplay.h"
+#include "frmstory.h"
+#include "stagedialog.h"
+#include "windowkit.h"
+
+#include "common/programvalues.h"
+#include "common/screens.h"
+#include "platform/keys.h"
+#include "platform/paths.h"
+#include "platform/random.h"
+#include "platform/sound.h"
+#include "platform/surfacewidget.h"
+#include "platform/ui.h"
+#include "scores/scorefile.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+using namespace frontend;
+
+namespace {
+
+constexpr int WindowTwipsW = 9270, WindowTwipsH = 6285;
+constexpr QPoint WindowAt{1500 / platform::TwipsPerPixel, 1530 / platform::TwipsPerPixel};
+const QColor Unselected = platform::classicColour(6);
+const QColor Selected = platform::classicColour(14);
+
+struct MenuRow {
+    const char16_t* caption;
+    int top, leftMarker, rightMarker;
+};
+constexpr MenuRow MenuRows[MenuEntries] = {
+    {u"START", 16, 56, 152},     {u"CONTINUE", 40, 40, 168}, {u"HIGH SCORE", 72, 32, 176},
+    {u"MAP PLAY", 104, 40, 168}, {u"MAP EDIT", 128, 40, 168}, {u"STORY", 160, 64, 144},
+};
+
+// The four number-pad keys of the key guide, in the order of the hero's directions: up, right, down, left.
+constexpr QPoint KeyAt[4] = {{174, 24}, {224, 79}, {174, 130}, {122, 79}};
+constexpr const char* KeyName[4] = {"8", "6", "2", "4"};
+
+QWidget* blackPanel(QWidget* parent, const QRect& r)
+{
+    auto* p = new QWidget(parent);
+    p->setGeometry(r);
+    setBlackBackground(p);
+    return p;
+}
+
+// The key guide: a black panel with the cross of white lines the hero stands on.
+class KeyGuidePanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::black);
+        p.setPen(Qt::white);
+        p.drawLine(152, 89, 216, 89);
+        p.drawLine(185, 55, 185, 123);
+    }
+};
+
+} // namespace
+
+FrmOP::FrmOP(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FrmOP"));
+    setWindowTitle(QStringLiteral("ruzoクロネム"));
+    platform::setFixedOuterTwips(this, WindowTwipsW, WindowTwipsH);
+    setCursor(Qt::ForbiddenCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    background_ = QPixmap::fromImage(platform::loadPicture(QStringLiteral("title_bg.png")).image());
+    logo_ = picture(QStringLiteral("title_logo.png"), 392, 80);
+    PChara = platform::loadPicture(QStringLiteral("PChara.png"), 131, 197);
+    Pfire = platform::loadPicture(QStringLiteral("title_fire.png"), 20, 230);
+
+    Label1 = platform::makeLabel(this, QStringLiteral("ｸﾛﾈﾑ"), QRect(152, 88, 297, 89),
+                                 platform::makeFont(platform::font::Brush, 72), Red, QColor(), Qt::AlignHCenter);
+    Label1->setObjectName(QStringLiteral("Label1"));
+
+    buildMenuPanel();
+    buildKeyGuidePanel();
+    buildCreditsPanel();
+
+    // The default-table command: a button no player can reach.
+    Command1 = new QPushButton(QStringLiteral("SCORESAVE"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setFocusPolicy(Qt::NoFocus);
+    Command1->hide();
+    connect(Command1, &QPushButton::clicked, this, [] { scores::saveDefaultScoreTable(); });
+
+    // The title takes no mouse input; keys go to the window itself.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        w->setFocusPolicy(Qt::NoFocus);
+    }
+
+    getNo_ = new FrmGetNo(this);
+    editPlay_ = new FrmEditPlay(this);
+    help_ = new FrmHowtoplay(this);
+    story_ = std::make_unique<FrmStory>();
+
+    Timer1.setHandler([this] { animate(); });
+    Timer2.setHandler([this] { idle(); });
+}
+
+FrmOP::~FrmOP() = default;
+
+void FrmOP::buildMenuPanel()
+{
+    QWidget* panel = blackPanel(this, QRect(176, 184, 241, 201));
+    panel->setObjectName(QStringLiteral("Pkey1"));
+    Pkey[1] = panel;
+    const QFont f = platform::makeFont(platform::font::Brush, 18);
+    for (int i = 0; i < MenuEntries; ++i) {
+        const MenuRow& row = MenuRows[i];
+        Label3[i] = platform::makeLabel(panel, QString::fromUtf16(row.caption), QRect(48, row.top, 133, 25), f,
+                                        Unselected, QColor(), Qt::AlignHCenter);
+        markerLeft_[i] = platform::Surface(20, 20);
+        markerRight_[i] = platform::Surface(20, 20);
+        PFcmd[i] = new platform::SurfaceWidget(markerLeft_[i], panel);
+        PFcmd[i]->move(row.leftMarker, row.top);
+        PFcmd2[i] = new platform::SurfaceWidget(markerRight_[i], panel);
+        PFcmd2[i]->move(row.rightMarker, row.top);
+    }
+    platform::makeLabel(panel, QStringLiteral("Hit F1 to Help"), QRect(168, 184, 73, 15),
+                        platform::makeFont(platform::font::PGothic, 8.25), Yellow);
+}
+
+void FrmOP::buildKeyGuidePanel()
+{
+    auto* panel = new KeyGuidePanel(this);
+    panel->setObjectName(QStringLiteral("Pkey0"));
+    panel->setGeometry(164, 168, 273, 177);
+    panel->setAttribute(Qt::WA_OpaquePaintEvent);
+    Pkey[0] = panel;
+
+    auto* mouse = new QLabel(panel);
+    mouse->setPixmap(picture(QStringLiteral("mouse_crossed.png"), 96, 64));
+    mouse->setGeometry(40, 24, 96, 64);
+    auto* space = new QLabel(panel);
+    space->setPixmap(picture(QStringLiteral("space_key.png"), 96, 28));
+    space->setGeometry(40, 129, 96, 28);
+
+    Picture2 = new platform::SurfaceWidget(hero_, panel);
+    Picture2->move(164, 68);
+    PF = new platform::SurfaceWidget(fire_, panel);
+    PF->move(56, 97);
+
+    // Each lit key lies under its unlit picture; hiding the unlit one lights the key.
+    for (int lit = 0; lit < 2; ++lit) {
+        for (int d = 0; d < 4; ++d) {
+            const QString name = QStringLiteral("key_%1_%2.png").arg(lit ? QStringLiteral("lit") : QStringLiteral("unlit"),
+                                                                      QLatin1String(KeyName[d]));
+            auto* k = new QLabel(panel);
+            k->setPixmap(picture(name, 22, 22));
+            k->setGeometry(QRect(KeyAt[d], QSize(22, 22)));
+            Image1[lit ? d : d + 4] = k;
+        }
+    }
+    // Lit keys were made after the unlit ones; put the unlit ones on top.
+    for (int d = 4; d < 8; ++d)
+        Image1[d]->raise();
+    panel->hide();
+}
+
+void FrmOP::buildCreditsPanel()
+{
+    QWidget* panel = blackPanel(this, QRect(212, 208, 161, 105));
+    panel->setObjectName(QStringLiteral("Pkey3"));
+    Pkey[3] = panel;
+    platform::makeLabel(panel, QStringLiteral("ruzoクロネム"), QRect(0, 6, 161, 22),
+                        platform::makeFont(platform::font::Brush, 12), Red, QColor(), Qt::AlignHCenter);
+    platform::makeLabel(panel,
+                        QStringLiteral("制作　クロネム制作班\n"
+                                       "Program, Art & Sound\n"
+                                       "by Team KURONEMU\n"
+                                       "Thank you for playing!"),
+                        QRect(0, 32, 161, 68), platform::makeFont(platform::font::PGothic, 9), Yellow, QColor(),
+                        Qt::AlignHCenter, true);
+    panel->hide();
+}
+
+void FrmOP::load()
+{
+    titleStartUp(s_, programValues());
+    move(WindowAt);
+    Pkey[0]->move(164, 168);
+    Pkey[3]->move(212, 208);
+    for (int d = 0; d < 4; ++d)
+        Image1[d + 4]->show();
+    for (int i = 0; i < MenuEntries; ++i) {
+        setTextColour(Label3[i], i == s_.MenuIndex ? Selected : Unselected);
+        markerLeft_[i].fillRect(0, 0, 20, 20, 0xff000000);
+        markerLeft_[i].refresh();
+        markerRight_[i].fillRect(0, 0, 20, 20, 0xff000000);
+        markerRight_[i].refresh();
+    }
+    Label1->setText(QStringLiteral("ｸﾛﾈﾑ"));
+    Pkey[1]->show();
+    Pkey[0]->hide();
+    Pkey[3]->hide();
+    if (scaledBackground_.size() != size() && !background_.isNull())
+        scaledBackground_ = background_.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    loaded_ = true;
+    Timer1.setEnabled(true);
+    Timer2.setEnabled(true);
+}
+
+void FrmOP::open()
+{
+    if (!loaded_)
+        load();
+    show();
+    raise();
+    activateWindow();
+    setFocus();
+}
+
+QWidget* FrmOP::forPlacing()
+{
+    if (!loaded_)
+        load();
+    return this;
+}
+
+void FrmOP::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    const QRect r = e->rect();
+    if (scaledBackground_.isNull())
+        p.fillRect(r, Qt::black);
+    else
+        p.drawPixmap(r, scaledBackground_, r);
+    const QRect logoRect(QPoint(112, 72), logo_.size());
+    if (logoRect.intersects(r))
+        p.drawPixmap(logoRect.topLeft(), logo_);
+}
+
+void FrmOP::animate()
+{
+    s_.FireFrame = nextFireFrame(s_.FireFrame);
+    if (!Pkey[0]->isHidden()) {
+        fire_.copyFrom(Pfire, 0, 21 * s_.FireFrame, 20, 20, 0, 0);
+        fire_.refresh();
+        s_.WalkPhase = nextWalkPhase(s_.WalkPhase);
+        if (platform::rnd().next() > 0.95f) {
+            Image1[s_.GuideDirection + 4]->show();
+            s_.GuideDirection = platform::rnd().below(4);
+        }
+        Image1[s_.GuideDirection + 4]->hide();
+        hero_.copyFrom(PChara, 33 * s_.GuideDirection, 33 * int(s_.WalkPhase), 32, 32, 6, 6);
+        hero_.refresh();
+        return;
+    }
+    const int i = s_.MenuIndex;
+    markerLeft_[i].copyFrom(Pfire, 0, 21 * s_.FireFrame, 20, 20, 0, 0);
+    markerLeft_[i].refresh();
+    markerRight_[i].copyFrom(Pfire, 0, 210 - 21 * s_.FireFrame, 20, 20, 0, 0);
+    markerRight_[i].refresh();
+}
+
+void FrmOP::idle()
+{
+    if (idleTick(s_))
+        showPanel(s_.PanelIndex);
+}
+
+void FrmOP::showPanel(Panel p)
+{
+    QWidget* shown = p == Panel::Menu ? Pkey[1] : p == Panel::KeyGuide ? Pkey[0] : Pkey[3];
+    for (QWidget* panel : {Pkey[0], Pkey[1], Pkey[3]})
+        if (panel != shown)
+            panel->hide();
+    shown->show();
+}
+
+void FrmOP::recolour()
+{
+    platform::sound().play(QStringLiteral("appear.wav"));
+    for (int i = 0; i < MenuEntries; ++i) {
+        if (i == s_.MenuIndex)
+            continue;
+        setTextColour(Label3[i], Unselected);
+        markerLeft_[i].fillRect(0, 0, 20, 20, 0xff000000);
+        markerLeft_[i].refresh();
+        markerRight_[i].fillRect(0, 0, 20, 20, 0xff000000);
+        markerRight_[i].refresh();
+    }
+    setTextColour(Label3[s_.MenuIndex], Selected);
+}
+
+bool FrmOP::event(QEvent* e)
+{
+    // Tab is a key like any other here, not a move between controls.
+    if (e->type() == QEvent::KeyPress) {
+        keyPressEvent(static_cast<QKeyEvent*>(e));
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void FrmOP::keyPressEvent(QKeyEvent* e)
+{
+    const platform::KeyInput k = platform::keyDown(e);
+    switch (titleKey(s_, programValues(), k.code, k.shift, !Pkey[1]->isHidden())) {
+    case TitleAction::None:
+        break;
+    case TitleAction::ShowMenu:
+        Pkey[0]->hide();
+        Pkey[3]->hide();
+        Pkey[1]->show();
+        break;
+    case TitleAction::Choose:
+        choose();
+        break;
+    case TitleAction::ReverseSwitched:
+        Label1->setText(programValues().ReverseMode ? QStringLiteral("裏ｸﾛ") : QStringLiteral("ｸﾛﾈﾑ"));
+        recolour();
+        break;
+    case TitleAction::Moved:
+        recolour();
+        break;
+    case TitleAction::Help:
+        help_->load();
+        help_->show();
+        waitUntilHidden(help_);
+        break;
+    }
+}
+
+void FrmOP::choose()
+{
+    ProgramValues& pv = programValues();
+    switch (MenuEntry(s_.MenuIndex)) {
+    case MenuEntry::Start:
+        pv.StartStage = 1;
+        screens::showPlay();
+        unload();
+        break;
+    case MenuEntry::Continue:
+        getNo_->load();
+        chooseStage(getNo_);
+        break;
+    case MenuEntry::HighScore:
+        screens::showHallOfFame();
+        unload();
+        break;
+    case MenuEntry::MapPlay:
+        editPlay_->load();
+        chooseStage(editPlay_);
+        break;
+    case MenuEntry::MapEdit:
+        screens::showEditor();
+        unload();
+        break;
+    case MenuEntry::Story:
+        hide();
+        story_->load();
+        story_->show();
+        waitUntilHidden(story_.get());
+        show();
+        activateWindow();
+        recolour();
+        break;
+    }
+}
+
+void FrmOP::chooseStage(QWidget* dialog)
+{
+    dialog->show();
+    waitUntilHidden(dialog);
+    ProgramValues& pv = programValues();
+    if (pv.ChosenStage <= 0)
+        return;
+    pv.StartStage = pv.ChosenStage;
+    screens::showPlay();
+    unload();
+}
+
+void FrmOP::unload()
+{
+    unloading_ = true;
+    close();
+    unloading_ = false;
+}
+
+void FrmOP::closeEvent(QCloseEvent* e)
+{
+    Timer1.setEnabled(false);
+    Timer2.setEnabled(false);
+    loaded_ = false;
+    e->accept();
+    // The title's own close box ends the program.
+    if (!unloading_ && !quitting_) {
+        quitting_ = true;
+        screens::quit();
+        quitting_ = false;
+    }
+}

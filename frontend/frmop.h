@@ -1,0 +1,96 @@
+#pragma once
+// The title window: the hub of the program. A menu of six entries driven by the keyboard, a key guide and
+// a credits panel that take turns with the menu while no key is pressed, and two hidden key combinations.
+
+#include "titlemenu.h"
+
+#include "platform/surface.h"
+#include "platform/timer.h"
+
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class FrmGetNo;
+class FrmEditPlay;
+class FrmStory;
+class FrmHowtoplay;
+namespace platform { class SurfaceWidget; }
+
+class FrmOP : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmOP(QWidget* parent = nullptr);
+    ~FrmOP() override;
+
+    // Start-up: runs at every load; the program-wide values carry over.
+    void load();
+    bool isLoaded() const { return loaded_; }
+    // For screens::showTitle: loads the title unless it is loaded (hidden) already, and shows it.
+    void open();
+    // For screens::titleForPlacing: the title, loaded but left hidden when it was not open.
+    QWidget* forPlacing();
+
+    const frontend::TitleState& state() const { return s_; }
+    QLabel* titleWord() const { return Label1; }
+    QLabel* menuLabel(int i) const { return Label3[i]; }
+    QWidget* menuPanel() const { return Pkey[1]; }
+    QWidget* keyGuidePanel() const { return Pkey[0]; }
+    QWidget* creditsPanel() const { return Pkey[3]; }
+    const platform::Surface& leftMarker(int i) const { return markerLeft_[i]; }
+    const platform::Surface& rightMarker(int i) const { return markerRight_[i]; }
+    QLabel* keyPicture(int i) const { return Image1[i]; }
+    const platform::Surface& heroPicture() const { return hero_; }
+    FrmGetNo* getNo() const { return getNo_; }
+    FrmEditPlay* editPlay() const { return editPlay_; }
+    FrmStory* story() const { return story_.get(); }
+    FrmHowtoplay* howToPlay() const { return help_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void buildMenuPanel();
+    void buildKeyGuidePanel();
+    void buildCreditsPanel();
+    void animate();
+    void idle();
+    void showPanel(frontend::Panel p);
+    void recolour();
+    void choose();
+    void chooseStage(QWidget* dialog);
+    void unload();
+
+    frontend::TitleState s_;
+    bool loaded_ = false;
+    bool unloading_ = false;
+    bool quitting_ = false;
+
+    QPixmap background_, logo_;
+    QPixmap scaledBackground_;
+    QLabel* Label1 = nullptr;
+    std::array<QWidget*, 4> Pkey{}; // 0 key guide, 1 menu, 3 credits
+    std::array<QLabel*, frontend::MenuEntries> Label3{};
+    std::array<platform::Surface, frontend::MenuEntries> markerLeft_, markerRight_;
+    std::array<platform::SurfaceWidget*, frontend::MenuEntries> PFcmd{}, PFcmd2{};
+    std::array<QLabel*, 8> Image1{}; // 0..3 lit keys up, right, down, left; 4..7 the unlit keys over them
+    platform::Surface PChara, Pfire;
+    platform::Surface hero_{41, 41}, fire_{20, 20};
+    platform::SurfaceWidget* Picture2 = nullptr;
+    platform::SurfaceWidget* PF = nullptr;
+    QPushButton* Command1 = nullptr;
+
+    platform::Timer Timer1{50};
+    platform::Timer Timer2{1000};
+
+    FrmGetNo* getNo_ = nullptr;
+    FrmEditPlay* editPlay_ = nullptr;
+    FrmHowtoplay* help_ = nullptr;
+    std::unique_ptr<FrmStory> story_;
+};

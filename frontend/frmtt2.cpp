@@ -1,0 +1,88 @@
+#include "frmtt2.h"
+
+#include "pagetexts.h"
+#include "windowkit.h"
+
+#include "common/screens.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+
+using namespace frontend;
+
+namespace {
+// The two small lines at the foot of the notice sit below the classic outer height.
+constexpr int MinClientHeight = 166;
+} // namespace
+
+FrmTT2::FrmTT2(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmTT2"));
+    makeToolWindow(this);
+    setWindowTitle(QStringLiteral("Next BURNING"));
+    setOuterTwipsAtLeast(this, 7485, 2445, true, MinClientHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+
+    const int w = width();
+    using platform::makeFont;
+    using platform::makeLabel;
+    const QString brush = platform::font::Brush;
+    makeLabel(this, QStringLiteral("続編予告"), QRect(0, 24, w, 32), makeFont(brush, 18), Red, QColor(), Qt::AlignHCenter);
+    makeLabel(this, QStringLiteral("ROVADOZODEZOD of YURANUKI"), QRect(0, 64, w, 34), makeFont(brush, 21.75), Red,
+              QColor(), Qt::AlignHCenter);
+    const QFont small = makeFont(platform::font::PGothic, 9, true);
+    makeLabel(this, QStringLiteral("１９９８ THE RETURN OF ROZIV BRINGS HELL TO YOUR WORLD"), QRect(0, 128, w, 16), small,
+              Red, QColor(), Qt::AlignHCenter);
+    makeLabel(this, QStringLiteral("and THE ROVADOZODEZOD OF YURANUKI COUNTERATTACKS THEM"), QRect(0, 144, w, 16), small,
+              Red, QColor(), Qt::AlignHCenter);
+}
+
+void FrmTT2::load()
+{
+    move(2130 / platform::TwipsPerPixel, 3375 / platform::TwipsPerPixel);
+    const platform::Surface pic = platform::loadPicture(QStringLiteral("sequel.png"));
+    background_ = pic.isNull() ? QPixmap()
+                               : QPixmap::fromImage(pic.image()).scaled(size(), Qt::IgnoreAspectRatio,
+                                                                        Qt::SmoothTransformation);
+}
+
+void FrmTT2::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    if (background_.isNull())
+        p.fillRect(e->rect(), Qt::black);
+    else
+        p.drawPixmap(e->rect(), background_, e->rect());
+}
+
+void FrmTT2::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    activateWindow();
+    setFocus();
+}
+
+void FrmTT2::keyPressEvent(QKeyEvent*)
+{
+    close();
+}
+
+void FrmTT2::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    if (finishing_)
+        return;
+    finishing_ = true;
+    platform::dialogs().message(HintText, QStringLiteral("裏"), false);
+    if (!platform::writeTextLine(platform::dataFile(HintFileName), HintText))
+        platform::dialogs().message(QStringLiteral("「%1」を書き込めませんでした。").arg(HintFileName), QString(), false);
+    screens::quit();
+    finishing_ = false;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The two stage selection dialogs. The title shows one and waits until it closes, then reads
+// ChosenStage: the stage confirmed with Space, or 0 when the player left with Esc or the close box.
+
+#include <QWidget>
+#include <cstdint>
+
+class QLabel;
+
+class StageDialog : public QWidget {
+    Q_OBJECT
+public:
+    // Start-up: ChosenStage 0, the lowest stage shown, centred over the window that owns the dialog.
+    void load();
+    int16_t shownNumber() const { return shown_; }
+    QLabel* numberLabel() const { return Label1; }
+    QLabel* rangeLabel() const { return Label3; }
+
+protected:
+    struct Layout {
+        QString caption;
+        int widthTwips, heightTwips;
+        QString firstHint;
+        QPoint firstHintAt, secondHintAt, numberAt, rangeAt;
+    };
+    StageDialog(QWidget* title, const Layout& layout);
+    virtual int16_t lowest() const = 0;
+    virtual int16_t highest() const = 0;
+    virtual QString rangeText() const = 0;
+
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QLabel* Label1 = nullptr;
+    QLabel* Label3 = nullptr;
+    int16_t shown_ = 1;
+};
+
+// "Continue": stages 1 to ContinueLimit.
+class FrmGetNo : public StageDialog {
+    Q_OBJECT
+public:
+    explicit FrmGetNo(QWidget* title);
+
+protected:
+    int16_t lowest() const override { return 1; }
+    int16_t highest() const override;
+    QString rangeText() const override;
+};
+
+// "エディット面をプレイ": the edit stages 26 to 100.
+class FrmEditPlay : public StageDialog {
+    Q_OBJECT
+public:
+    explicit FrmEditPlay(QWidget* title);
+
+protected:
+    int16_t lowest() const override { return 26; }
+    int16_t highest() const override { return 100; }
+    QString rangeText() const override { return QStringLiteral("/(26-100)"); }
+};

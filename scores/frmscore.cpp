@@ -1,0 +1,137 @@
+#include "frmscore.h"
+
+#include "scorefile.h"
+
+#include "common/programvalues.h"
+#include "common/screens.h"
+#include "platform/ui.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace {
+
+constexpr int WindowTwipsW = 9270, WindowTwipsH = 6285;
+
+void setTextColour(QLabel* l, const QColor& c)
+{
+    QPalette pal = l->palette();
+    if (pal.color(QPalette::WindowText) == c)
+        return;
+    pal.setColor(QPalette::WindowText, c);
+    l->setPalette(pal);
+}
+
+} // namespace
+
+FrmScore::FrmScore(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FrmScore"));
+    setWindowTitle(QStringLiteral("栄誉の殿堂"));
+    platform::setFixedOuterTwips(this, WindowTwipsW, WindowTwipsH);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setFocusPolicy(Qt::StrongFocus);
+
+    using platform::makeLabel;
+    using platform::makeFont;
+    const QString brush = platform::font::Brush;
+    const QColor heading(192, 192, 0);
+    const int w = width();
+    LbTitle = makeLabel(this, QStringLiteral("-KURONEMU HIGH SCORE RANKING-"), QRect(0, 16, w, 25),
+                        makeFont(brush, 18), QColor(255, 0, 0), Qt::black, Qt::AlignHCenter);
+    const QFont headFont = makeFont(brush, 14.25);
+    makeLabel(this, QStringLiteral("RANK"), QRect(120, 56, 49, 17), headFont, heading, Qt::black, Qt::AlignHCenter);
+    makeLabel(this, QStringLiteral("SCORE"), QRect(168, 56, 97, 17), headFont, heading, Qt::black, Qt::AlignHCenter);
+    makeLabel(this, QStringLiteral("PLAYER"), QRect(272, 56, 97, 17), headFont, heading, Qt::black, Qt::AlignHCenter);
+    makeLabel(this, QStringLiteral("DATE"), QRect(376, 56, 97, 17), headFont, heading, Qt::black, Qt::AlignHCenter);
+    const QFont rowFont = makeFont(brush, 15.75);
+    for (int r = 1; r <= 10; ++r) {
+        const int top = 80 + 24 * (r - 1);
+        LbRank[r] = makeLabel(this, QString::number(r), QRect(128, top, 33, 25), rowFont, Qt::white, Qt::black,
+                              Qt::AlignHCenter);
+        LbScore[r] = makeLabel(this, QString(), QRect(168, top, 97, 25), rowFont, Qt::white, Qt::black, Qt::AlignRight);
+        LbName[r] = makeLabel(this, QString(), QRect(272, top, 97, 25), rowFont, Qt::white, Qt::black, Qt::AlignHCenter);
+        LbDate[r] = makeLabel(this, QString(), QRect(376, top, 97, 25), rowFont, Qt::white, Qt::black, Qt::AlignHCenter);
+        LbScore[r]->setObjectName(QStringLiteral("LbScore%1").arg(r));
+        LbName[r]->setObjectName(QStringLiteral("LbName%1").arg(r));
+        LbDate[r]->setObjectName(QStringLiteral("LbDate%1").arg(r));
+    }
+    LbAnyKey = makeLabel(this, QStringLiteral("HIT ANY KEY"), QRect(0, 344, w, 17), headFont, heading, Qt::black,
+                         Qt::AlignHCenter);
+    LbAnyKey->setObjectName(QStringLiteral("LbAnyKey"));
+    for (QLabel* l : findChildren<QLabel*>())
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Timer1.setHandler([this] { highlight(); });
+    Timer2.setHandler([this] { LbAnyKey->setVisible(LbAnyKey->isHidden()); });
+}
+
+void FrmScore::load()
+{
+    if (const QWidget* title = screens::titleForPlacing())
+        move(title->pos());
+    scores::loadScoreTable();
+    const ScoreTable& t = programValues().Scores;
+    for (int r = 1; r <= 10; ++r) {
+        LbScore[r]->setText(QString::number(t.RankScore[r]));
+        LbName[r]->setText(t.RankName[r]);
+        LbDate[r]->setText(t.RankDate[r]);
+        setRowColour(r, Qt::white);
+    }
+    LbAnyKey->show();
+    Timer1.setEnabled(true);
+    Timer2.setEnabled(true);
+}
+
+void FrmScore::setRowColour(int rank, const QColor& c)
+{
+    setTextColour(LbRank[rank], c);
+    setTextColour(LbScore[rank], c);
+    setTextColour(LbDate[rank], c);
+    setTextColour(LbName[rank], c);
+}
+
+void FrmScore::highlight()
+{
+    const int16_t rank = programValues().NewRank;
+    if (rank == 0)
+        return;
+    const int v = pulse_.next();
+    if (rank >= 1 && rank <= 10)
+        setRowColour(rank, QColor(0, v, v));
+}
+
+void FrmScore::keyPressEvent(QKeyEvent* e)
+{
+    // A key still held from the name entry must not skip the table.
+    if (e->isAutoRepeat())
+        return;
+    leave();
+}
+
+void FrmScore::leave()
+{
+    leaving_ = true;
+    screens::showTitle();
+    programValues().NewRank = 0;
+    close();
+    leaving_ = false;
+}
+
+void FrmScore::closeEvent(QCloseEvent* e)
+{
+    if (!leaving_) {
+        // Closed from the title bar: back to the title rather than leave the player with no window.
+        screens::showTitle();
+        programValues().NewRank = 0;
+    }
+    Timer1.setEnabled(false);
+    Timer2.setEnabled(false);
+    e->accept();
+}

@@ -1,0 +1,76 @@
+#include "ranking.h"
+
+#include "scorefile.h"
+
+#include "common/screens.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/random.h"
+
+namespace scores {
+
+int16_t findRank(const ScoreTable& table, int32_t score)
+{
+    for (int16_t r = 1; r <= 10; ++r)
+        if (table.RankScore[r] < score)
+            return r;
+    return 0;
+}
+
+void insertEntry(ScoreTable& table, int16_t rank, int32_t score, const QString& name, const QString& date)
+{
+    if (rank < 1 || rank > 10)
+        return;
+    for (int j = 10; j > rank; --j) {
+        table.RankScore[j] = table.RankScore[j - 1];
+        table.RankName[j] = table.RankName[j - 1];
+        table.RankDate[j] = table.RankDate[j - 1];
+    }
+    table.RankScore[rank] = score;
+    table.RankName[rank] = fieldText(nameField(name));
+    table.RankDate[rank] = date;
+}
+
+QString cleanPlayerName(const QString& typed)
+{
+    QString out;
+    int chars = 0;
+    for (int i = 0; i < typed.size() && chars < MaxNameChars;) {
+        const int len = (typed.at(i).isHighSurrogate() && i + 1 < typed.size()) ? 2 : 1;
+        const QString one = typed.mid(i, len);
+        i += len;
+        if (platform::toCp932(one).isEmpty())
+            continue;
+        out += one;
+        ++chars;
+    }
+    return out;
+}
+
+void rankingEntry(int32_t score)
+{
+    ProgramValues& pv = programValues();
+    pv.Scores = readScoreTable(scoreFilePath());
+    const int16_t rank = findRank(pv.Scores, score);
+    if (rank == 0) {
+        screens::showTitle();
+        return;
+    }
+    const QString title = QStringLiteral("Rank in!");
+    platform::dialogs().message(QStringLiteral("スコアがランキング入りしました！！"), title, false);
+    const QString name = cleanPlayerName(
+        platform::dialogs().input(QStringLiteral("名前を入力して下さい。"), title, pv.LastPlayerName));
+    insertEntry(pv.Scores, rank, score, name, platform::todayText());
+    pv.LastPlayerName = name;
+    if (!writeScoreTable(scoreFilePath(), pv.Scores)) {
+        // The hall of fame shows the file; with the file unchanged the player is better served by the title.
+        platform::dialogs().message(scoreWriteFailedText(), title, false);
+        pv.NewRank = 0;
+        screens::showTitle();
+        return;
+    }
+    pv.NewRank = rank;
+    screens::showHallOfFame();
+}
+
+} // namespace scores

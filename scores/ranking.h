@@ -1,0 +1,27 @@
+#pragma once
+// The ranking entry after a game over: does the score enter the table, where, and under what name.
+
+#include "common/programvalues.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace scores {
+
+constexpr int MaxNameChars = 8;
+
+// The first rank whose stored score is strictly below score; 0 when it beats none of the ten.
+int16_t findRank(const ScoreTable& table, int32_t score);
+
+// Moves ranks rank..9 one down (the tenth is lost) and puts the new entry at rank.
+void insertEntry(ScoreTable& table, int16_t rank, int32_t score, const QString& name, const QString& date);
+
+// The name as the player typed it, made storable: characters code page 932 cannot hold are dropped and
+// the rest is cut to its first eight characters.
+QString cleanPlayerName(const QString& typed);
+
+// The whole entry at a game over: reads the score file, asks for a name when the score ranks, writes the
+// file, and shows the hall of fame (or the title when the score did not rank or could not be saved).
+void rankingEntry(int32_t score);
+
+} // namespace scores

@@ -1,0 +1,40 @@
+#pragma once
+// Wires the screen hand-overs to a list of what was asked, so a test can see where a window led.
+
+#include "common/screens.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+struct ScreenRecorder {
+    QStringList calls;
+    int32_t rankedScore = -1;
+    // What titleForPlacing answers; the test may point it at a real title.
+    std::function<QWidget*()> placing;
+    std::function<void()> onShowTitle;
+
+    ScreenRecorder()
+    {
+        auto& h = screens::handlers();
+        h.showTitle = [this] {
+            calls << QStringLiteral("showTitle");
+            if (onShowTitle)
+                onShowTitle();
+        };
+        h.titleForPlacing = [this]() -> QWidget* {
+            calls << QStringLiteral("titleForPlacing");
+            return placing ? placing() : nullptr;
+        };
+        h.showPlay = [this] { calls << QStringLiteral("showPlay"); };
+        h.showHallOfFame = [this] { calls << QStringLiteral("showHallOfFame"); };
+        h.showEditor = [this] { calls << QStringLiteral("showEditor"); };
+        h.showEnding = [this] { calls << QStringLiteral("showEnding"); };
+        h.rankingEntry = [this](int32_t s) {
+            calls << QStringLiteral("rankingEntry");
+            rankedScore = s;
+        };
+        h.quit = [this] { calls << QStringLiteral("quit"); };
+    }
+    ~ScreenRecorder() { screens::handlers() = {}; }
+};

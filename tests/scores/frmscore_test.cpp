@@ -1,0 +1,128 @@
+#include "scores/frmscore.h"
+#include "scores/pulse.h"
+#include "scores/scorefile.h"
+#include "tests/frontend/screenrecorder.h"
+#include "tests/support/testenv.h"
+
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+TEST(Pulse, levelsClimbAndFallBetweenDarkAndBrightCyan)
+{
+    scores::Pulse p;
+    // From level 0 the first step lands below 100 and is lifted to 100.
+    std::vector<int> got;
+    for (int i = 0; i < 20; ++i)
+        got.push_back(p.next());
+    const std::vector<int> expected = {100, 120, 140, 160, 180, 200, 220, 240, 255, 240, 220, 200, 180, 160,
+                                       140, 120, 100, 100, 120, 140};
+    EXPECT_EQ(got, expected);
+}
+
+namespace {
+
+QColor colourOf(const QLabel* l)
+{
+    return l->palette().color(QPalette::WindowText);
+}
+
+class HallOfFameTest : public ::testing::Test {
+protected:
+    HallOfFameTest()
+    {
+        title.move(150, 90);
+        rec.placing = [this] { return &title; };
+        ScoreTable t = scores::defaultScoreTable();
+        t.RankScore[10] = 0;
+        t.RankName[10] = QStringLiteral("          ");
+        EXPECT_TRUE(scores::writeScoreTable(env.file(scores::ScoreFileName), t));
+    }
+    TestEnv env;
+    ScreenRecorder rec;
+    QWidget title;
+};
+
+} // namespace
+
+TEST_F(HallOfFameTest, rowsShowTheFileAtTheTitlesPlace)
+{
+    FrmScore score;
+    score.load();
+    score.show();
+    EXPECT_EQ(score.pos(), QPoint(150, 90));
+    EXPECT_EQ(score.windowTitle(), QStringLiteral("栄誉の殿堂"));
+    EXPECT_EQ(score.scoreCell(1)->text(), QStringLiteral("50000"));
+    EXPECT_EQ(score.nameCell(5)->text(), QStringLiteral("ｻﾞ･ｷｬｯｽﾙ  "));
+    EXPECT_EQ(score.dateCell(7)->text(), QStringLiteral("97/12/01"));
+    EXPECT_EQ(score.scoreCell(10)->text(), QStringLiteral("0"));
+    EXPECT_EQ(score.nameCell(10)->text().trimmed(), QString());
+    EXPECT_EQ(score.rankCell(10)->geometry(), QRect(128, 80 + 24 * 9, 33, 25));
+    EXPECT_EQ(score.scoreCell(1)->geometry(), QRect(168, 80, 97, 25));
+    score.close();
+}
+
+TEST_F(HallOfFameTest, withoutANewEntryOnlyHitAnyKeyBlinks)
+{
+    FrmScore score;
+    score.load();
+    score.show();
+    std::vector<bool> shown;
+    for (int s = 0; s < 4; ++s) {
+        env.clock.advance(1000);
+        shown.push_back(score.anyKeyLabel()->isVisible());
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{false, true, false, true}));
+    for (int r = 1; r <= 10; ++r)
+        EXPECT_EQ(colourOf(score.scoreCell(r)), QColor(Qt::white)) << r;
+    score.close();
+}
+
+TEST_F(HallOfFameTest, theNewRowPulsesInCyan)
+{
+    for (int16_t rank : {1, 10}) {
+        programValues().NewRank = rank;
+        FrmScore score;
+        score.load();
+        score.show();
+        scores::Pulse expected;
+        for (int tick = 0; tick < 30; ++tick) {
+            env.clock.advance(100);
+            const int v = expected.next();
+            for (QLabel* cell : {score.rankCell(rank), score.scoreCell(rank), score.nameCell(rank), score.dateCell(rank)})
+                ASSERT_EQ(colourOf(cell), QColor(0, v, v)) << tick;
+        }
+        const int other = rank == 1 ? 2 : 9;
+        EXPECT_EQ(colourOf(score.scoreCell(other)), QColor(Qt::white));
+        QTest::keyClick(&score, Qt::Key_Space);
+    }
+}
+
+TEST_F(HallOfFameTest, anyKeyEvenShiftOrCtrlAloneGoesBackToTheTitle)
+{
+    for (Qt::Key k : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_X}) {
+        rec.calls.clear();
+        programValues().NewRank = 4;
+        FrmScore score;
+        score.load();
+        score.show();
+        QTest::keyClick(&score, k);
+        EXPECT_FALSE(score.isVisible());
+        EXPECT_EQ(programValues().NewRank, 0);
+        EXPECT_EQ(rec.calls, (QStringList{QStringLiteral("titleForPlacing"), QStringLiteral("showTitle")}));
+        // The timers stop with the window.
+        env.clock.advance(5000);
+        EXPECT_EQ(rec.calls.size(), 2);
+    }
+}
+
+TEST_F(HallOfFameTest, closingFromTheTitleBarShowsTheTitleToo)
+{
+    programValues().NewRank = 2;
+    FrmScore score;
+    score.load();
+    score.show();
+    score.close();
+    EXPECT_EQ(rec.calls.last(), QStringLiteral("showTitle"));
+    EXPECT_EQ(programValues().NewRank, 0);
+}

@@ -1,0 +1,154 @@
+#include "scores/ranking.h"
+#include "scores/scorefile.h"
+#include "tests/frontend/screenrecorder.h"
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace scores;
+
+TEST(Ranking, strictComparisonFindsTheRank)
+{
+    const ScoreTable t = defaultScoreTable(); // 50000 40000 30000 20000 15000 10000 8000 5000 2000 1000
+    struct Case {
+        int32_t score;
+        int16_t rank;
+    } cases[] = {
+        {1000, 0},  {1001, 10}, {999, 0},   {0, 0},         {-7, 0},
+        {50000, 2}, {50001, 1}, {40000, 3}, {15001, 5},     {2147483647, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(findRank(t, c.score), c.rank) << c.score;
+}
+
+TEST(Ranking, insertShiftsLowerRanksAndDropsTheTenth)
+{
+    for (int16_t rank : {1, 2, 5, 10}) {
+        ScoreTable t = defaultScoreTable();
+        const ScoreTable before = t;
+        insertEntry(t, rank, 123, QStringLiteral("NEW"), QStringLiteral("26/12/13"));
+        for (int r = 1; r <= 10; ++r) {
+            const int from = r < rank ? r : r - 1;
+            if (r == rank) {
+                EXPECT_EQ(t.RankScore[r], 123);
+                EXPECT_EQ(t.RankName[r], QStringLiteral("NEW       "));
+                EXPECT_EQ(t.RankDate[r], QStringLiteral("26/12/13"));
+            } else {
+                EXPECT_EQ(t.RankScore[r], before.RankScore[from]) << rank << " " << r;
+                EXPECT_EQ(t.RankName[r], before.RankName[from]) << rank << " " << r;
+            }
+        }
+    }
+}
+
+TEST(Ranking, playerNamesAreCutToEightStorableCharacters)
+{
+    struct Case {
+        QString typed, kept;
+    } cases[] = {
+        {QStringLiteral("KURONEMU"), QStringLiteral("KURONEMU")},
+        {QStringLiteral("KURONEMU9"), QStringLiteral("KURONEMU")},
+        {QStringLiteral("くろねむくろねむくろ"), QStringLiteral("くろねむくろねむ")},
+        {QStringLiteral("A😀B"), QStringLiteral("AB")},
+        {QString(), QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cleanPlayerName(c.typed), c.kept) << c.typed.toStdString();
+}
+
+namespace {
+
+class RankingEntryTest : public ::testing::Test {
+protected:
+    RankingEntryTest() { EXPECT_TRUE(writeScoreTable(path, defaultScoreTable())); }
+    ScoreTable onFile() const { return readScoreTable(path); }
+
+    TestEnv env;
+    ScreenRecorder rec;
+    QString path = env.file(ScoreFileName);
+};
+
+} // namespace
+
+TEST_F(RankingEntryTest, scoreEqualToTheTenthGoesBackToTheTitle)
+{
+    rankingEntry(1000);
+    EXPECT_EQ(rec.calls, QStringList{QStringLiteral("showTitle")});
+    EXPECT_TRUE(env.dialogs.asked.empty());
+    EXPECT_EQ(programValues().NewRank, 0);
+}
+
+TEST_F(RankingEntryTest, aRankedScoreAsksForANameWritesTheFileAndShowsTheHallOfFame)
+{
+    env.dialogs.inputs.push_back(QStringLiteral("KURONEMU9"));
+    rankingEntry(50001);
+    ASSERT_EQ(env.dialogs.asked.size(), 2u);
+    EXPECT_EQ(env.dialogs.asked[0].text, QStringLiteral("スコアがランキング入りしました！！"));
+    EXPECT_EQ(env.dialogs.asked[0].title, QStringLiteral("Rank in!"));
+    EXPECT_EQ(env.dialogs.asked[1].kind, platform::testing::AskedDialog::Input);
+    EXPECT_EQ(env.dialogs.asked[1].text, QStringLiteral("名前を入力して下さい。"));
+    EXPECT_EQ(env.dialogs.asked[1].defaultText, QString()); // the first entry offers no name
+    const ScoreTable t = onFile();
+    EXPECT_EQ(t.RankScore[1], 50001);
+    EXPECT_EQ(t.RankName[1], QStringLiteral("KURONEMU  "));
+    EXPECT_EQ(t.RankDate[1], QStringLiteral("26/12/13"));
+    EXPECT_EQ(t.RankName[2], QStringLiteral("REMEMBER  "));
+    EXPECT_EQ(t.RankName[10], QStringLiteral("FM-new7   ")); // SARAKURO is pushed out
+    EXPECT_EQ(programValues().NewRank, 1);
+    EXPECT_EQ(programValues().LastPlayerName, QStringLiteral("KURONEMU"));
+    EXPECT_EQ(rec.calls, QStringList{QStringLiteral("showHallOfFame")});
+
+    // The next entry offers the last name; equal to the first enters at rank 2.
+    env.dialogs.asked.clear();
+    rankingEntry(50001);
+    ASSERT_EQ(env.dialogs.asked.size(), 2u);
+    EXPECT_EQ(env.dialogs.asked[1].defaultText, QStringLiteral("KURONEMU"));
+    EXPECT_EQ(programValues().NewRank, 2);
+    EXPECT_EQ(onFile().RankName[2], QStringLiteral("KURONEMU  "));
+}
+
+TEST_F(RankingEntryTest, namesAreStoredWithinTheirTenBytes)
+{
+    struct Case {
+        QString typed;
+        QByteArray field;
+    } cases[] = {
+        {QStringLiteral("Aあいうえお"), QByteArray::fromHex("4182a082a282a482a620")}, // お would straddle byte 10
+        {QStringLiteral("あいうえおかきく"), QByteArray::fromHex("82a082a282a482a682a8")},
+        {QString(), "          "}, // Cancel stores an empty name
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(writeScoreTable(path, defaultScoreTable()));
+        env.dialogs.inputs.push_back(c.typed);
+        rankingEntry(3000);
+        EXPECT_EQ(programValues().NewRank, 9);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll().mid(40 + 10 * 8, 10), c.field) << c.typed.toStdString();
+    }
+}
+
+TEST_F(RankingEntryTest, aMissingFileRanksAgainstTheDefaultTableAndIsWritten)
+{
+    QFile::remove(path);
+    rankingEntry(1001);
+    EXPECT_EQ(programValues().NewRank, 10);
+    EXPECT_EQ(onFile().RankScore[9], 2000);
+    EXPECT_EQ(onFile().RankScore[10], 1001);
+}
+
+TEST_F(RankingEntryTest, aScoreFileThatCannotBeReplacedIsToldAndTheGameGoesOnAtTheTitle)
+{
+    // A folder standing where the file should be: the table cannot be written, whoever runs the game.
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path));
+    rankingEntry(60000);
+    ASSERT_EQ(env.dialogs.asked.size(), 3u);
+    EXPECT_EQ(env.dialogs.asked[2].text, scoreWriteFailedText());
+    EXPECT_EQ(programValues().NewRank, 0);
+    EXPECT_EQ(rec.calls, QStringList{QStringLiteral("showTitle")});
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
