@@ -258,13 +258,24 @@ QImage endingPicture()
         c.rect(left ? x + w - 1 : x, base - h, 1, h, 0xFFB06A5A);
         c.rect(x + 1, base - h - 1, w - 2, 1, 0xFFE0A070);
     };
-    for (int row = 0; row < 4; ++row) {
-        const int base = 128 + row * row * 12 + row * 10, w = 4 + row * 3, h = 8 + row * 6;
-        for (int i = 0; i < 7 - row; ++i) {
-            int x = 20 + i * (560 / (7 - row)) + rng.below(20) + row * 9;
-            if (x + w > 230 && x < 370)
+    auto tablets = [&](int x, int base, int h) { // wooden grave tablets, leaning a little
+        for (int i = 0; i < 4; ++i) {
+            const int tx = x + i * 3, th = h - (i % 2) * 3;
+            c.line(tx, base, tx + (i % 2), base - th, 0xFF0C0A14);
+            c.set(tx + (i % 2), base - th, 0xFFE0A070);
+        }
+    };
+    for (int row = 0; row < 5; ++row) {
+        const int base = 124 + row * row * 5 + row * 10, w = 3 + row * 3, h = 6 + row * 6;
+        const int count = 12 - row * 2;
+        for (int i = 0; i < count; ++i) {
+            const int x = 10 + i * (565 / count) + rng.below(24) + (row % 2) * 14;
+            if (x + w > 240 && x < 360)
                 continue; // keep the path to the sun open
-            stone(x, base, w, h);
+            if (rng.below(4) == 0)
+                tablets(x, base, h + 4);
+            else
+                stone(x, base, w, h);
         }
     }
     bareTree(c, 560, 150, 140, 0xFF0A0810, 704);
