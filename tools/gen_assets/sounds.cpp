@@ -90,7 +90,7 @@ std::vector<int16_t> downer()
 std::vector<int16_t> warpBell()
 {
     static const double partials[][3] = {{1.0, 1.0, 3.2}, {2.76, 0.55, 5.0}, {5.40, 0.32, 7.5}, {8.93, 0.18, 11.0}, {0.5, 0.3, 2.5}};
-    Voice v(0.8);
+    Voice v(0.7);
     for (size_t i = 0; i < v.size(); ++i) {
         const double t = v.t(i);
         double s = 0;
@@ -154,17 +154,19 @@ std::vector<int16_t> scream()
 
 std::vector<int16_t> apparition()
 {
-    // a ghostly theremin: a wavering sine that rises and sinks, a faint fifth above, a cold shimmer
-    Voice v(0.8);
+    // a ghostly theremin: a wavering sine that rises and sinks, a faint fifth above, a cold shimmer; the
+    // title plays it on every menu move too, so it stays short
+    constexpr double len = 0.6;
+    Voice v(len);
     double p1 = 0, p2 = 0, p3 = 0;
     for (size_t i = 0; i < v.size(); ++i) {
         const double t = v.t(i);
-        const double glide = std::sin(kPi * t / 0.8);
+        const double glide = std::sin(kPi * t / len);
         const double f = 300 * std::pow(2.0, 0.6 * glide) * (1 + 0.025 * std::sin(2 * kPi * 5.5 * t));
         p1 += f / kRate;
         p2 += f * 1.5 / kRate;
         p3 += f * 4.02 / kRate;
-        const double env = std::min(1.0, t / 0.15) * std::min(1.0, (0.8 - t) / 0.3);
+        const double env = std::min(1.0, t / 0.1) * std::min(1.0, (len - t) / 0.25);
         v.add(i, (std::sin(2 * kPi * p1) + 0.35 * std::sin(2 * kPi * p2) + 0.12 * std::sin(2 * kPi * p3) * (0.5 + 0.5 * std::sin(2 * kPi * 13 * t))) * env);
     }
     return v.finish(0.6);
@@ -172,18 +174,18 @@ std::vector<int16_t> apparition()
 
 std::vector<int16_t> deathBeep()
 {
-    static const double notes[] = {660, 494, 392, 262};
-    Voice v(0.5);
+    // short, because every enemy of a chain plays it a tick or two after the one before: the chain
+    // then sounds as a run of falling blips instead of cut-off tails
+    Voice v(0.2);
     double ph = 0;
     for (size_t i = 0; i < v.size(); ++i) {
         const double t = v.t(i);
-        const int n = std::min(3, int(t / 0.1));
-        ph += notes[n] * (n == 3 ? std::pow(0.7, (t - 0.3) / 0.2) : 1.0) / kRate;
-        const double local = t - n * 0.1;
-        const double env = n == 3 ? std::exp(-local * 6) : (local < 0.085 ? 1.0 : 0.0);
-        v.add(i, square(ph) * env);
+        const double f = t < 0.07 ? 880 : 587 * std::pow(0.6, (t - 0.07) / 0.13);
+        ph += f / kRate;
+        const double env = t < 0.07 ? 1.0 : std::exp(-(t - 0.07) * 14);
+        v.add(i, (0.7 * square(ph) + 0.3 * tri(ph)) * env);
     }
-    return v.finish(0.5);
+    return v.finish(0.55);
 }
 
 } // namespace
