@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -173,11 +174,14 @@ void burstFire(PlayState& s, Canvas& c, PlayHost& host)
     maybeLeaveItem(s, r);
 
     s.Killed = int16_t(std::min<int>(s.Killed + r.chain, std::numeric_limits<int16_t>::max()));
-    host.setKilledLabel(QString::number(s.Killed) + QStringLiteral(" / ") + QString::number(s.LastEnemy + 1));
+    char text[32];
+    std::snprintf(text, sizeof text, "%d / %d", int(s.Killed), s.LastEnemy + 1);
+    host.setKilledLabel(QString::fromLatin1(text));
     // A score past the 32-bit range stays at its top rather than wrapping to a negative number.
     s.Score = int32_t(std::clamp<int64_t>(int64_t(s.Score) + r.sum, std::numeric_limits<int32_t>::min(),
                                           std::numeric_limits<int32_t>::max()));
-    host.setScoreLabel(QString::number(s.Score));
+    std::snprintf(text, sizeof text, "%ld", long(s.Score));
+    host.setScoreLabel(QString::fromLatin1(text));
 
     if (!host.clearTimerRunning() && !s.GodMode && heroCaught(s, fx, fy, arms)) {
         host.PlayerKill();

@@ -1,8 +1,31 @@
 #include "spritedraw.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace game {
+
+namespace {
+
+// Four pixels at a time; unaligned loads and stores through memcpy, which compilers turn into plain moves.
+typedef uint32_t Pixels4 __attribute__((vector_size(16)));
+
+inline void maskRow(uint32_t* d, const uint32_t* m, const uint32_t* p, int w)
+{
+    int i = 0;
+    for (; i + 4 <= w; i += 4) {
+        Pixels4 dv, mv, pv;
+        std::memcpy(&dv, d + i, sizeof dv);
+        std::memcpy(&mv, m + i, sizeof mv);
+        std::memcpy(&pv, p + i, sizeof pv);
+        dv = (dv & mv) | pv;
+        std::memcpy(d + i, &dv, sizeof dv);
+    }
+    for (; i < w; ++i)
+        d[i] = (d[i] & m[i]) | p[i];
+}
+
+} // namespace
 
 static bool inside(const platform::Surface& s, int x, int y, int w, int h)
 {
@@ -41,11 +64,9 @@ void drawMaskedFast(Canvas& c, const platform::Surface& sheet, int px, int py, i
     const uchar* sbase = src.constBits();
     const qsizetype sstride = src.bytesPerLine();
     for (int row = 0; row < h; ++row) {
-        auto* __restrict d = reinterpret_cast<uint32_t*>(dbase + (dy + row) * dstride) + dx;
-        const auto* __restrict m = reinterpret_cast<const uint32_t*>(sbase + (my + row) * sstride) + mx;
-        const auto* __restrict p = reinterpret_cast<const uint32_t*>(sbase + (py + row) * sstride) + px;
-        for (int i = 0; i < w; ++i)
-            d[i] = (d[i] & m[i]) | p[i];
+        maskRow(reinterpret_cast<uint32_t*>(dbase + (dy + row) * dstride) + dx,
+                reinterpret_cast<const uint32_t*>(sbase + (my + row) * sstride) + mx,
+                reinterpret_cast<const uint32_t*>(sbase + (py + row) * sstride) + px, w);
     }
 }
 
