@@ -454,6 +454,12 @@ Canvas yokaiDying(int kind, int frame)
             const double t = std::min(1.0, 0.25 + frame * 0.09);
             c.set(x, y - drift, mix(p, ghost, t));
         }
+    if (frame >= 3) { // its soul leaves as a small cold flame, rising and fading
+        const double sy = 17 - (frame - 3) * 2.6, r = frame < 7 ? 2.4 : 1.6;
+        c.disc(15.5, sy, r, pal::fire1);
+        c.disc(15.2, sy - 0.3, r - 0.9, frame < 7 ? pal::fire3 : pal::fire2);
+        c.set(16, int(sy - r - 1), pal::fire1);
+    }
     return c;
 }
 
