@@ -142,14 +142,33 @@ void karakasa(Canvas& c, View v, int frame)
         c.rect(cx - 2, legTop + legLen + 2, 1, 1, pal::wood1);
         c.rect(cx + 3, legTop + legLen + 2, 1, 1, pal::wood1);
     };
+    // the folded canopy: bulging sides, a scalloped hem, a wrapped tip and a coloured band near the top
+    auto canopy = [&](double apex, double left, double right) {
+        const double y0 = 1.0 + up, y1 = 21.0 + up;
+        Pts pts{{apex, y0}};
+        for (int i = 1; i <= 5; ++i) {
+            const double t = i / 5.0;
+            const double bulge = std::sin(t * 3.1416) * 0.9;
+            pts.push_back({apex + (right - apex) * t + bulge, y0 + (y1 - y0) * t});
+        }
+        for (int i = 5; i >= 1; --i) {
+            const double t = i / 5.0;
+            const double bulge = std::sin(t * 3.1416) * 0.9;
+            pts.push_back({apex + (left - apex) * t - bulge, y0 + (y1 - y0) * t});
+        }
+        c.polygon(pts, paper);
+        for (double x = left + 1; x < right; x += 4)
+            c.disc(x, y1, 1.6, paper);
+        return pts;
+    };
     if (v == View::Side) {
         footAndLeg(14);
-        c.polygon({{18, 1.0 + up}, {26, 21.0 + up}, {5, 21.0 + up}}, paper);
+        canopy(18, 5, 26);
         c.polygon({{18, 1.0 + up}, {11, 21.0 + up}, {5, 21.0 + up}}, paperD);
         c.line(18, 2 + up, 15, 20 + up, rib);
         c.line(18, 2 + up, 8, 20 + up, rib);
-        for (int x = 6; x < 26; x += 4)
-            c.set(x, 21 + up, paperD);
+        c.rect(16, 6 + up, 5, 1, 0xFFF0C040);
+        c.rect(17, 0 + up, 3, 2, rib);
         c.ellipse(19.5, 11 + up, 3.5, 3.5, pal::white);
         c.rect(20, 10 + up, 3, 3, pal::black);
         c.set(21, 10 + up, pal::red2);
@@ -158,20 +177,19 @@ void karakasa(Canvas& c, View v, int frame)
         return;
     }
     footAndLeg(15);
-    c.polygon({{15.5, 1.0 + up}, {27, 21.0 + up}, {4, 21.0 + up}}, paper);
-    c.polygon({{15.5, 1.0 + up}, {10, 21.0 + up}, {4, 21.0 + up}}, paperL);
-    c.polygon({{15.5, 1.0 + up}, {27, 21.0 + up}, {21, 21.0 + up}}, paperD);
+    canopy(15.5, 4, 27);
+    c.polygon({{15.5, 1.0 + up}, {9, 21.0 + up}, {4, 21.0 + up}, {2.6, 13.0 + up}}, paperL);
+    c.polygon({{15.5, 1.0 + up}, {28.4, 13.0 + up}, {27, 21.0 + up}, {22, 21.0 + up}}, paperD);
     for (int x : {8, 15, 16, 23})
         c.line(15 + (x > 15), 2 + up, x, 20 + up, rib);
-    for (int x = 5; x < 27; x += 3)
-        c.set(x, 21 + up, rib);
+    c.rect(13, 6 + up, 6, 1, 0xFFF0C040); // the band round the canopy
     c.rect(14, 0 + up, 3, 2, rib);
     if (v == View::Front) {
-        c.ellipse(15.5, 11 + up, 4, 3.5, pal::white);
-        c.rect(15, 10 + up, 3, 3, pal::black);
-        c.set(16, 10 + up, pal::red2);
-        c.polygon({{14, 15.0 + up}, {18, 15.0 + up}, {19, 23.0 + up}, {16, 24.0 + up}}, tongue);
-        c.line(16, 16 + up, 17, 22 + up, pal::red1);
+        c.ellipse(15.5, 12 + up, 4, 3.5, pal::white);
+        c.rect(15, 11 + up, 3, 3, pal::black);
+        c.set(16, 11 + up, pal::red2);
+        c.polygon({{14, 16.0 + up}, {18, 16.0 + up}, {19, 24.0 + up}, {16, 25.0 + up}}, tongue);
+        c.line(16, 17 + up, 17, 23 + up, pal::red1);
     }
 }
 
