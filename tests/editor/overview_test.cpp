@@ -47,7 +47,10 @@ protected:
         QTest::mouseClick(editorWindow->Command3, Qt::LeftButton);
         FrmEDMap* map = editorWindow->overviewWindow();
         titles.clear();
-        QObject::connect(map, &QWidget::windowTitleChanged, [this](const QString& t) { titles << t; });
+        QObject::connect(map, &QWidget::windowTitleChanged, [this](const QString& t) {
+            titles << t;
+            waitCursorShown = waitCursorShown && env.dialogs.waitCursorDepth == 1;
+        });
         return map;
     }
 
@@ -62,6 +65,7 @@ protected:
     TestEnv env;
     std::unique_ptr<FrmEDMain> editorWindow;
     QStringList titles;
+    bool waitCursorShown = true; // at every caption change
 };
 
 QStringList loadingCaptions(int first, int last)
@@ -88,6 +92,7 @@ TEST_F(Overview, firstTickDrawsPageOneOnceWithCaptionsAndABeep)
     env.clock.advance(1);
     EXPECT_EQ(titles, loadingCaptions(1, 25));
     EXPECT_EQ(env.dialogs.beeps, 1);
+    EXPECT_TRUE(waitCursorShown);
     EXPECT_EQ(env.dialogs.waitCursorDepth, 0);
     EXPECT_FALSE(map->Timer1.running());
     env.clock.advance(1000);
