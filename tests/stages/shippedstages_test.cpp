@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <set>
 
 namespace {
@@ -141,6 +142,23 @@ TEST_P(ShippedStage, CanBeCleared)
     const MapRecord map = mapOf(GetParam());
     const BorderedGrid g = BorderedGrid::fromMap(map);
     EXPECT_EQ(unclearableGrave(g, {map.Values[0], map.Values[1]}), "");
+}
+
+TEST_P(ShippedStage, StartsTheHeroClearOfEveryGraveExit)
+{
+    // A yokai stepping out of a grave should never meet the hero before he has taken a few steps.
+    constexpr int Room = 4;
+    const MapRecord map = mapOf(GetParam());
+    const BorderedGrid g = BorderedGrid::fromMap(map);
+    const Cell start{map.Values[0], map.Values[1]};
+    for (Cell grave : stagereach::graveAnchors(g)) {
+        for (Cell exit : {Cell{grave.x, grave.y - 2}, Cell{grave.x + 2, grave.y}, Cell{grave.x, grave.y + 2}, Cell{grave.x - 2, grave.y}}) {
+            if (!isFreeBlock(g, exit.x, exit.y))
+                continue;
+            EXPECT_GE(std::abs(exit.x - start.x) + std::abs(exit.y - start.y), Room)
+                << "the exit at " << exit.x << "," << exit.y << " of the grave at " << grave.x << "," << grave.y;
+        }
+    }
 }
 
 TEST_P(ShippedStage, StaysSoundWhenTurnedForReverseMode)
