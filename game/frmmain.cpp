@@ -182,6 +182,15 @@ void FrmMain::keyReleaseEvent(QKeyEvent* e)
         keyUpCode(k.code, k.shift);
 }
 
+void FrmMain::changeEvent(QEvent* e)
+{
+    // Keys released while another window has the keyboard never reach us; without this the hero would
+    // walk on by himself when the player comes back.
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow())
+        releaseHeldKeys(s_);
+    QWidget::changeEvent(e);
+}
+
 void FrmMain::keyDownCode(int code, int shift)
 {
     if (!LbCenter->isHidden())

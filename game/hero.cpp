@@ -82,6 +82,13 @@ void heroKeyUp(PlayState& s, int code, int shift)
     s.HeroDy = 0;
 }
 
+void releaseHeldKeys(PlayState& s)
+{
+    s.HeldDown = s.HeldLeft = s.HeldRight = s.HeldUp = 0;
+    s.HeroDx = 0;
+    s.HeroDy = 0;
+}
+
 void heroStep(PlayState& s, Canvas& c, PlayHost& host)
 {
     const int16_t tx = int16_t(std::clamp(s.HeroX + s.HeroDx, 0, FieldColumns - 1));

@@ -16,6 +16,10 @@ KeyAction heroKeyDown(PlayState& s, int code, int shift);
 // right, up; with none held the hero stops and the spirit fire keeps its direction.
 void heroKeyUp(PlayState& s, int code, int shift);
 
+// The window lost the keyboard: no key counts as held any more, so the hero stops; the spirit fire keeps
+// its direction.
+void releaseHeldKeys(PlayState& s);
+
 // One step: move if the cells allow it, face the keys, animate, warp, draw.
 void heroStep(PlayState& s, Canvas& c, PlayHost& host);
 

@@ -80,6 +80,20 @@ TEST(HeroKeys, answerSpaceAndTheTwoSwitchesOnlyWithTheirShiftState)
     }
 }
 
+TEST(HeroKeys, losingTheKeyboardReleasesEveryHeldDirection)
+{
+    PlayState s;
+    heroKeyDown(s, 39, 0);
+    heroKeyDown(s, 38, 0);
+    releaseHeldKeys(s);
+    EXPECT_EQ(s.HeroDx, 0);
+    EXPECT_EQ(s.HeroDy, 0);
+    EXPECT_EQ(s.FireDy, -1);
+    heroKeyUp(s, 32, 0); // a later release resumes nothing
+    EXPECT_EQ(s.HeroDx, 0);
+    EXPECT_EQ(s.HeroDy, 0);
+}
+
 // --- The step ---
 
 struct Stepper {
