@@ -631,3 +631,19 @@ TEST_F(EditorWindow, helpOpensOnceAndShowsItsLines)
     EXPECT_FALSE(help->isVisible());
     EXPECT_TRUE(w->isVisible());
 }
+
+TEST_F(EditorWindow, withNoStageSelectedSaveIsRefusedAndLoadOnlyBeeps)
+{
+    paintValidStage();
+    chooseStage(*w, 30);
+    const QRect row = w->List1->visualItemRect(w->List1->item(29));
+    QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, Qt::ControlModifier, row.center());
+    ASSERT_TRUE(w->List1->selectedItems().isEmpty());
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    ASSERT_EQ(env.dialogs.asked.size(), 1u);
+    EXPECT_EQ(env.dialogs.asked[0].title, "UNABLE");
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.dialogs.asked.size(), 1u);
+    EXPECT_EQ(env.dialogs.beeps, 1);
+    EXPECT_EQ(w->edit().map.at(10, 10), 9);
+}
