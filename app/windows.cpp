@@ -1,6 +1,7 @@
 #include "windows.h"
 
 #include "common/screens.h"
+#include "editor/frmedmain.h"
 #include "game/frmmain.h"
 
 #include <QApplication>
@@ -35,5 +36,6 @@ void wireScreens()
     auto& h = screens::handlers();
     h.showPlay = [] { open<game::FrmMain>(); };
     h.showTitle = [] { open<game::FrmMain>(); };
+    h.showEditor = [] { open<editor::FrmEDMain>(); };
     h.quit = [] { QApplication::exit(0); };
 }
