@@ -171,10 +171,35 @@ void BM_BurstPower18(benchmark::State& state)
     state.counters["allocs_per_burst"] = Counting ? double(allocations) / bursts : -1;
 }
 
+// The enemy step of a tick after a big blast: 100 enemies print their points, the rest walk.
+void BM_TickPointsShowing(benchmark::State& state)
+{
+    World& w = world();
+    auto s = crowdedField();
+    constexpr int Showing = 100;
+    for (int i = 0; i < Showing; ++i) {
+        s->Enemies[i].Points = 100 * (i + 1);
+        s->Enemies[i].Speed = 1;
+    }
+    long allocations = 0;
+    int ticks = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < Showing; ++i)
+            s->Enemies[i].State = 41; // keep them printing
+        s->TickCount = int16_t(s->TickCount + 1 == 60 ? 0 : s->TickCount + 1);
+        const long before = g_allocations;
+        enemyStep(*s, w.canvas, w.host);
+        allocations += g_allocations - before;
+        ++ticks;
+    }
+    state.counters["allocs_per_print"] = Counting ? double(allocations) / ticks / Showing : -1;
+}
+
 } // namespace
 
 BENCHMARK(BM_TickRules)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BurstPower18)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickPointsShowing)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

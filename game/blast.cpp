@@ -73,7 +73,8 @@ struct KillResult {
     int lastHit = -1; // slot last caught walking
 };
 
-// One catch of slot e by a band; a rising enemy counts from state 2 in the horizontal band, 1 in the vertical.
+// Slot id caught by a band. The horizontal band sends rising enemies back from state 2 on, the vertical
+// band from state 1 on.
 void catchEnemy(PlayState& s, Canvas& c, int id, int firstRisingState, KillResult& r)
 {
     Enemy& e = s.Enemies[id];

@@ -59,9 +59,9 @@ int16_t GetEnemyMoveType(int16_t kind)
 int16_t GetHakaDr(const PlayState& s, int j)
 {
     const Field& f = s.field;
-    int d = 1 + platform::rnd().below(4);
     if (j < 1 || j > f.GraveCount || j > MaxGraves)
         return 0;
+    int d = 1 + platform::rnd().below(4);
     const Cell g = f.Graves[j];
     // Clockwise from a random side; a grave shut in on all four sides gives 0 instead of searching forever.
     for (int tries = 0; tries < 4; ++tries) {
