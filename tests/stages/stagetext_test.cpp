@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -124,6 +125,73 @@ TEST(StageText, NamesTheLineOfASyntaxFault)
     d.rows[0][0] = 'x';
     // line 1 is the comment, 2..4 the keys, 5 "map", 6 the first row
     EXPECT_TRUE(stagetext::parseStage(d.text()).errors.join(u'\n').startsWith(QStringLiteral("line 6: ")));
+}
+
+QList<stagetext::NamedText> course(std::initializer_list<int> skip = {})
+{
+    QList<stagetext::NamedText> texts;
+    for (int n = 1; n <= stagetext::MainStageCount; ++n) {
+        if (std::find(skip.begin(), skip.end(), n) != skip.end())
+            continue;
+        Draft d;
+        d.stage = "stage " + std::to_string(n);
+        d.enemies = "enemies " + std::to_string(n) + " 0 0 0 0 0 0";
+        texts.append({QStringLiteral("s%1.txt").arg(n), d.text()});
+    }
+    return texts;
+}
+
+TEST(StagePacking, PutsEachStageInItsSlotAndLeavesTheRestEmpty)
+{
+    QList<stagetext::NamedText> texts = course();
+    Draft example;
+    example.stage = "stage 30";
+    texts.append({QStringLiteral("example.txt"), example.text()});
+    const auto packed = stagetext::packStages(texts);
+    ASSERT_TRUE(packed.ok()) << packed.errors.join(u'\n').toStdString();
+    ASSERT_EQ(packed.maps.size(), 142000);
+    ASSERT_EQ(packed.rosters.size(), 6400);
+    for (int n = 1; n <= 100; ++n) {
+        const QByteArray map = packed.maps.mid((n - 1) * 1420, 1420);
+        const QByteArray roster = packed.rosters.mid((n - 1) * 64, 64);
+        if (n <= stagetext::MainStageCount || n == 30) {
+            const auto source = stagetext::parseStage(n == 30 ? example.text() : texts[n - 1].text).source;
+            EXPECT_EQ(map, source.map.toSlot()) << n;
+            EXPECT_EQ(roster, source.roster.toSlot()) << n;
+        } else {
+            EXPECT_EQ(map, QByteArray(1420, '\0')) << n;
+            EXPECT_EQ(roster, QByteArray(64, '\0')) << n;
+        }
+    }
+    EXPECT_EQ(packed.rosters[(12 - 1) * 64], char(12)) << "stage 12's first count";
+}
+
+TEST(StagePacking, RefusesAMissingMainStage)
+{
+    const auto packed = stagetext::packStages(course({7}));
+    EXPECT_EQ(packed.errors, QStringList{QStringLiteral("main stage 7 is missing")});
+    EXPECT_TRUE(packed.maps.isEmpty());
+    EXPECT_TRUE(packed.rosters.isEmpty());
+}
+
+TEST(StagePacking, RefusesTheSameStageTwice)
+{
+    QList<stagetext::NamedText> texts = course();
+    texts.append({QStringLiteral("again.txt"), texts[2].text});
+    const auto packed = stagetext::packStages(texts);
+    EXPECT_EQ(packed.errors, QStringList{QStringLiteral("again.txt: stage 3 is already given by s3.txt")});
+    EXPECT_TRUE(packed.maps.isEmpty());
+}
+
+TEST(StagePacking, NamesTheFileOfAMalformedStageAndWritesNothing)
+{
+    QList<stagetext::NamedText> texts = course();
+    texts[4].text.replace("start 14 10", "start 14");
+    const auto packed = stagetext::packStages(texts);
+    ASSERT_EQ(packed.errors.size(), 2) << packed.errors.join(u'\n').toStdString();
+    EXPECT_TRUE(packed.errors[0].startsWith(QStringLiteral("s5.txt: line 3: ")));
+    EXPECT_EQ(packed.errors[1], QStringLiteral("main stage 5 is missing"));
+    EXPECT_TRUE(packed.maps.isEmpty());
 }
 
 } // namespace

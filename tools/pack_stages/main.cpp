@@ -12,14 +12,7 @@
 #include <QSaveFile>
 #include <QTextStream>
 
-#include <array>
-#include <map>
-
 namespace {
-
-using stagefiles::StageCount;
-
-constexpr int MainStages = 25;
 
 QTextStream& err()
 {
@@ -27,33 +20,18 @@ QTextStream& err()
     return s;
 }
 
-bool readStages(const QStringList& paths, std::map<int, stagetext::StageSource>& stages)
+bool readTexts(const QStringList& paths, QList<stagetext::NamedText>& texts)
 {
     bool good = true;
-    std::map<int, QString> seenIn;
     for (const QString& path : paths) {
-        const QString name = QFileInfo(path).fileName();
         QFile f(path);
+        const QString name = QFileInfo(path).fileName();
         if (!f.open(QIODevice::ReadOnly)) {
             err() << name << ": cannot be read\n";
             good = false;
             continue;
         }
-        const stagetext::ParseResult parsed = stagetext::parseStage(f.readAll());
-        for (const QString& e : parsed.errors)
-            err() << name << ": " << e << "\n";
-        if (!parsed.ok()) {
-            good = false;
-            continue;
-        }
-        const int n = parsed.source.stage;
-        if (seenIn.count(n)) {
-            err() << name << ": stage " << n << " is already given by " << seenIn[n] << "\n";
-            good = false;
-            continue;
-        }
-        seenIn[n] = name;
-        stages[n] = parsed.source;
+        texts.append({name, f.readAll()});
     }
     return good;
 }
@@ -66,28 +44,18 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 
 int pack(const QDir& out, const QStringList& paths)
 {
-    std::map<int, stagetext::StageSource> stages;
-    bool good = readStages(paths, stages);
-    for (int n = 1; n <= MainStages; ++n) {
-        if (!stages.count(n)) {
-            err() << "main stage " << n << " is missing\n";
-            good = false;
-        }
-    }
-    if (!good) {
+    QList<stagetext::NamedText> texts;
+    const bool read = readTexts(paths, texts);
+    const stagetext::PackedStages packed = stagetext::packStages(texts);
+    for (const QString& e : packed.errors)
+        err() << e << "\n";
+    if (!read || !packed.ok()) {
         err() << "pack_stages: the stage files were not written\n";
         return 1;
     }
-
-    // Slots without a stage stay all zero: an edit stage never saved.
-    QByteArray maps(StageCount * stagefiles::MapSlotLength, '\0');
-    QByteArray rosters(StageCount * stagefiles::RosterSlotLength, '\0');
-    for (const auto& [n, s] : stages) {
-        maps.replace((n - 1) * stagefiles::MapSlotLength, stagefiles::MapSlotLength, s.map.toSlot());
-        rosters.replace((n - 1) * stagefiles::RosterSlotLength, stagefiles::RosterSlotLength, s.roster.toSlot());
-    }
     QDir().mkpath(out.path());
-    if (!writeFile(out.filePath(stagefiles::MapFileName), maps) || !writeFile(out.filePath(stagefiles::RosterFileName), rosters)) {
+    if (!writeFile(out.filePath(stagefiles::MapFileName), packed.maps) ||
+        !writeFile(out.filePath(stagefiles::RosterFileName), packed.rosters)) {
         err() << "pack_stages: cannot write the stage files into " << out.path() << "\n";
         return 1;
     }
@@ -96,12 +64,17 @@ int pack(const QDir& out, const QStringList& paths)
 
 int show(const QStringList& paths)
 {
-    std::map<int, stagetext::StageSource> stages;
-    const bool good = readStages(paths, stages);
+    QList<stagetext::NamedText> texts;
+    bool good = readTexts(paths, texts);
     QTextStream o(stdout);
     static const char* names[stagefiles::KindCount] = {"ﾉｯﾍﾟﾗ", "ｶｯﾊﾟ", "ｶﾗｶｻ", "ﾅﾏｸﾋﾞ", "ｸﾋﾞｸﾞﾙﾏ", "ｶｸﾚﾐﾉ", "ｴﾝﾏ"};
-    for (const auto& [n, s] : stages) {
-        o << "stage " << n << ":";
+    for (const stagetext::NamedText& t : texts) {
+        const stagetext::ParseResult parsed = stagetext::parseStage(t.text);
+        for (const QString& e : parsed.errors)
+            err() << t.name << ": " << e << "\n";
+        good = good && parsed.ok();
+        const stagetext::StageSource& s = parsed.source;
+        o << t.name << ", stage " << s.stage << ":";
         for (int k = 0; k < stagefiles::KindCount; ++k)
             if (s.roster.Count[k])
                 o << " " << QString::fromUtf8(names[k]) << " " << s.roster.Count[k];
@@ -116,7 +89,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    if (args.size() >= 1 && args.front() == QLatin1String("--show"))
+    if (!args.isEmpty() && args.front() == QLatin1String("--show"))
         return show(args.mid(1));
     if (args.isEmpty()) {
         err() << "usage: pack_stages <output folder> <stage text>... | pack_stages --show <stage text>...\n";

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <map>
+
 namespace stagetext {
 
 namespace {
@@ -248,6 +250,40 @@ ParseResult parseStage(const QByteArray& text)
     else if (const auto verdict = stagefiles::checkStage(result.source.map, result.source.roster); !verdict.playable)
         result.errors.append(verdict.reason);
     return result;
+}
+
+PackedStages packStages(const QList<NamedText>& texts)
+{
+    PackedStages out;
+    std::map<int, QString> givenBy;
+    std::map<int, StageSource> stages;
+    for (const NamedText& t : texts) {
+        const ParseResult parsed = parseStage(t.text);
+        for (const QString& e : parsed.errors)
+            out.errors.append(t.name + QStringLiteral(": ") + e);
+        if (!parsed.ok())
+            continue;
+        const int n = parsed.source.stage;
+        if (givenBy.count(n)) {
+            out.errors.append(QStringLiteral("%1: stage %2 is already given by %3").arg(t.name).arg(n).arg(givenBy[n]));
+            continue;
+        }
+        givenBy[n] = t.name;
+        stages[n] = parsed.source;
+    }
+    for (int n = 1; n <= MainStageCount; ++n)
+        if (!givenBy.count(n))
+            out.errors.append(QStringLiteral("main stage %1 is missing").arg(n));
+    if (!out.ok())
+        return out;
+
+    out.maps = QByteArray(stagefiles::StageCount * stagefiles::MapSlotLength, '\0');
+    out.rosters = QByteArray(stagefiles::StageCount * stagefiles::RosterSlotLength, '\0');
+    for (const auto& [n, s] : stages) {
+        out.maps.replace((n - 1) * stagefiles::MapSlotLength, stagefiles::MapSlotLength, s.map.toSlot());
+        out.rosters.replace((n - 1) * stagefiles::RosterSlotLength, stagefiles::RosterSlotLength, s.roster.toSlot());
+    }
+    return out;
 }
 
 QString asciiPicture(const StageSource& source)

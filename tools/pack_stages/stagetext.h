@@ -38,6 +38,22 @@ ParseResult parseStage(const QByteArray& text);
 // sticking out of the field. Empty when all is well.
 QStringList tileFaults(const stagefiles::MapRecord& map);
 
+struct NamedText {
+    QString name; // the file's name, for the faults
+    QByteArray text;
+};
+
+struct PackedStages {
+    QByteArray maps;    // the whole map file: 100 slots, those without a stage all zero
+    QByteArray rosters; // the whole roster file, likewise
+    QStringList errors; // each "name: fault"; the files are empty when there is any
+    bool ok() const { return errors.isEmpty(); }
+};
+
+// Every main stage must be given, and no stage twice.
+constexpr int MainStageCount = 25;
+PackedStages packStages(const QList<NamedText>& texts);
+
 // The map as a picture for a terminal: every 2 x 2 tile drawn whole, the hero's start block as S.
 QString asciiPicture(const StageSource& source);
 
