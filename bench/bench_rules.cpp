@@ -15,7 +15,12 @@
 
 // Every allocation, Qt's included, goes through malloc: count the calls by wrapping glibc's allocator.
 // Sanitizer builds bring their own allocator, so there the count stays off (-1).
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define KURONEMU_SANITIZED 1
+#endif
+#endif
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__) && !defined(KURONEMU_SANITIZED)
 #define KURONEMU_COUNT_ALLOCATIONS 1
 #endif
 
