@@ -1,0 +1,184 @@
+#include "gamefixture.h"
+
+#include "game/rules.h"
+
+#include "common/programvalues.h"
+#include "common/screens.h"
+
+#include <QLabel>
+#include <array>
+#include <cstdlib>
+
+namespace e2e {
+
+using game::FieldColumns;
+using game::FieldRows;
+
+bool blastCatchesTarget(const game::PlayState& s, int fx, int fy)
+{
+    const game::BlastArms a = game::measureBlast(s.field, fx, fy, s.Power);
+    for (int i = 0; i <= game::lastSlot(s); ++i) {
+        const game::Enemy& e = s.Enemies[i];
+        if (e.State != 10 || e.Kind == 6)
+            continue;
+        const bool across = e.X >= fx - a.left && e.X <= fx + a.right - 1 && std::abs(e.Y - fy) <= 1;
+        const bool upDown = std::abs(e.X - fx) <= 1 && e.Y >= fy - a.up && e.Y <= fy + a.down - 1;
+        if (across || upDown)
+            return true;
+    }
+    return false;
+}
+
+Bot::Bot(game::FrmMain& w) : w_(w), timer_(std::make_unique<platform::Timer>(70, true))
+{
+    timer_->setHandler([this] { act(); });
+}
+
+Bot::~Bot() = default;
+
+void Bot::hold(int code)
+{
+    if (held_ == code)
+        return;
+    if (held_)
+        w_.keyUpCode(held_, 0);
+    held_ = code;
+    if (held_)
+        w_.keyDownCode(held_, 0);
+}
+
+void Bot::act()
+{
+    game::PlayState& s = w_.state();
+    if (s.Killed > mostKilled)
+        mostKilled = s.Killed;
+    if (!w_.playing() || !w_.LbCenter->isHidden()) {
+        held_ = 0; // keys go unheard now; the next stage starts with none held
+        return;
+    }
+    if (!s.FireOn && blastCatchesTarget(s, s.HeroX, s.HeroY)) {
+        // Launch and burst at once: the blast lies on the hero, whom God mode keeps alive.
+        for (int i = 0; i < 2; ++i) {
+            w_.keyDownCode(32, 0);
+            w_.keyUpCode(32, 0);
+        }
+        ++bursts;
+        if (s.Killed > mostKilled)
+            mostKilled = s.Killed;
+        return;
+    }
+    // Breadth-first over the hero's cells to the nearest one from where a blast would catch a target.
+    constexpr int N = FieldColumns * FieldRows;
+    std::array<int16_t, N> from;
+    from.fill(-1);
+    std::array<int16_t, N> queue{};
+    int head = 0, tail = 0;
+    const int start = s.HeroY * FieldColumns + s.HeroX;
+    from[start] = int16_t(start);
+    queue[tail++] = int16_t(start);
+    int goal = -1;
+    while (head < tail && goal < 0) {
+        const int c = queue[head++];
+        const int x = c % FieldColumns, y = c / FieldColumns;
+        if (c != start && blastCatchesTarget(s, x, y)) {
+            goal = c;
+            break;
+        }
+        const int steps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        for (const auto& d : steps) {
+            const int nx = x + d[0], ny = y + d[1];
+            if (nx < 0 || ny < 0 || nx >= FieldColumns || ny >= FieldRows || !s.field.MoveOK(nx, ny))
+                continue;
+            const int n = ny * FieldColumns + nx;
+            if (from[n] < 0) {
+                from[n] = int16_t(c);
+                queue[tail++] = int16_t(n);
+            }
+        }
+    }
+    if (goal < 0) {
+        hold(0);
+        return;
+    }
+    int first = goal;
+    while (from[first] != start)
+        first = from[first];
+    const int dx = first % FieldColumns - s.HeroX, dy = first / FieldColumns - s.HeroY;
+    hold(dx < 0 ? 37 : dx > 0 ? 39 : dy < 0 ? 38 : 40);
+}
+
+void GameTest::SetUp()
+{
+    screens::handlers() = {};
+    screens::handlers().showTitle = [this] { ++titles; };
+    screens::handlers().showEnding = [this] { ++endings; };
+    screens::handlers().rankingEntry = [this](int32_t score) {
+        rankings.push_back(score);
+        rankedAt = env.clock.now();
+    };
+    w = std::make_unique<game::FrmMain>();
+}
+
+void GameTest::TearDown()
+{
+    poll_.reset();
+    w.reset();
+    screens::handlers() = {};
+}
+
+void GameTest::open(int stage)
+{
+    programValues().StartStage = int16_t(stage);
+    shown.clear();
+    w->load();
+    w->show();
+    poll_ = std::make_unique<platform::Timer>(10, true);
+    poll_->setHandler([this] {
+        const QString c = w->LbCenter->isHidden() ? QString() : w->LbCenter->text();
+        if (shown.empty() ? !c.isEmpty() : shown.back().text != c)
+            shown.push_back({c, env.clock.now()});
+    });
+}
+
+bool GameTest::runUntilPlaying(qint64 limitMs)
+{
+    return env.clock.runUntil([this] { return w->playing(); }, limitMs);
+}
+
+QStringList GameTest::messages() const
+{
+    QStringList out;
+    for (const Shown& m : shown)
+        if (!m.text.isEmpty())
+            out << m.text;
+    return out;
+}
+
+bool GameTest::anyTimerRunning() const
+{
+    for (const platform::Timer* t : {&w->TimerStart, &w->Timer1, &w->Timer2, &w->TimerKill, &w->TimerClear,
+                                     &w->TimerNextStage, &w->TimerGameOver})
+        if (t->running())
+            return true;
+    return false;
+}
+
+void GameTest::godModeOn()
+{
+    ASSERT_FALSE(s().GodMode);
+    w->keyDownCode(71, 3);
+    w->keyUpCode(71, 3);
+    ASSERT_TRUE(s().GodMode);
+}
+
+std::vector<int> GameTest::walkingTargets() const
+{
+    std::vector<int> out;
+    const game::PlayState& st = w->state();
+    for (int i = 0; i <= game::lastSlot(st); ++i)
+        if (st.Enemies[i].State == 10 && st.Enemies[i].Kind != 6)
+            out.push_back(i);
+    return out;
+}
+
+} // namespace e2e

@@ -1,0 +1,71 @@
+#pragma once
+// The real play screen, with the real pictures and the shipped stages, opened offscreen on the virtual
+// clock; every hand-over to another screen and every centre message is recorded, and a small bot can play.
+
+#include "game/frmmain.h"
+#include "tests/support/testenv.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace e2e {
+
+struct Shown {
+    QString text; // empty while no centre message shows
+    qint64 at;    // virtual time it was first seen
+};
+
+// Plays like a simple player: walks to the nearest walking enemy it can reach and bursts the spirit fire
+// as soon as a blast on the hero's cell would catch one. Acts on its own timer, at the tick's pace, so it
+// also acts inside the screen's nested waits.
+class Bot {
+public:
+    explicit Bot(game::FrmMain& w);
+    ~Bot();
+    int bursts = 0;
+    int16_t mostKilled = 0;
+
+private:
+    void act();
+    void hold(int code);
+    game::FrmMain& w_;
+    int held_ = 0;
+    std::unique_ptr<platform::Timer> timer_;
+};
+
+// True when a blast at (fx, fy) would catch a walking enemy that counts for the clear.
+bool blastCatchesTarget(const game::PlayState& s, int fx, int fy);
+
+class GameTest : public ::testing::Test {
+protected:
+    TestEnv env;
+    std::unique_ptr<game::FrmMain> w;
+    int titles = 0, endings = 0;
+    std::vector<int32_t> rankings;
+    qint64 rankedAt = -1;
+    std::vector<Shown> shown;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens the play screen at the stage, as the title does, and starts recording its centre messages.
+    void open(int stage);
+    // Runs the clock until a stage is in play (its fade-in over).
+    bool runUntilPlaying(qint64 limitMs = 20000);
+    // The centre messages seen so far, without the blanks between them.
+    QStringList messages() const;
+    bool anyTimerRunning() const;
+    // Ctrl+Shift+G, as the player presses it.
+    void godModeOn();
+    // Slots of walking enemies that count for the clear.
+    std::vector<int> walkingTargets() const;
+
+    game::PlayState& s() { return w->state(); }
+
+private:
+    std::unique_ptr<platform::Timer> poll_;
+};
+
+} // namespace e2e
