@@ -229,7 +229,8 @@ void namakubi(Canvas& c, View v, int frame)
     } else if (v == View::Back) {
         spikes(15.5, 13 + b);
         c.ellipse(15.5, 13 + b, 8.5, 10, hair);
-        c.ellipse(13, 9 + b, 3, 2, hairL);
+        for (int i = 0; i < 4; ++i) // strands catching the moonlight
+            c.line(10 + 4 * i, 5 + b + (i % 2) * 2, 9 + 4 * i + i / 2, 19 + b - (i % 2) * 3, 0xFF2A2E44);
         c.ellipse(15.5, 22.5 + b, 4.5, 1.5, blood);
         c.rect(14, 23 + b, 1, 2 + frame, bloodL);
     } else {
