@@ -2,22 +2,37 @@
 
 #include "common/screens.h"
 #include "editor/frmedmain.h"
+#include "frontend/frmending.h"
+#include "frontend/frmop.h"
 #include "game/frmmain.h"
+#include "scores/frmscore.h"
+#include "scores/ranking.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QIcon>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
+
+// Windows are let go when the event loop ends, while the application object still exists.
+std::vector<std::function<void()>>& releases()
+{
+    static std::vector<std::function<void()>> r;
+    return r;
+}
 
 template <typename W>
 W& window()
 {
     static std::unique_ptr<W> w;
-    if (!w)
+    if (!w) {
         w = std::make_unique<W>();
+        releases().push_back([] { w.reset(); });
+    }
     return *w;
 }
 
@@ -56,9 +71,19 @@ void wireScreens()
     static EndWhenNoWindowShows ender;
     qApp->installEventFilter(&ender);
 
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+        for (auto it = releases().rbegin(); it != releases().rend(); ++it)
+            (*it)();
+        releases().clear();
+    });
+
     auto& h = screens::handlers();
+    h.showTitle = [] { window<FrmOP>().open(); };
+    h.titleForPlacing = [] { return window<FrmOP>().forPlacing(); };
     h.showPlay = [] { open<game::FrmMain>(); };
-    h.showTitle = [] { open<game::FrmMain>(); };
+    h.showHallOfFame = [] { open<FrmScore>(); };
     h.showEditor = [] { open<editor::FrmEDMain>(); };
+    h.showEnding = [] { open<FrmEnding>(); };
+    h.rankingEntry = [](int32_t score) { scores::rankingEntry(score); };
     h.quit = [] { QApplication::exit(0); };
 }
