@@ -314,6 +314,9 @@ bool FrmOP::event(QEvent* e)
 void FrmOP::keyPressEvent(QKeyEvent* e)
 {
     const platform::KeyInput k = platform::keyDown(e);
+    // A Space held down from another screen must not choose an entry by itself.
+    if (k.code == platform::key::Space && e->isAutoRepeat())
+        return;
     switch (titleKey(s_, programValues(), k.code, k.shift, !Pkey[1]->isHidden())) {
     case TitleAction::None:
         break;

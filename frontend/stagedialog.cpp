@@ -69,6 +69,9 @@ void StageDialog::keyPressEvent(QKeyEvent* e)
 {
     namespace key = platform::key;
     const platform::KeyInput k = platform::keyDown(e);
+    // The Space that chose the menu entry may still be held: only a fresh press confirms.
+    if ((k.code == key::Space || k.code == key::Esc) && e->isAutoRepeat())
+        return;
     if (k.code == key::Space) {
         programValues().ChosenStage = shown_;
         close();

@@ -23,6 +23,16 @@ void setTextColour(QLabel* l, const QColor& c)
     l->setPalette(pal);
 }
 
+// The brush font runs wide; a cell whose text would spill over its neighbours gets a smaller size.
+void fitText(QLabel* l, const QFont& base)
+{
+    QFont f = base;
+    while (f.pixelSize() > 10 && QFontMetrics(f).horizontalAdvance(l->text()) > l->width())
+        f.setPixelSize(f.pixelSize() - 1);
+    if (l->font() != f)
+        l->setFont(f);
+}
+
 } // namespace
 
 FrmScore::FrmScore(QWidget* parent)
@@ -50,7 +60,8 @@ FrmScore::FrmScore(QWidget* parent)
     makeLabel(this, QStringLiteral("SCORE"), QRect(168, 56, 97, 17), headFont, heading, Qt::black, Qt::AlignHCenter);
     makeLabel(this, QStringLiteral("PLAYER"), QRect(272, 56, 97, 17), headFont, heading, Qt::black, Qt::AlignHCenter);
     makeLabel(this, QStringLiteral("DATE"), QRect(376, 56, 97, 17), headFont, heading, Qt::black, Qt::AlignHCenter);
-    const QFont rowFont = makeFont(brush, 15.75);
+    rowFont_ = makeFont(brush, 15.75);
+    const QFont& rowFont = rowFont_;
     for (int r = 1; r <= 10; ++r) {
         const int top = 80 + 24 * (r - 1);
         LbRank[r] = makeLabel(this, QString::number(r), QRect(128, top, 33, 25), rowFont, Qt::white, Qt::black,
@@ -82,6 +93,8 @@ void FrmScore::load()
         LbScore[r]->setText(QString::number(t.RankScore[r]));
         LbName[r]->setText(t.RankName[r]);
         LbDate[r]->setText(t.RankDate[r]);
+        for (QLabel* cell : {LbScore[r], LbName[r], LbDate[r]})
+            fitText(cell, rowFont_);
         setRowColour(r, Qt::white);
     }
     LbAnyKey->show();

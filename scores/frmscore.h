@@ -39,6 +39,7 @@ private:
     std::array<QLabel*, 11> LbRank{}, LbScore{}, LbName{}, LbDate{};
     platform::Timer Timer1{100};
     platform::Timer Timer2{1000};
+    QFont rowFont_;
     scores::Pulse pulse_;
     bool leaving_ = false;
 };

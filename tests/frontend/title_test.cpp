@@ -10,7 +10,9 @@
 #include "platform/paths.h"
 #include "platform/ui.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -186,6 +188,24 @@ TEST_F(TitleTest, startHighScoreAndEditCloseTheTitle)
             EXPECT_EQ(programValues().StartStage, 1);
         }
     }
+}
+
+TEST_F(TitleTest, aHeldSpaceChoosesNothingByItsRepeats)
+{
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(&op, &repeat);
+    EXPECT_TRUE(rec.calls.isEmpty());
+    EXPECT_TRUE(op.isLoaded());
+
+    press(Qt::Key_Down);
+    QTimer::singleShot(0, op.getNo(), [&] {
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+        QApplication::sendEvent(op.getNo(), &held);
+        EXPECT_TRUE(op.getNo()->isVisible());
+        QTest::keyClick(op.getNo(), Qt::Key_Escape);
+    });
+    press(Qt::Key_Space);
+    EXPECT_TRUE(rec.calls.isEmpty());
 }
 
 TEST_F(TitleTest, leavingTheStageDialogsWithEscKeepsTheTitleWithoutSound)
