@@ -50,6 +50,7 @@ void FrmEnding::load()
     Lb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Timer1.setInterval(8000);
     Timer1.setEnabled(true);
+    movedOn_ = false;
     step();
 }
 
@@ -57,9 +58,6 @@ void FrmEnding::step()
 {
     ++counter_;
     if (counter_ > EndingLastPage) {
-        Timer1.setEnabled(false);
-        tt2_->load();
-        tt2_->show();
         close();
         return;
     }
@@ -91,4 +89,11 @@ void FrmEnding::closeEvent(QCloseEvent* e)
 {
     Timer1.setEnabled(false);
     e->accept();
+    // Closed early from its title bar, the ending still leads on to the sequel notice, which ends the
+    // program; otherwise the player would be left with a stopped play screen.
+    if (!movedOn_) {
+        movedOn_ = true;
+        tt2_->load();
+        tt2_->show();
+    }
 }

@@ -123,6 +123,9 @@ TEST(Ending, clicksOnThePictureStepAndAHeldButtonSpeedsThePages)
     env.clock.advance(1);
     EXPECT_EQ(ending.counter(), 6);
     ending.close();
+    // Closed early, the ending still leads on to the sequel notice.
+    EXPECT_TRUE(ending.sequel()->isVisible());
+    ending.sequel()->hide();
 }
 
 TEST(SequelNotice, keyOrCloseBoxTellsTheSecretWritesTheHintFileAndQuits)
