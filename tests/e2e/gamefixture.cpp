@@ -126,9 +126,10 @@ void GameTest::TearDown()
     screens::handlers() = {};
 }
 
-void GameTest::open(int stage)
+void GameTest::open(int stage, bool reverse)
 {
     programValues().StartStage = int16_t(stage);
+    programValues().ReverseMode = reverse;
     shown.clear();
     w->load();
     w->show();
@@ -165,7 +166,8 @@ bool GameTest::anyTimerRunning() const
 
 void GameTest::godModeOn()
 {
-    ASSERT_FALSE(s().GodMode);
+    if (s().GodMode)
+        return;
     w->keyDownCode(71, 3);
     w->keyUpCode(71, 3);
     ASSERT_TRUE(s().GodMode);

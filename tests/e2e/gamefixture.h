@@ -51,13 +51,13 @@ protected:
     void TearDown() override;
 
     // Opens the play screen at the stage, as the title does, and starts recording its centre messages.
-    void open(int stage);
+    void open(int stage, bool reverse = false);
     // Runs the clock until a stage is in play (its fade-in over).
     bool runUntilPlaying(qint64 limitMs = 20000);
     // The centre messages seen so far, without the blanks between them.
     QStringList messages() const;
     bool anyTimerRunning() const;
-    // Ctrl+Shift+G, as the player presses it.
+    // Ctrl+Shift+G, as the player presses it, unless God mode is on already (it outlives a game).
     void godModeOn();
     // Slots of walking enemies that count for the clear.
     std::vector<int> walkingTargets() const;

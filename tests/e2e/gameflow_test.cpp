@@ -169,6 +169,18 @@ TEST_F(GameTest, deathsRestartWithTheKillsKeptAndTheSixthEndsInTheRankingEntry)
     env.clock.advance(10000);
     EXPECT_EQ(rankings.size(), 1u);
     EXPECT_EQ(titles + endings, 0);
+
+    // A new game in the same window starts afresh: lives, score and the enemy table.
+    open(1);
+    ASSERT_TRUE(runUntilPlaying());
+    EXPECT_EQ(messages(), QStringList{startOf(1)});
+    EXPECT_EQ(s().Rest, 5);
+    EXPECT_EQ(w->LbRest->text(), QStringLiteral("5"));
+    EXPECT_EQ(s().Score, 0);
+    EXPECT_EQ(w->LbScore->text(), QStringLiteral("0"));
+    EXPECT_EQ(s().Killed, 0);
+    for (int i : dead)
+        EXPECT_NE(s().Enemies[i].State, 80) << "slot " << i << " is back for the new game";
 }
 
 // Stage files that players pass around may hold anything: the play screen refuses such a stage in Japanese
