@@ -115,7 +115,12 @@ FrmOP::FrmOP(QWidget* parent)
     Timer2.setHandler([this] { idle(); });
 }
 
-FrmOP::~FrmOP() = default;
+FrmOP::~FrmOP()
+{
+    // The surface widgets show surfaces that are members of this window: remove them while those live.
+    for (QWidget* panel : Pkey)
+        delete panel;
+}
 
 void FrmOP::buildMenuPanel()
 {
