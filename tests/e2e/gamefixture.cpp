@@ -121,6 +121,7 @@ void GameTest::SetUp()
 
 void GameTest::TearDown()
 {
+    watch_.reset();
     poll_.reset();
     w.reset();
     screens::handlers() = {};
@@ -171,6 +172,39 @@ void GameTest::godModeOn()
     w->keyDownCode(71, 3);
     w->keyUpCode(71, 3);
     ASSERT_TRUE(s().GodMode);
+}
+
+void GameTest::watchState()
+{
+    watch_ = std::make_unique<platform::Timer>(10, true);
+    watch_->setHandler([this] { checkState(); });
+}
+
+void GameTest::checkState()
+{
+    const game::PlayState& st = w->state();
+    auto broken = [this](const std::string& what) {
+        if (brokenRules++ == 0)
+            firstBrokenRule = what + " at " + std::to_string(env.clock.now()) + " ms";
+    };
+    if (!w->isVisible())
+        return;
+    int out = 0;
+    for (int i = 0; i <= game::lastSlot(st); ++i) {
+        const game::Enemy& e = st.Enemies[i];
+        if (e.State < 1 || e.State > 10)
+            continue;
+        ++out;
+        if (e.X < 0 || e.Y < 0 || e.X > FieldColumns - 2 || e.Y > FieldRows - 2)
+            broken("slot " + std::to_string(i) + " out of the field at " + std::to_string(e.X) + ","
+                   + std::to_string(e.Y));
+    }
+    if (out != st.OnField)
+        broken("OnField " + std::to_string(st.OnField) + " with " + std::to_string(out) + " out");
+    if (w->playing() && !st.field.MoveOK(st.HeroX, st.HeroY))
+        broken("hero inside a wall at " + std::to_string(st.HeroX) + "," + std::to_string(st.HeroY));
+    if (st.Rest < 0 || st.Score < 0)
+        broken("rest " + std::to_string(st.Rest) + " score " + std::to_string(st.Score));
 }
 
 std::vector<int> GameTest::walkingTargets() const

@@ -8,6 +8,7 @@
 #include <QString>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace e2e {
@@ -62,10 +63,19 @@ protected:
     // Slots of walking enemies that count for the clear.
     std::vector<int> walkingTargets() const;
 
+    // Looks at the play state every 10 ms from now on, in the nested waits too, and records the first
+    // broken rule of the state: enemies out of their graves counted in OnField, movers inside the field,
+    // the hero never inside a wall, lives and score never below zero.
+    void watchState();
+    int brokenRules = 0;
+    std::string firstBrokenRule;
+
     game::PlayState& s() { return w->state(); }
 
 private:
+    void checkState();
     std::unique_ptr<platform::Timer> poll_;
+    std::unique_ptr<platform::Timer> watch_;
 };
 
 } // namespace e2e

@@ -53,3 +53,45 @@ TEST_F(GameTest, aBotPlaysTheFirstShippedStageToItsClearAndTheSecondStageStarts)
 }
 
 } // namespace
+
+namespace {
+
+// Three stages in a row played by the bot, the state looked at all the way.
+TEST_F(GameTest, theBotClearsThreeStagesInARowAndThePlayStateStaysSound)
+{
+    open(1);
+    ASSERT_TRUE(runUntilPlaying());
+    godModeOn();
+    watchState();
+    Bot bot(*w);
+    ASSERT_TRUE(env.clock.runUntil([&] { return s().Stage == 4 && w->playing(); }, 20 * 60 * 1000))
+        << "stage " << s().Stage << ", killed " << s().Killed << " of " << s().KillTarget;
+    EXPECT_EQ(brokenRules, 0) << firstBrokenRule;
+    QStringList expected;
+    for (int stage = 1; stage <= 3; ++stage)
+        expected << QStringLiteral("STAGE %1  START !!").arg(stage) << QStringLiteral("STAGE %1  CLEAR !!").arg(stage);
+    expected << QStringLiteral("STAGE 4  START !!");
+    EXPECT_EQ(messages(), expected);
+    RecordProperty("threeStagesVirtualSeconds", int(env.clock.now() / 1000));
+}
+
+// Without God mode the bot's habit of bursting the fire on its own cell kills it each time it hits: the
+// game ends in deaths alone, and the ranking entry gets the score the blasts made.
+TEST_F(GameTest, theBotWithoutGodModeDiesByItsOwnBlastsUntilTheGameIsOver)
+{
+    open(1);
+    ASSERT_TRUE(runUntilPlaying());
+    watchState();
+    Bot bot(*w);
+    ASSERT_TRUE(env.clock.runUntil([&] { return !rankings.empty(); }, 20 * 60 * 1000));
+    EXPECT_EQ(brokenRules, 0) << firstBrokenRule;
+    EXPECT_EQ(messages().count(QStringLiteral("YOU ARE DEAD !!")), 6);
+    EXPECT_EQ(messages().count(QStringLiteral("STAGE 1 RESTART !!")) + messages().count(QStringLiteral("STAGE 2 RESTART !!")), 5);
+    EXPECT_EQ(messages().back(), QStringLiteral("GAME OVER !!"));
+    EXPECT_EQ(rankings, std::vector<int32_t>{s().Score});
+    EXPECT_GT(s().Score, 0);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(anyTimerRunning());
+}
+
+} // namespace
