@@ -11,6 +11,7 @@
 #include "stagefiles/stagefiles.h"
 
 #include <QLabel>
+#include <functional>
 
 using namespace e2e;
 
@@ -237,6 +238,87 @@ TEST_F(GameTest, damagedStagesAreRefusedWithAJapaneseMessageAndTheTitleReturns)
     ASSERT_TRUE(runUntilPlaying());
     EXPECT_EQ(s().Stage, 1);
     EXPECT_EQ(messages(), QStringList{startOf(1)});
+}
+
+} // namespace
+
+namespace {
+
+// The close box at any moment of a game: the play screen stops where it is, hands over to nothing, and a
+// new game in the same window starts clean.
+struct CloseMoment {
+    const char* name;
+    std::function<void(game::FrmMain&)> provoke; // run once, when the stage first plays
+    std::function<bool(const game::FrmMain&)> reached;
+};
+
+std::vector<CloseMoment> closeMoments()
+{
+    auto none = [](game::FrmMain&) {};
+    auto die = [](game::FrmMain& w) { w.PlayerKill(); };
+    auto lastLife = [](game::FrmMain& w) {
+        w.state().Rest = 0;
+        w.PlayerKill();
+    };
+    auto clear = [](game::FrmMain& w) { w.LbNext_Click(); };
+    auto fading = [](const game::FrmMain& w, int mode) { return w.Timer2.enabled() && w.state().FadeMode == mode; };
+    return {
+        {"startFade", none, [=](const game::FrmMain& w) { return fading(w, 1); }},
+        {"playing", none, [](const game::FrmMain& w) { return w.playing() && w.state().TickCount > 20; }},
+        {"dying", die, [](const game::FrmMain& w) { return w.TimerKill.enabled(); }},
+        {"deathFade", die, [=](const game::FrmMain& w) { return fading(w, 2); }},
+        {"waitingToRestart", die, [](const game::FrmMain& w) { return w.TimerNextStage.enabled(); }},
+        {"restartFade", die, [=](const game::FrmMain& w) { return fading(w, 1) && w.state().RestartPending == 1; }},
+        {"clearPending", clear, [](const game::FrmMain& w) { return w.TimerClear.enabled(); }},
+        {"clearFade", clear, [=](const game::FrmMain& w) { return fading(w, 2); }},
+        {"waitingForStageTwo", clear, [](const game::FrmMain& w) { return w.TimerNextStage.enabled(); }},
+        {"gameOver", lastLife, [](const game::FrmMain& w) { return w.TimerGameOver.enabled(); }},
+    };
+}
+
+TEST_F(GameTest, closingThePlayScreenAtAnyMomentStopsItAndANewGameStartsClean)
+{
+    for (const CloseMoment& m : closeMoments()) {
+        SCOPED_TRACE(m.name);
+        bool provoked = false, closed = false;
+        open(1);
+        // Looks every 10 ms, so it also acts inside the screen's waits for a fade.
+        platform::Timer closer(10, true);
+        closer.setHandler([&] {
+            if (!provoked && w->playing()) {
+                provoked = true;
+                s().GodMode = true;
+                m.provoke(*w);
+            }
+            if (!closed && m.reached(*w)) {
+                closed = true;
+                w->close();
+            }
+        });
+        ASSERT_TRUE(env.clock.runUntil([&] { return closed; }, 30000));
+        closer.setEnabled(false);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_FALSE(anyTimerRunning());
+        env.clock.advance(15000);
+        EXPECT_EQ(titles + endings + int(rankings.size()), 0) << "the close box hands over to nothing";
+        EXPECT_FALSE(anyTimerRunning());
+
+        open(1);
+        ASSERT_TRUE(runUntilPlaying());
+        EXPECT_EQ(messages(), QStringList{startOf(1)});
+        EXPECT_EQ(s().Stage, 1);
+        EXPECT_EQ(s().Rest, 5);
+        EXPECT_EQ(w->LbRest->text(), QStringLiteral("5"));
+        EXPECT_EQ(s().Score, 0);
+        EXPECT_EQ(s().HeroDead, 0);
+        EXPECT_EQ(s().FadeMode, 0);
+        env.clock.advance(5000);
+        EXPECT_TRUE(w->playing()) << "nothing left over from the closed game ends the new one";
+        EXPECT_FALSE(w->TimerKill.enabled() || w->TimerClear.enabled() || w->TimerNextStage.enabled()
+                     || w->TimerGameOver.enabled());
+        EXPECT_EQ(messages(), QStringList{startOf(1)});
+        w->close();
+    }
 }
 
 } // namespace
