@@ -201,7 +201,12 @@ void GameTest::checkState()
     }
     if (out != st.OnField)
         broken("OnField " + std::to_string(st.OnField) + " with " + std::to_string(out) + " out");
-    if (w->playing() && !st.field.MoveOK(st.HeroX, st.HeroY))
+    // A warp sets the hero down on the other zone untested: an edit stage may have grass painted over
+    // that zone's path cells, and pushing on sends him back, so only a warp anchor may hold him so.
+    const auto& f = st.field;
+    const bool onWarp = f.WarpOn
+        && ((st.HeroX == f.Warps[0].x && st.HeroY == f.Warps[0].y) || (st.HeroX == f.Warps[1].x && st.HeroY == f.Warps[1].y));
+    if (w->playing() && !onWarp && !f.MoveOK(st.HeroX, st.HeroY))
         broken("hero inside a wall at " + std::to_string(st.HeroX) + "," + std::to_string(st.HeroY));
     if (st.Rest < 0 || st.Score < 0)
         broken("rest " + std::to_string(st.Rest) + " score " + std::to_string(st.Score));
