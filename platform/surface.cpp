@@ -25,6 +25,27 @@ Surface::Surface(QImage image)
 {
 }
 
+Surface::Surface(const Surface& other)
+    : image_(other.image_), picture_(other.picture_), back_(other.back_), fore_(other.fore_),
+      font_(other.font_), keep_(other.keep_)
+{
+}
+
+Surface& Surface::operator=(const Surface& other)
+{
+    if (this != &other) {
+        image_ = other.image_;
+        picture_ = other.picture_;
+        back_ = other.back_;
+        fore_ = other.fore_;
+        font_ = other.font_;
+        keep_ = other.keep_;
+    }
+    return *this;
+}
+
+Surface::~Surface() = default;
+
 void Surface::resize(int width, int height)
 {
     image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -32,6 +33,11 @@ public:
     Surface() = default;
     Surface(int width, int height);
     explicit Surface(QImage image);
+    // A copy takes the picture, not the widget showing the original; an assignment keeps the widget
+    // that shows the target.
+    Surface(const Surface& other);
+    Surface& operator=(const Surface& other);
+    ~Surface();
 
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
@@ -72,6 +78,8 @@ public:
     void refresh();
     int refreshCount() const { return refreshes_; }
     void setRefreshListener(std::function<void()> listener) { listener_ = std::move(listener); }
+    // Lets a widget that shows this surface know whether it still exists, whichever goes first.
+    std::weak_ptr<const bool> lifeToken() const { return alive_; }
 
 private:
     QImage image_;
@@ -82,6 +90,7 @@ private:
     bool keep_ = true;
     int refreshes_ = 0;
     std::function<void()> listener_;
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 // Raster copy of whole rows, exposed for the benchmark.

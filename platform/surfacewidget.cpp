@@ -6,7 +6,7 @@
 namespace platform {
 
 SurfaceWidget::SurfaceWidget(Surface& surface, QWidget* parent)
-    : QWidget(parent), surface_(surface)
+    : QWidget(parent), surface_(surface), surfaceAlive_(surface.lifeToken())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -16,11 +16,15 @@ SurfaceWidget::SurfaceWidget(Surface& surface, QWidget* parent)
 
 SurfaceWidget::~SurfaceWidget()
 {
-    surface_.setRefreshListener({});
+    // A window's surfaces may be members destroyed before its child widgets.
+    if (!surfaceAlive_.expired())
+        surface_.setRefreshListener({});
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent*)
 {
+    if (surfaceAlive_.expired())
+        return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(QRect(0, 0, surface_.width(), surface_.height()), surface_.image());

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -33,6 +34,7 @@ protected:
 
 private:
     Surface& surface_;
+    std::weak_ptr<const bool> surfaceAlive_;
 };
 
 } // namespace platform

@@ -1,4 +1,7 @@
 #include "platform/surface.h"
+#include "platform/surfacewidget.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -162,4 +165,33 @@ TEST(Surface, refreshNotifiesAndCounts)
     s.refresh();
     EXPECT_EQ(seen, 2);
     EXPECT_EQ(s.refreshCount(), 2);
+}
+
+TEST(SurfaceWidget, surfaceAndWidgetMayGoInEitherOrder)
+{
+    // A window's surfaces are often members destroyed before its child widgets.
+    auto surface = std::make_unique<Surface>(8, 8);
+    auto widget = std::make_unique<platform::SurfaceWidget>(*surface);
+    surface.reset();
+    widget.reset();
+
+    Surface kept(8, 8);
+    auto shown = std::make_unique<platform::SurfaceWidget>(kept);
+    shown.reset();
+    kept.refresh(); // the widget is gone: nothing to repaint
+    EXPECT_EQ(kept.refreshCount(), 1);
+}
+
+TEST(Surface, copyTakesThePictureButNotTheWidget)
+{
+    Surface shown(4, 4);
+    int repaints = 0;
+    shown.setRefreshListener([&] { ++repaints; });
+    Surface copy = shown;
+    copy.refresh();
+    EXPECT_EQ(repaints, 0);
+    shown = filled(4, 4, White); // a new picture for a surface on screen keeps its widget
+    EXPECT_EQ(shown.pixel(0, 0), White);
+    shown.refresh();
+    EXPECT_EQ(repaints, 1);
 }
