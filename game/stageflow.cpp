@@ -1,6 +1,7 @@
 // The play screen's life cycle: stage start and restart with their fade-in, the death and the clear with
 // their fade-out, the next stage, the game over and the ending's hand-off.
 #include "frmmain.h"
+#include "stageorder.h"
 
 #include "captions.h"
 #include "setup.h"
@@ -86,12 +87,26 @@ bool FrmMain::waitForFade(int16_t mode)
     return session == session_;
 }
 
+// A start block painted over part of a 2 x 2 tile is path in the file, but the anchor shift of the turned
+// field can move the tile's code into it.
+static bool startClearWhenTurned(const stagefiles::MapRecord& map)
+{
+    Field turned;
+    turned.load(map, true);
+    return turned.MoveOK(turned.StartX, turned.StartY) != 0;
+}
+
 void FrmMain::refuseStage(const QString& reason)
 {
     platform::dialogs().message(QStringLiteral("ステージ %1 は遊べません。\n%2").arg(s_.Stage).arg(reason),
                                 QString(), false);
     close();
-    screens::showTitle();
+    // Points already won in this game are not thrown away: they go to the ranking entry, which shows
+    // the title when they do not rank.
+    if (s_.Score > 0)
+        screens::rankingEntry(s_.Score);
+    else
+        screens::showTitle();
 }
 
 void FrmMain::StageStart()
@@ -105,6 +120,10 @@ void FrmMain::StageStart()
     const stagefiles::StageVerdict verdict = stagefiles::checkStage(map, roster);
     if (!verdict.playable) {
         refuseStage(verdict.reason);
+        return;
+    }
+    if (s_.ReverseMode && !startClearWhenTurned(map)) {
+        refuseStage(QStringLiteral("裏モードでは、クロネムのスタート位置が墓などに重なってしまいます。"));
         return;
     }
 
@@ -217,7 +236,7 @@ void FrmMain::StageClear()
         screens::showEnding();
         return;
     }
-    s_.Stage = s_.Stage == 100 ? int16_t(26) : int16_t(s_.Stage + 1);
+    s_.Stage = nextStage(s_.Stage, platform::dataFile(stagefiles::MapFileName));
     s_.RestartPending = 0;
     TimerNextStage.setEnabled(true);
 }

@@ -1,5 +1,6 @@
 // The stage flow: death and restart, game over, clear and the next stage, the ending's hand-off, refused
 // stages, and outcomes that must not run into each other.
+#include <QFile>
 #include "playscreen.h"
 
 #include "platform/testing/doubles.h"
@@ -287,14 +288,59 @@ INSTANTIATE_TEST_SUITE_P(
                       BadStage{"stageNumberZero", 0, false, corridorStage(), roster({1})}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StageFlow, anUnsavedStageAfterAClearReturnsToTheTitle)
+TEST_F(StageFlow, clearingAnEditStagePassesOverSlotsNeverSaved)
 {
+    struct Case { std::initializer_list<int> saved; int cleared; int next; };
+    const Case cases[] = {
+        {{30, 45}, 30, 45},  // 31..44 were never saved
+        {{30}, 30, 30},      // the only stage made: played again
+        {{26, 100}, 100, 26},
+        {{27, 99}, 99, 27},  // round past 100
+    };
+    for (const Case& c : cases) {
+        // Only the stages of this case are saved.
+        QFile::remove(env.file(stagefiles::MapFileName));
+        QFile::remove(env.file(stagefiles::RosterFileName));
+        env.dialogs.asked.clear();
+        saveStages(c.saved);
+        startPlaying(c.cleared);
+        w->LbNext_Click();
+        env.clock.advance(3000 + 1100 + 2000);
+        EXPECT_TRUE(env.dialogs.asked.empty()) << c.cleared;
+        EXPECT_EQ(w->state().Stage, c.next) << c.cleared;
+        EXPECT_EQ(titles, 0);
+        EXPECT_TRUE(w->isVisible());
+    }
+}
+
+TEST_F(StageFlow, reverseModeRefusesAStartThatTheTurnPutsOnAGrave)
+{
+    // The start block covers the grave's bottom-right filler, painted back to path: fine in normal
+    // mode, but turning the field moves the grave's code into the start block.
+    playtest::MapBuilder m;
+    m.path(0, 0, 30, 23).tile2(10, 10, 9).cell(11, 11, 0).start(11, 11);
+    saveStages({33}, m);
+    startPlaying(33);
+    EXPECT_TRUE(env.dialogs.asked.empty());
+    open(33, true);
+    env.clock.advance(100);
+    ASSERT_EQ(env.dialogs.asked.size(), 1u);
+    EXPECT_TRUE(env.dialogs.asked[0].text.contains(QStringLiteral("裏モード")));
+    EXPECT_EQ(titles, 1);
+}
+
+TEST_F(StageFlow, aDamagedStageMidGameKeepsTheScoreForTheRankingEntry)
+{
+    QFile::remove(env.file(stagefiles::MapFileName));
     saveStages({30});
+    saveStages({31}, noExitGrave());
     startPlaying(30);
+    w->state().Score = 1200;
     w->LbNext_Click();
     env.clock.advance(3000 + 1100 + 2000);
     ASSERT_EQ(env.dialogs.asked.size(), 1u);
-    EXPECT_EQ(titles, 1);
+    EXPECT_EQ(titles, 0);
+    EXPECT_EQ(rankings, std::vector<int32_t>{1200});
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(anyTimerRunning());
 }
