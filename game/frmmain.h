@@ -119,6 +119,7 @@ private:
     // Runs the fade that Fader was armed for, yielding until Timer2 stops. False when the play screen
     // was closed meanwhile: the caller then stops where it is.
     bool waitForFade(int16_t mode);
+    void fadeInAndPlay();
     void refuseStage(const QString& reason);
     void stopAllTimers();
 

@@ -145,13 +145,7 @@ void FrmMain::StageStart()
     SSPanel1->hide();
 
     drawHeroAtStart(s_, canvas_);
-    placeAtStart(s_);
-    Fader->fadein();
-    if (!waitForFade(1))
-        return;
-    LbCenter->hide();
-    EraseAllCharaPm2(s_, canvas_);
-    Timer1.setInterval(s_.TickInterval);
+    fadeInAndPlay();
 }
 
 void FrmMain::StageStartAgain()
@@ -159,6 +153,12 @@ void FrmMain::StageStartAgain()
     showCenter(restartMessage(s_.Stage, s_.ReverseMode));
     InitDataRESTART(s_);
     Fader->BuildScrns(int16_t(s_.Stage % 2 + 1));
+    fadeInAndPlay();
+}
+
+// The last steps of every start: the hero on the start cell, the fade-in, then the tick.
+void FrmMain::fadeInAndPlay()
+{
     placeAtStart(s_);
     Fader->fadein();
     if (!waitForFade(1))
