@@ -34,14 +34,6 @@ void setBlackBackground(QWidget* w)
     w->setPalette(pal);
 }
 
-void setTextColour(QLabel* l, const QColor& c)
-{
-    QPalette pal = l->palette();
-    if (pal.color(QPalette::WindowText) == c)
-        return;
-    pal.setColor(QPalette::WindowText, c);
-    l->setPalette(pal);
-}
 
 QPixmap picture(const QString& name, int width, int height)
 {

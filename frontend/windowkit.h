@@ -8,6 +8,8 @@
 class QLabel;
 class QWidget;
 
+#include "platform/ui.h"
+
 namespace frontend {
 
 // Flags of the small pages and dialogs: a tool window with only a close box.
@@ -16,7 +18,7 @@ void makeToolWindow(QWidget* w);
 // no label is cut off at the bottom.
 void setOuterTwipsAtLeast(QWidget* w, int widthTwips, int heightTwips, bool toolWindow, int minClientHeight);
 void setBlackBackground(QWidget* w);
-void setTextColour(QLabel* l, const QColor& c);
+using platform::setTextColour;
 // A picture of the asset folder as a pixmap of the expected size (black when missing).
 QPixmap picture(const QString& name, int width, int height);
 // Waits, with the event loop running, until w is hidden or closed.

@@ -54,6 +54,15 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& rect, const
     return l;
 }
 
+void setTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette pal = label->palette();
+    if (pal.color(QPalette::WindowText) == colour)
+        return;
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+}
+
 QSize clientSizeFromTwips(int widthTwips, int heightTwips, bool toolWindow)
 {
     return {twipsToPixels(widthTwips) - FrameWidth,

@@ -35,6 +35,9 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& rect, const
                   const QColor& fore, const QColor& back = QColor(), Qt::Alignment align = Qt::AlignLeft,
                   bool wrap = false);
 
+// Changes a label's text colour; a label already in that colour is left alone (no repaint).
+void setTextColour(QLabel* label, const QColor& colour);
+
 // Window frames of the classic desktop: outer sizes in twips include a 3-pixel border each side and a
 // caption bar; these give the client area a window of that outer size has.
 constexpr int FrameWidth = 6;

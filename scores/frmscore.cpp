@@ -14,15 +14,6 @@ namespace {
 
 constexpr int WindowTwipsW = 9270, WindowTwipsH = 6285;
 
-void setTextColour(QLabel* l, const QColor& c)
-{
-    QPalette pal = l->palette();
-    if (pal.color(QPalette::WindowText) == c)
-        return;
-    pal.setColor(QPalette::WindowText, c);
-    l->setPalette(pal);
-}
-
 // The brush font runs wide; a cell whose text would spill over its neighbours gets a smaller size.
 void fitText(QLabel* l, const QFont& base)
 {
@@ -104,10 +95,10 @@ void FrmScore::load()
 
 void FrmScore::setRowColour(int rank, const QColor& c)
 {
-    setTextColour(LbRank[rank], c);
-    setTextColour(LbScore[rank], c);
-    setTextColour(LbDate[rank], c);
-    setTextColour(LbName[rank], c);
+    platform::setTextColour(LbRank[rank], c);
+    platform::setTextColour(LbScore[rank], c);
+    platform::setTextColour(LbDate[rank], c);
+    platform::setTextColour(LbName[rank], c);
 }
 
 void FrmScore::highlight()
