@@ -59,6 +59,8 @@ QRgb Surface::pixel(int x, int y) const
     return reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x];
 }
 
+// Built for wide vectors too where the processor has them; the loader picks the version at start.
+__attribute__((target_clones("avx2", "default")))
 void rasterRow(uint32_t* dst, const uint32_t* src, int n, Rop rop)
 {
     // AND and OR never see overlapping rows (copyFrom works from a copy then), so the loops may vectorise.
