@@ -390,15 +390,8 @@ TEST_F(RulesTest, killAllWalkingKillsWalkersOfKinds0To5WithoutPointsOrSound)
     EXPECT_TRUE(host.killedLabel.isEmpty());
 }
 
-TEST_F(RulesTest, scoreStopsAtTheTopOfItsRange)
+TEST_F(ChainTest, scoreStopsAtTheTopOfItsRange)
 {
-    path(0, 0, 29, 22);
-    s.FireOn = true;
-    s.FireX = s.FireY = 10;
-    s.Power = 18;
-    s.KillTarget = 100;
-    s.HeroX = 25;
-    s.HeroY = 20;
     s.Score = 2147483500; // plus 100 + 200 passes the top
     walker(0, 5, 10);
     walker(1, 6, 10);
