@@ -1,3 +1,4 @@
+#include "filereport.h"
 #include "windows.h"
 
 #include "common/screens.h"
@@ -15,9 +16,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kuronemu"));
     QApplication::setOrganizationName(QStringLiteral("kuronemu"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kuronemu.Kuronemu"));
     platform::installFontSubstitutions();
     platform::rnd().seedFromTimeOfDay();
     const QString problem = platform::chooseDataDir({stagefiles::MapFileName, stagefiles::RosterFileName});
+    if (fileReportRequested())
+        return reportFiles(problem, {stagefiles::MapFileName, stagefiles::RosterFileName});
     if (!problem.isEmpty())
         platform::dialogs().message(problem, platform::applicationTitle(), false);
     const QString icon = platform::findAsset(QStringLiteral("icon.png"));
