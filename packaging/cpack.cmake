@@ -19,13 +19,13 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://kuronemu.github.io/)
 # Libraries the program links come from dpkg-shlibdeps with their versions; what it loads or uses at run
 # time is named here: the window system plug-ins, the fonts the windows ask for, and SDL2 for gamepads.
 set(runtime_depends
-  qt6-qpa-plugins libqt6multimedia6 libsdl2-2.0-0
+  qt6-qpa-plugins libsdl2-2.0-0
   fonts-aoyagi-kouzan-t fonts-ipafont-gothic fonts-ipafont-mincho)
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  list(APPEND runtime_depends libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6)
+  list(APPEND runtime_depends libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libstdc++6 libc6)
 endif()
 list(JOIN runtime_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 
