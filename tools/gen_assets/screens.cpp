@@ -113,33 +113,41 @@ QImage titleBackground()
     return opaqueImage(c);
 }
 
-// A hanging scroll behind the red title word: indigo cloth with a wave-scale pattern, gold borders, cloud
-// swirls at both ends and small spirit fires along the hem. It fills its whole rectangle, as the window
-// shows it opaque.
-QImage logo(bool dawn)
+// A hanging scroll of indigo cloth with a wave-scale pattern, gold borders and wooden rods, drawn over
+// columns x0 to x1 - 1 of the canvas; its foot has no gold bar over columns gapFrom to gapTo - 1.
+void scroll(Canvas& c, int x0, int x1, QRgb cloth, QRgb waves, int gapFrom = 0, int gapTo = 0)
 {
-    Canvas c(392, 80);
-    const QRgb cloth = dawn ? 0xFF22102C : 0xFF0E1230, waves = dawn ? 0xFF361C44 : 0xFF1A2250,
-               edge = pal::gold2, edgeD = pal::gold0, edgeL = pal::gold3;
-    c.fill(cloth);
+    const int w = x1 - x0;
+    const QRgb edge = pal::gold2, edgeD = pal::gold0, edgeL = pal::gold3;
+    c.rect(x0, 0, w, 80, cloth);
     for (int j = -1; j < 12; ++j)
-        for (int i = -1; i < 27; ++i) {
-            const double cx = 16 * i + (j % 2 ? 8 : 0), cy = 7 * j;
+        for (int i = -1; i < w / 16 + 2; ++i) {
+            const double cx = x0 + 16 * i + (j % 2 ? 8 : 0), cy = 7 * j;
             c.disc(cx, cy, 8, cloth);
             c.ring(cx, cy, 7, 7.9, waves);
             c.ring(cx, cy, 4.5, 5.4, waves);
             c.ring(cx, cy, 2, 2.9, waves);
         }
-    // borders
-    c.rect(0, 0, 392, 3, edgeD);
-    c.rect(0, 1, 392, 1, edge);
-    c.rect(0, 77, 392, 3, edgeD);
-    c.rect(0, 78, 392, 1, edge);
-    c.rect(0, 6, 392, 1, edge);
-    c.rect(0, 73, 392, 1, edge);
-    // scroll rods with gold caps
-    for (int side = 0; side < 2; ++side) {
-        const int x = side ? 380 : 0;
+    for (int x = 0; x < c.width(); ++x) // the scales stay on the cloth
+        if (x < x0 || x >= x1)
+            for (int y = 0; y < 80; ++y)
+                c.clearPixel(x, y);
+    c.rect(x0, 0, w, 3, edgeD);
+    c.rect(x0, 1, w, 1, edge);
+    c.rect(x0, 6, w, 1, edge);
+    const int footEnds[2][2] = {{x0, gapTo > gapFrom ? gapFrom : x1}, {gapTo > gapFrom ? gapTo : x1, x1}};
+    for (const auto& f : footEnds) {
+        c.rect(f[0], 77, f[1] - f[0], 3, edgeD);
+        c.rect(f[0], 78, f[1] - f[0], 1, edge);
+        c.rect(f[0], 73, f[1] - f[0], 1, edge);
+    }
+    if (gapTo > gapFrom)
+        for (int x : {gapFrom - 2, gapTo}) { // the bar ends in small gold studs
+            c.rect(x, 72, 2, 8, edgeD);
+            c.rect(x, 73, 2, 1, edgeL);
+            c.rect(x, 78, 2, 1, edge);
+        }
+    for (int x : {x0, x1 - 12}) { // rods with gold caps
         c.rect(x, 0, 12, 80, pal::wood1);
         c.rect(x + 2, 0, 3, 80, pal::wood2);
         c.rect(x + 10, 0, 2, 80, pal::wood0);
@@ -149,27 +157,64 @@ QImage logo(bool dawn)
             c.rect(x, y + 5, 12, 1, edgeD);
         }
     }
-    // swirling clouds in gold thread at both ends
-    for (int side = 0; side < 2; ++side) {
-        const double cx = side ? 350 : 42;
-        for (int a = 0; a < 150; ++a) {
-            const double t = a / 150.0 * 2.6 * 3.14159;
-            const double r = 3 + t * 2.2;
-            const int x = int(cx + std::cos(t) * r * (side ? -1 : 1)), y = int(40 + std::sin(t) * r * 0.9);
-            c.set(x, y, edge);
-            c.set(x, y + 1, edgeD);
-        }
-        c.rect(int(cx) - 22, 58, 44, 1, edgeD);
-        c.rect(int(cx) - 18, 60, 36, 1, edge);
+}
+
+// A swirling cloud in gold thread, mirrored on the right-hand side.
+void goldSwirl(Canvas& c, double cx, bool right)
+{
+    for (int a = 0; a < 150; ++a) {
+        const double t = a / 150.0 * 2.6 * 3.14159;
+        const double r = 3 + t * 2.2;
+        const int x = int(cx + std::cos(t) * r * (right ? -1 : 1)), y = int(40 + std::sin(t) * r * 0.9);
+        c.set(x, y, pal::gold2);
+        c.set(x, y + 1, pal::gold0);
     }
-    // small spirit fires along the hem
-    for (int i = 0; i < 6; ++i)
-        c.draw(spiritFire(i * 2 % 10, 10), 82 + i * 44, 52);
-    if (dawn) { // a rising sun behind the middle
-        for (int k = 0; k < 3; ++k)
-            c.ring(196, 74, 22 + k * 6, 23.5 + k * 6, k == 0 ? pal::gold2 : pal::gold0);
-        c.rect(0, 74, 392, 6, edgeD);
-        c.rect(0, 78, 392, 1, edge);
+    c.rect(int(cx) - 22, 58, 44, 1, pal::gold0);
+    c.rect(int(cx) - 18, 60, 36, 1, pal::gold2);
+}
+
+// The title's scroll behind the red title word. The word's strokes cover columns 102-277 from row 25
+// down past the scroll's foot: there the scroll keeps no spirit fire and no gold bar, so nothing of the
+// scroll runs through the brush strokes.
+QImage titleLogo()
+{
+    Canvas c(392, 80);
+    scroll(c, 0, 392, 0xFF0E1230, 0xFF1A2250, 94, 286);
+    goldSwirl(c, 42, false);
+    goldSwirl(c, 350, true);
+    c.draw(spiritFire(0, 10), 70, 48);
+    c.draw(spiritFire(6, 10), 300, 48);
+    return opaqueImage(c);
+}
+
+// The ending's scroll: on the ending page the red word stands on the black to the left of it, so the
+// scroll keeps to the right of the word and inside the window (the window shows its columns 0-386). A
+// sun rises in its middle, with the spirit fires clear of its rings.
+QImage endingLogo()
+{
+    Canvas c(392, 80);
+    constexpr int x0 = 176, x1 = 385, cx = (x0 + x1) / 2;
+    scroll(c, x0, x1, 0xFF22102C, 0xFF361C44);
+    for (int i = 0; i < 9; ++i) { // rays behind the sun
+        const double a = 3.1416 + (i + 0.5) * 3.1416 / 9;
+        for (double d = 38; d < 50; d += 1)
+            if ((int(d) / 3) % 2 == 0)
+                c.set(int(cx + std::cos(a) * d), int(74 + std::sin(a) * d * 0.95), pal::gold1);
+    }
+    for (int k = 0; k < 3; ++k)
+        c.ring(cx, 74, 22 + k * 6, 23.5 + k * 6, k == 0 ? pal::gold2 : pal::gold0);
+    c.disc(cx, 74, 14, pal::gold1);
+    c.disc(cx, 74, 11, pal::gold3);
+    c.rect(x0, 74, x1 - x0, 6, pal::gold0);
+    c.rect(x0, 78, x1 - x0, 1, pal::gold2);
+    for (int x : {x0, x1 - 12}) { // the rods stand in front of the sun's bar
+        c.rect(x, 74, 12, 6, pal::gold2);
+        c.rect(x, 74, 12, 1, pal::gold3);
+        c.rect(x, 79, 12, 1, pal::gold0);
+    }
+    for (int i = 0; i < 2; ++i) {
+        c.draw(spiritFire(i * 4, 10), x0 + 14 + 20 * i, 48);
+        c.draw(spiritFire(8 - i * 4, 10), x1 - 34 - 20 * i, 48);
     }
     return opaqueImage(c);
 }
@@ -348,8 +393,8 @@ QImage appIcon()
 void addScreenPictures(Pictures& out)
 {
     out.push_back({"title_bg.png", titleBackground});
-    out.push_back({"title_logo.png", [] { return logo(false); }});
-    out.push_back({"ending_logo.png", [] { return logo(true); }});
+    out.push_back({"title_logo.png", titleLogo});
+    out.push_back({"ending_logo.png", endingLogo});
     out.push_back({"story.png", storyPicture});
     out.push_back({"ending.png", endingPicture});
     out.push_back({"sequel.png", sequelPicture});
