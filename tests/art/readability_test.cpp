@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -172,9 +173,10 @@ TEST(Readability, cursedItemsSoulBallsAndTheWarpRingHaveTheirOwnHues)
     parts.push_back({"spirit fire", hueOf(load("Pfire.png"), QRect(0, 0, 20, 211))});
     for (size_t i = 0; i < parts.size(); ++i)
         for (size_t j = i + 1; j < parts.size(); ++j)
-            if (std::string(parts[i].name) != parts[j].name)
+            if (std::string(parts[i].name) != parts[j].name) {
                 EXPECT_GE(hueDistance(parts[i].hue, parts[j].hue), 40.0)
                     << parts[i].name << " at " << parts[i].hue << " and " << parts[j].name << " at " << parts[j].hue;
+            }
     // a cursed charm never looks like a blessed one
     for (int k = 1; k <= 5; ++k)
         EXPECT_GE(hueDistance(hueOf(items, QRect(33 * k, 0, 31, 31)), hueOf(items, QRect(33 * (k + 6), 0, 31, 31))), 40.0)
