@@ -62,7 +62,10 @@ void printTable()
 {
     std::printf("| Stage | Yokai | Standing still (median of %d seeds) |\n|---:|---:|---:|\n", Seeds);
     for (const Figures& f : course())
-        std::printf("| %d | %d | %s%.1f s |\n", f.stage, f.yokai, f.medianTicks >= CapTicks ? "≥ " : "", f.seconds());
+        if (f.medianTicks >= CapTicks)
+            std::printf("| %d | %d | ≥ %d s |\n", f.stage, f.yokai, FirstStageSeconds);
+        else
+            std::printf("| %d | %d | %.1f s |\n", f.stage, f.yokai, f.seconds());
 }
 
 TEST(StageFairness, AHeroStandingStillAtTheStartLivesAFairWhile)
