@@ -1,3 +1,4 @@
+#include "replaymode.h"
 #include "windows.h"
 
 #include "common/screens.h"
@@ -12,6 +13,10 @@
 
 int main(int argc, char** argv)
 {
+    // A recording checked without windows needs no display.
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--verify-replay") == 0 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kuronemu"));
     QApplication::setOrganizationName(QStringLiteral("kuronemu"));
@@ -23,6 +28,13 @@ int main(int argc, char** argv)
     const QString icon = platform::findAsset(QStringLiteral("icon.png"));
     if (!icon.isEmpty())
         QApplication::setWindowIcon(QIcon(icon));
+
+    const QStringList args = QApplication::arguments();
+    for (const QString& option : {QStringLiteral("--verify-replay"), QStringLiteral("--replay")}) {
+        const int at = int(args.indexOf(option));
+        if (at > 0 && at + 1 < args.size())
+            return option == QStringLiteral("--replay") ? watchReplayFile(args[at + 1]) : verifyReplayFile(args[at + 1]);
+    }
 
     wireScreens();
     screens::showTitle();
