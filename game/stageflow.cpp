@@ -44,6 +44,31 @@ void FrmMain::wireTimers()
     });
     TimerNextStage.setHandler([this] { onTimerNextStage(); });
     TimerGameOver.setHandler([this] { onTimerGameOver(); });
+
+    // Tags name the timers in a recorded game; they never change meaning.
+    int tag = 0;
+    for (platform::Timer* t : {&TimerStart, &Timer1, &Timer2, &TimerKill, &TimerClear, &TimerNextStage, &TimerGameOver})
+        t->setTag(++tag);
+}
+
+StageRecords FrmMain::readStageFromFiles(int16_t stage)
+{
+    return {stagefiles::readMap(platform::dataFile(stagefiles::MapFileName), stage),
+            stagefiles::readRoster(platform::dataFile(stagefiles::RosterFileName), stage)};
+}
+
+int16_t FrmMain::stageAfterInFiles(int16_t cleared)
+{
+    return nextStage(cleared, platform::dataFile(stagefiles::MapFileName));
+}
+
+void FrmMain::finish(GameEnd how)
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    if (onEnd)
+        onEnd(how);
 }
 
 void FrmMain::stopAllTimers()
@@ -56,6 +81,7 @@ void FrmMain::stopAllTimers()
 void FrmMain::closeEvent(QCloseEvent* e)
 {
     // Whatever was running ends with the window; a fade being waited for stops at once.
+    finish(GameEnd::Closed);
     ++session_;
     stopAllTimers();
     LbCenter->hide();
@@ -100,6 +126,7 @@ void FrmMain::refuseStage(const QString& reason)
 {
     platform::dialogs().message(QStringLiteral("ステージ %1 は遊べません。\n%2").arg(s_.Stage).arg(reason),
                                 QString(), false);
+    finish(GameEnd::Refused);
     close();
     // Points already won in this game are not thrown away: they go to the ranking entry, which shows
     // the title when they do not rank.
@@ -115,8 +142,9 @@ void FrmMain::StageStart()
         refuseStage(QStringLiteral("ステージ番号は１から１００までです。"));
         return;
     }
-    const auto map = stagefiles::readMap(platform::dataFile(stagefiles::MapFileName), s_.Stage);
-    const auto roster = stagefiles::readRoster(platform::dataFile(stagefiles::RosterFileName), s_.Stage);
+    const StageRecords records = readStage ? readStage(s_.Stage) : readStageFromFiles(s_.Stage);
+    const stagefiles::MapRecord& map = records.map;
+    const stagefiles::RosterRecord& roster = records.roster;
     const stagefiles::StageVerdict verdict = stagefiles::checkStage(map, roster);
     if (!verdict.playable) {
         refuseStage(verdict.reason);
@@ -232,11 +260,12 @@ void FrmMain::StageClear()
         return;
     Pm2.clearPicture();
     if (s_.Stage == 25) {
+        finish(GameEnd::Ending);
         close();
         screens::showEnding();
         return;
     }
-    s_.Stage = nextStage(s_.Stage, platform::dataFile(stagefiles::MapFileName));
+    s_.Stage = stageAfter ? stageAfter(s_.Stage) : stageAfterInFiles(s_.Stage);
     s_.RestartPending = 0;
     TimerNextStage.setEnabled(true);
 }
@@ -263,6 +292,7 @@ void FrmMain::onTimerGameOver()
     TimerGameOver.setEnabled(false);
     gameOverCount_ = 0;
     LbCenter->hide();
+    finish(GameEnd::GameOver);
     close();
     screens::rankingEntry(s_.Score);
 }
