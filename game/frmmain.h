@@ -8,6 +8,7 @@
 #include "playstate.h"
 #include "sheets.h"
 
+#include "common/screens.h"
 #include "platform/surface.h"
 #include "platform/timer.h"
 #include "transitions/crosshatch.h"
@@ -15,6 +16,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QLabel;
 
@@ -34,6 +36,11 @@ public:
     // The load event: a new game at programValues().StartStage, five spare lives, score 0. Call it, then
     // show(), every time the play screen opens.
     void load();
+    // Test play from the editor: load() with one stage in memory instead of the stage files. Every end of
+    // that game (clear, game over, close) hands back through screens::testPlayEnded; nothing is ranked,
+    // the continue limit stays, no file is written.
+    void loadTestPlay(const screens::TestStage& stage);
+    bool testPlay() const { return testStage_.has_value(); }
 
     // Stage flow.
     void InitFadeSystem();
@@ -130,6 +137,7 @@ private:
     int16_t nextStageCount_ = 0;
     int16_t gameOverCount_ = 0;
     unsigned session_ = 0; // changes on every load and close; a flow that outlives its session stops
+    std::optional<screens::TestStage> testStage_;
 };
 
 } // namespace game

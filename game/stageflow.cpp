@@ -60,6 +60,8 @@ void FrmMain::closeEvent(QCloseEvent* e)
     stopAllTimers();
     LbCenter->hide();
     e->accept();
+    if (testStage_ && isVisible())
+        screens::testPlayEnded();
 }
 
 void FrmMain::InitFadeSystem()
@@ -101,6 +103,8 @@ void FrmMain::refuseStage(const QString& reason)
     platform::dialogs().message(QStringLiteral("ステージ %1 は遊べません。\n%2").arg(s_.Stage).arg(reason),
                                 QString(), false);
     close();
+    if (testStage_)
+        return;
     // Points already won in this game are not thrown away: they go to the ranking entry, which shows
     // the title when they do not rank.
     if (s_.Score > 0)
@@ -115,8 +119,10 @@ void FrmMain::StageStart()
         refuseStage(QStringLiteral("ステージ番号は１から１００までです。"));
         return;
     }
-    const auto map = stagefiles::readMap(platform::dataFile(stagefiles::MapFileName), s_.Stage);
-    const auto roster = stagefiles::readRoster(platform::dataFile(stagefiles::RosterFileName), s_.Stage);
+    const auto map = testStage_ ? testStage_->map
+                                : stagefiles::readMap(platform::dataFile(stagefiles::MapFileName), s_.Stage);
+    const auto roster = testStage_ ? testStage_->roster
+                                   : stagefiles::readRoster(platform::dataFile(stagefiles::RosterFileName), s_.Stage);
     const stagefiles::StageVerdict verdict = stagefiles::checkStage(map, roster);
     if (!verdict.playable) {
         refuseStage(verdict.reason);
@@ -217,7 +223,7 @@ void FrmMain::StageDie()
     }
     showCenter(GameOverMessage);
     ProgramValues& pv = programValues();
-    if (pv.ContinueLimit < s_.Stage)
+    if (pv.ContinueLimit < s_.Stage && !testStage_)
         pv.ContinueLimit = s_.Stage;
     TimerGameOver.setEnabled(true);
 }
@@ -231,6 +237,11 @@ void FrmMain::StageClear()
     if (!waitForFade(2))
         return;
     Pm2.clearPicture();
+    // A test play is one stage: its clear, shown and faded out, ends it.
+    if (testStage_) {
+        close();
+        return;
+    }
     if (s_.Stage == 25) {
         close();
         screens::showEnding();
@@ -264,7 +275,8 @@ void FrmMain::onTimerGameOver()
     gameOverCount_ = 0;
     LbCenter->hide();
     close();
-    screens::rankingEntry(s_.Score);
+    if (!testStage_)
+        screens::rankingEntry(s_.Score);
 }
 
 } // namespace game
