@@ -8,6 +8,7 @@
 #include "common/programvalues.h"
 #include "common/screens.h"
 #include "editor/edittexts.h"
+#include "editor/frmhowtoedit.h"
 #include "game/captions.h"
 
 #include <QCheckBox>
@@ -89,6 +90,7 @@ protected:
         rosterFile = readAll(env.file(stagefiles::RosterFileName));
         continueLimit = programValues().ContinueLimit;
         shown.clear();
+        watchMessages();
         ASSERT_TRUE(ed->keyDownCode(116, 0));
         ASSERT_EQ(testPlays, 1);
         EXPECT_FALSE(ed->isVisible());

@@ -95,7 +95,8 @@ TEST(UndoHistory, knowsWhetherTheCurrentStageIsTheStoredOne)
 }
 
 class EditorUndo : public ::testing::Test {
-protected:
+public: // the change table below drives the fixture
+
     void SetUp() override
     {
         screens::handlers().showTitle = [this] { ++titleShown; };
