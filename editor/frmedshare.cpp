@@ -75,8 +75,11 @@ void FrmEDMain::exportText()
         platform::dialogs().message(texts::cannotExport(back.faults.front().japanese), texts::EditorTitle, false);
         return;
     }
-    const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                  .filePath(QStringLiteral("stage%1.txt").arg(source.stage));
+    // Offered in the player's documents (or home), never beside the program.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString suggested = QDir(folder).filePath(QStringLiteral("stage%1.txt").arg(source.stage));
     const QString path = platform::dialogs().saveFileName(texts::ExportTitle, suggested, texts::TextFilter);
     if (path.isEmpty())
         return;
