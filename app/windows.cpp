@@ -97,4 +97,12 @@ void wireScreens()
     h.showEnding = [] { open<FrmEnding>(); };
     h.rankingEntry = [](int32_t score) { scores::rankingEntry(score); };
     h.quit = [] { QApplication::exit(0); };
+    h.showTestPlay = [](const screens::TestStage& t) {
+        game::FrmMain& w = window<game::FrmMain>();
+        w.loadTestPlay(t);
+        w.show();
+        w.raise();
+        w.activateWindow();
+    };
+    h.testPlayEnded = [] { window<editor::FrmEDMain>().testPlayEnded(); };
 }

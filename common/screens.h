@@ -2,12 +2,21 @@
 // How one screen hands over to another. Windows never reach into each other: they call these, and the
 // application wires each to the window that answers it (tests wire them to recorders).
 
+#include "stagefiles/stagefiles.h"
+
 #include <cstdint>
 #include <functional>
 
 class QWidget;
 
 namespace screens {
+
+// A stage played from the editor as it stands, unsaved.
+struct TestStage {
+    int stage = 0; // the stage number it is shown under
+    stagefiles::MapRecord map;
+    stagefiles::RosterRecord roster;
+};
 
 struct Handlers {
     std::function<void()> showTitle;          // load the title (its start-up runs) and show it
@@ -20,6 +29,10 @@ struct Handlers {
     // of fame or the title. The play screen has closed itself before this runs.
     std::function<void(int32_t score)> rankingEntry;
     std::function<void()> quit;               // end the program at once
+    // Test play: the play screen plays the stage given instead of a stored one, and every end of that
+    // game (clear, game over, close) calls testPlayEnded instead of the next screen.
+    std::function<void(const TestStage&)> showTestPlay;
+    std::function<void()> testPlayEnded; // the editor again, as it was left
 };
 
 Handlers& handlers();
@@ -32,5 +45,7 @@ inline void showEditor() { if (handlers().showEditor) handlers().showEditor(); }
 inline void showEnding() { if (handlers().showEnding) handlers().showEnding(); }
 inline void rankingEntry(int32_t score) { if (handlers().rankingEntry) handlers().rankingEntry(score); }
 inline void quit() { if (handlers().quit) handlers().quit(); }
+inline void showTestPlay(const TestStage& t) { if (handlers().showTestPlay) handlers().showTestPlay(t); }
+inline void testPlayEnded() { if (handlers().testPlayEnded) handlers().testPlayEnded(); }
 
 } // namespace screens

@@ -41,4 +41,33 @@ inline QString loadQuestion(int stage)
     return QStringLiteral("ステージ%1をロードします。ＯＫ?").arg(stage);
 }
 
+// Texts of the additions: unsaved changes, test play, stages as text.
+inline const QString Unsaved = QStringLiteral("＊未セーブの変更あり");
+inline const QString UnsavedNote =
+    QStringLiteral("セーブしていない変更があります。このまま終了すると、変更は失われます。よろしいですか？");
+inline const QString TextFilter = QStringLiteral("ステージのテキスト (*.txt);;すべてのファイル (*)");
+inline const QString ExportTitle = QStringLiteral("ステージをテキストに書き出す");
+inline const QString ImportTitle = QStringLiteral("ステージのテキストを読み込む");
+inline const QString ExportFailed = QStringLiteral("テキストファイルに書き込めませんでした。");
+inline const QString ImportUnreadable = QStringLiteral("テキストファイルを読めませんでした。");
+inline const QString ImportTooLarge = QStringLiteral("ステージのテキストにしては大きすぎるファイルです。");
+
+inline QString cannotTestPlay(const QString& reason)
+{
+    return QStringLiteral("このステージはテストプレイできません。\r%1").arg(reason);
+}
+
+inline QString cannotExport(const QString& fault)
+{
+    return QStringLiteral("このステージはまだテキストに書き出せません。\r%1").arg(fault);
+}
+
+// line 0: the fault belongs to the whole text.
+inline QString importFault(int line, const QString& fault)
+{
+    const QString where = line > 0 ? QStringLiteral("%1行目：").arg(line) : QString();
+    return QStringLiteral("ステージのテキストを読み込めませんでした。エディット中のデータはそのままです。\r%1%2")
+        .arg(where, fault);
+}
+
 } // namespace editor::texts

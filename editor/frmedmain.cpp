@@ -109,6 +109,8 @@ void FrmEDMain::buildControls()
     Pm->move(8, 8);
     Pm->onMouseDown = [this](const platform::MouseInput& in) { mouseDown(in); };
     Pm->onMouseMove = [this](const platform::MouseInput& in) { mouseMove(in); };
+    // A stroke, from press to release, is one undo step.
+    Pm->onMouseUp = [this](const platform::MouseInput&) { recordChange(); };
     Shp = new OutlineShape(Pm, QColor(255, 255, 0), 1);
     Shp->setGeometry(0, 0, CellPixels, CellPixels);
     Shape1 = new OutlineShape(Pm, QColor(255, 0, 0), 2);
@@ -155,6 +157,10 @@ void FrmEDMain::buildControls()
     connect(Command7, &QPushButton::clicked, this, [this] { showHelp(); });
     connect(Command3, &QPushButton::clicked, this, [this] { showOverview(); });
     connect(Command6, &QPushButton::clicked, this, [this] { clearField(); });
+
+    // In the free space right of the buttons, so no control of the window moves.
+    LbModified = platform::makeLabel(this, texts::Unsaved, QRect(336, 416, 152, 17), font(), QColor(192, 0, 0));
+    LbModified->hide();
 }
 
 void FrmEDMain::buildGauges()
@@ -202,6 +208,9 @@ void FrmEDMain::load()
     Shp->move(0, 0);
     List2->setCurrentRow(0);
     chooseTile(0);
+    history_.reset(edit_.snapshot());
+    hiddenForTestPlay_.clear();
+    showModified();
 }
 
 // ---- the field ----
@@ -242,6 +251,7 @@ void FrmEDMain::setStartCell(Cell c)
     drawHero(pm_, sheets_, c.x, c.y);
     Label4->setText(cellText(c.x, c.y));
     showRegion(old.united(QRect(CellPixels * c.x, CellPixels * c.y, 2 * CellPixels, 2 * CellPixels)));
+    recordChange();
 }
 
 void FrmEDMain::paintCell(Cell c)
@@ -295,6 +305,8 @@ void FrmEDMain::gaugeChanged(int kind, int value)
     edit_.counts[size_t(kind)] = value;
     LBNUM[kind]->setText(QString::number(value));
     LBADD->setText(QString::number(edit_.total()));
+    if (!applying_)
+        recordChange();
 }
 
 // ---- save, load, clear ----
@@ -317,8 +329,12 @@ void FrmEDMain::save()
         return;
     if (!stagefiles::saveStage(platform::dataFile(stagefiles::MapFileName),
                                platform::dataFile(stagefiles::RosterFileName), stage, edit_.mapRecord(),
-                               edit_.rosterRecord()))
+                               edit_.rosterRecord())) {
         platform::dialogs().message(texts::WriteFailed, texts::EditorTitle, false);
+        return;
+    }
+    history_.markStored();
+    showModified();
 }
 
 void FrmEDMain::askLoad()
@@ -342,16 +358,14 @@ void FrmEDMain::LoadMap()
     const stagefiles::MapRecord map = stagefiles::readMap(platform::dataFile(stagefiles::MapFileName), stage);
     const stagefiles::RosterRecord roster =
         stagefiles::readRoster(platform::dataFile(stagefiles::RosterFileName), stage);
-    pm_.clear();
+    recordChange(); // a stroke still open is a step of its own
     const std::vector<CountAdjustment> adjusted = edit_.load(map, roster);
-    drawLoadedField(pm_, sheets_, edit_.map);
-    drawHero(pm_, sheets_, edit_.StartX, edit_.StartY);
-    pm_.refresh();
-    Label4->setText(cellText(edit_.StartX, edit_.StartY));
-    for (int k = 0; k < KindCount; ++k) {
-        HscNUM[k]->setValue(edit_.counts[size_t(k)]);
-        gaugeChanged(k, edit_.counts[size_t(k)]);
-    }
+    showStage();
+    recordChange();
+    // The stage now is what the files hold, unless a count had to be brought into the gauges' range.
+    if (adjusted.empty())
+        history_.markStored();
+    showModified();
     if (!adjusted.empty())
         platform::dialogs().message(countNotes(stage, adjusted), texts::EditorTitle, false);
 }
@@ -360,10 +374,12 @@ void FrmEDMain::clearField()
 {
     if (platform::dialogs().message(texts::ClearQuestion, texts::ClearTitle, true) == platform::Answer::Cancel)
         return;
+    recordChange();
     pm_.clear();
     drawHero(pm_, sheets_, edit_.StartX, edit_.StartY);
     edit_.clearField();
     pm_.refresh();
+    recordChange();
 }
 
 // ---- the other windows, leaving ----
@@ -395,6 +411,12 @@ void FrmEDMain::showOverview()
 
 void FrmEDMain::closeEvent(QCloseEvent* e)
 {
+    recordChange();
+    if (modified()
+        && platform::dialogs().message(texts::UnsavedNote, texts::EditorTitle, true) == platform::Answer::Cancel) {
+        e->ignore();
+        return;
+    }
     if (platform::dialogs().message(texts::LeaveQuestion, texts::EditorTitle, true) == platform::Answer::Cancel) {
         e->ignore();
         return;

@@ -5,12 +5,14 @@
 #include "fieldpainter.h"
 #include "palettelist.h"
 #include "stageedit.h"
+#include "undohistory.h"
 
 #include "platform/surface.h"
 
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -41,6 +43,21 @@ public:
     void load();
 
     void LoadMap();
+
+    // The editor's keys, beside the mouse (classic codes; shift state 1 Shift, 2 Ctrl, 4 Alt): Ctrl+Z undo,
+    // Ctrl+Y and Ctrl+Shift+Z redo, F5 test play, Ctrl+E export as text, Ctrl+O import a text. False for
+    // any other key.
+    bool keyDownCode(int code, int shift);
+    void undo();
+    void redo();
+    // Plays the stage as it stands in the play screen, hiding the editor until testPlayEnded().
+    void testPlay();
+    void testPlayEnded();
+    void exportText();
+    void importText();
+    // The stage differs from what was last loaded or saved.
+    bool modified() const { return history_.modified(); }
+    const UndoHistory& history() const { return history_; }
     const StageEdit& edit() const { return edit_; }
     platform::Surface& field() { return pm_; }
     FrmHowtoEdit* helpWindow() const { return help_.get(); }
@@ -66,9 +83,11 @@ public:
     QPushButton* Command7 = nullptr; // help
     QPushButton* Command3 = nullptr; // overview
     QPushButton* Command6 = nullptr; // clear
+    QLabel* LbModified = nullptr;     // shown while there are unsaved changes
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void buildControls();
@@ -88,12 +107,21 @@ private:
     void showOverview();
     int selectedStageRow() const;
     void showRegion(const QRect& r);
+    // After any change of the stage: one undo step, unless nothing changed.
+    void recordChange();
+    void showModified();
+    // Shows the stage held by edit_ as a load does: field, start cell, gauges.
+    void showStage();
+    void applySnapshot(const QByteArray& snapshot);
 
     StageEdit edit_;
     EditorSheets sheets_;
     platform::Surface pm_;
     std::unique_ptr<FrmHowtoEdit> help_;
     std::unique_ptr<FrmEDMap> overview_;
+    UndoHistory history_;
+    bool applying_ = false; // gauges set by a load or an undo make no step of their own
+    std::vector<QWidget*> hiddenForTestPlay_;
 };
 
 } // namespace editor

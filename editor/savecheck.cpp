@@ -2,6 +2,8 @@
 
 #include "edittexts.h"
 
+#include "stagefiles/saverules.h"
+
 namespace editor {
 
 namespace {
@@ -17,34 +19,26 @@ SaveCheck checkForSave(const StageEdit& edit, int stageRow)
 {
     if (stageRow < stagefiles::FirstEditStage - 1)
         return refuse(SaveRule::MainStage, texts::MainStage, texts::MainStageTitle);
-    if (!edit.startPlaceOK())
-        return refuse(SaveRule::StartCell, texts::BadStart, texts::BadStartTitle);
 
-    int warps = 0, graves = 0;
-    for (int y = 0; y < Rows; ++y) {
-        for (int x = 0; x < Columns; ++x) {
-            const int code = edit.map.at(x, y);
-            if (code == 5)
-                ++warps;
-            if (code != 9)
-                continue;
-            // Only a damaged file puts a grave in the last column or row; its block would leave the field.
-            const bool inside = x < Columns - 1 && y < Rows - 1;
-            if (!inside || !edit.checkHakaDr(x, y))
-                return refuse(SaveRule::FaultyGrave, texts::BadGrave, texts::StageError, {x, y});
-            ++graves;
-        }
+    // The rules themselves are the packer's too, so a shipped stage always passes them.
+    std::array<int16_t, KindCount> counts{};
+    for (int k = 0; k < KindCount; ++k)
+        counts[size_t(k)] = int16_t(edit.counts[size_t(k)]);
+    const stagetext::SaveCheck c = stagetext::checkSaveRules(edit.map.grid(), edit.StartX, edit.StartY, counts);
+    using stagetext::SaveFault;
+    switch (c.fault) {
+    case SaveFault::None:
+    case SaveFault::CountRange: // the gauges hold 0..100 only; a load brings every count into that range
+        return {};
+    case SaveFault::StartCell: return refuse(SaveRule::StartCell, texts::BadStart, texts::BadStartTitle);
+    case SaveFault::GraveShut:
+        return refuse(SaveRule::FaultyGrave, texts::BadGrave, texts::StageError, {c.faultX, c.faultY});
+    case SaveFault::OneWarp: return refuse(SaveRule::OneWarp, texts::OneWarp, texts::StageError);
+    case SaveFault::ManyWarps: return refuse(SaveRule::ManyWarps, texts::ManyWarps, texts::StageError);
+    case SaveFault::NoGrave: return refuse(SaveRule::NoGrave, texts::NoGrave, texts::StageError);
+    case SaveFault::TooManyGraves: return refuse(SaveRule::TooManyGraves, texts::TooManyGraves, texts::StageError);
+    case SaveFault::NoEnemy: return refuse(SaveRule::NoEnemy, texts::NoEnemy, texts::StageError);
     }
-    if (warps == 1)
-        return refuse(SaveRule::OneWarp, texts::OneWarp, texts::StageError);
-    if (warps >= 3)
-        return refuse(SaveRule::ManyWarps, texts::ManyWarps, texts::StageError);
-    if (graves == 0)
-        return refuse(SaveRule::NoGrave, texts::NoGrave, texts::StageError);
-    if (graves >= 100)
-        return refuse(SaveRule::TooManyGraves, texts::TooManyGraves, texts::StageError);
-    if (edit.total() == 0)
-        return refuse(SaveRule::NoEnemy, texts::NoEnemy, texts::StageError);
     return {};
 }
 

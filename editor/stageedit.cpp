@@ -128,4 +128,15 @@ std::vector<CountAdjustment> StageEdit::load(const stagefiles::MapRecord& record
     return adjusted;
 }
 
+QByteArray StageEdit::snapshot() const
+{
+    return mapRecord().toSlot() + rosterRecord().toSlot();
+}
+
+void StageEdit::restore(const QByteArray& snapshot)
+{
+    load(stagefiles::MapRecord::fromSlot(snapshot.left(stagefiles::MapSlotLength)),
+         stagefiles::RosterRecord::fromSlot(snapshot.mid(stagefiles::MapSlotLength)));
+}
+
 } // namespace editor

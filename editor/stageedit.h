@@ -5,6 +5,7 @@
 #include "edmap.h"
 #include "stagefiles/stagefiles.h"
 
+#include <QByteArray>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -49,6 +50,10 @@ public:
     stagefiles::RosterRecord rosterRecord() const;
     // Takes a stored stage as it is; counts outside the gauges' range are brought into it and reported.
     std::vector<CountAdjustment> load(const stagefiles::MapRecord& map, const stagefiles::RosterRecord& roster);
+
+    // The stage record as bytes, the map slot and then the roster slot: what undo keeps and compares.
+    QByteArray snapshot() const;
+    void restore(const QByteArray& snapshot);
 
     EdMap map;
     int16_t StartX = 0;

@@ -146,6 +146,7 @@ void FrmMain::load()
     ++session_;
     stopAllTimers();
     ended_ = false;
+    testStage_.reset();
     s_.ReverseMode = pv.ReverseMode;
     Label6->setText(s_.ReverseMode ? QStringLiteral("裏ｸﾛ") : QStringLiteral("ｸﾛﾈﾑ"));
     s_.SoundOff = 0;
@@ -173,6 +174,13 @@ void FrmMain::load()
     Timer1.setInterval(0);
     Timer1.setEnabled(true);
     TimerStart.setEnabled(true);
+}
+
+void FrmMain::loadTestPlay(const screens::TestStage& stage)
+{
+    load();
+    testStage_ = stage;
+    s_.Stage = int16_t(stage.stage);
 }
 
 void FrmMain::setHeightTwips(int twips)

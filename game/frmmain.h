@@ -9,6 +9,7 @@
 #include "playstate.h"
 #include "sheets.h"
 
+#include "common/screens.h"
 #include "platform/surface.h"
 #include "platform/timer.h"
 #include "transitions/crosshatch.h"
@@ -17,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 
@@ -36,6 +38,11 @@ public:
     // The load event: a new game at programValues().StartStage, five spare lives, score 0. Call it, then
     // show(), every time the play screen opens.
     void load();
+    // Test play from the editor: load() with one stage in memory instead of the stage files. Every end of
+    // that game (clear, game over, close) hands back through screens::testPlayEnded; nothing is ranked,
+    // the continue limit stays, no file is written.
+    void loadTestPlay(const screens::TestStage& stage);
+    bool testPlay() const { return testStage_.has_value(); }
 
     // Stage flow.
     void InitFadeSystem();
@@ -150,6 +157,7 @@ private:
     int16_t gameOverCount_ = 0;
     unsigned session_ = 0; // changes on every load and close; a flow that outlives its session stops
     bool ended_ = true;    // the game of this load has ended (none before the first load)
+    std::optional<screens::TestStage> testStage_;
 };
 
 } // namespace game

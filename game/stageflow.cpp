@@ -86,6 +86,8 @@ void FrmMain::closeEvent(QCloseEvent* e)
     stopAllTimers();
     LbCenter->hide();
     e->accept();
+    if (testStage_ && isVisible())
+        screens::testPlayEnded();
 }
 
 void FrmMain::InitFadeSystem()
@@ -128,6 +130,8 @@ void FrmMain::refuseStage(const QString& reason)
                                 QString(), false);
     finish(GameEnd::Refused);
     close();
+    if (testStage_)
+        return;
     // Points already won in this game are not thrown away: they go to the ranking entry, which shows
     // the title when they do not rank.
     if (s_.Score > 0)
@@ -142,7 +146,9 @@ void FrmMain::StageStart()
         refuseStage(QStringLiteral("ステージ番号は１から１００までです。"));
         return;
     }
-    const StageRecords records = readStage ? readStage(s_.Stage) : readStageFromFiles(s_.Stage);
+    const StageRecords records = testStage_ ? StageRecords{testStage_->map, testStage_->roster}
+                                 : readStage  ? readStage(s_.Stage)
+                                              : readStageFromFiles(s_.Stage);
     const stagefiles::MapRecord& map = records.map;
     const stagefiles::RosterRecord& roster = records.roster;
     const stagefiles::StageVerdict verdict = stagefiles::checkStage(map, roster);
@@ -245,7 +251,7 @@ void FrmMain::StageDie()
     }
     showCenter(GameOverMessage);
     ProgramValues& pv = programValues();
-    if (pv.ContinueLimit < s_.Stage)
+    if (pv.ContinueLimit < s_.Stage && !testStage_)
         pv.ContinueLimit = s_.Stage;
     TimerGameOver.setEnabled(true);
 }
@@ -259,6 +265,11 @@ void FrmMain::StageClear()
     if (!waitForFade(2))
         return;
     Pm2.clearPicture();
+    // A test play is one stage: its clear, shown and faded out, ends it.
+    if (testStage_) {
+        close();
+        return;
+    }
     if (s_.Stage == 25) {
         finish(GameEnd::Ending);
         close();
@@ -294,7 +305,8 @@ void FrmMain::onTimerGameOver()
     LbCenter->hide();
     finish(GameEnd::GameOver);
     close();
-    screens::rankingEntry(s_.Score);
+    if (!testStage_)
+        screens::rankingEntry(s_.Score);
 }
 
 } // namespace game

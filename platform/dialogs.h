@@ -1,5 +1,5 @@
 #pragma once
-// Message boxes, input boxes, the beep and the wait pointer. Windows ask through dialogs(); the program
+// Message boxes, input boxes, file dialogs, the beep and the wait pointer. Windows ask through dialogs(); the program
 // installs Qt dialogs, tests a scripted double (platform/testing).
 
 #include <QString>
@@ -19,6 +19,10 @@ public:
     virtual QString input(const QString& prompt, const QString& title, const QString& defaultText) = 0;
     virtual void beep() = 0;
     virtual void setWaitCursor(bool on) = 0;
+    // A file picked in the file dialog, to read from or to write to; an empty text when cancelled.
+    // filter as Qt writes it, e.g. "ステージ (*.txt)".
+    virtual QString openFileName(const QString& title, const QString& filter);
+    virtual QString saveFileName(const QString& title, const QString& suggested, const QString& filter);
 };
 
 Dialogs& dialogs();

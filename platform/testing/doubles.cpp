@@ -22,4 +22,25 @@ QString ScriptedDialogs::input(const QString& prompt, const QString& title, cons
     return s;
 }
 
+QString ScriptedDialogs::nextFileName()
+{
+    if (fileNames.empty())
+        return QString();
+    const QString s = fileNames.front();
+    fileNames.pop_front();
+    return s;
+}
+
+QString ScriptedDialogs::openFileName(const QString& title, const QString& filter)
+{
+    asked.push_back({AskedDialog::OpenFile, filter, title, {}, true});
+    return nextFileName();
+}
+
+QString ScriptedDialogs::saveFileName(const QString& title, const QString& suggested, const QString& filter)
+{
+    asked.push_back({AskedDialog::SaveFile, filter, title, suggested, true});
+    return nextFileName();
+}
+
 } // namespace platform::testing

@@ -12,7 +12,7 @@
 namespace platform::testing {
 
 struct AskedDialog {
-    enum Kind { Message, Input } kind;
+    enum Kind { Message, Input, OpenFile, SaveFile } kind;
     QString text, title, defaultText;
     bool okCancel = false;
 };
@@ -25,6 +25,7 @@ public:
     // Answers given in order; when none is queued a message is answered OK and an input with its default.
     std::deque<Answer> answers;
     std::deque<QString> inputs; // use a null QString to answer Cancel
+    std::deque<QString> fileNames; // answers to file dialogs; when none is queued the dialog is cancelled
     std::vector<AskedDialog> asked;
     int beeps = 0;
     int waitCursorDepth = 0;
@@ -33,6 +34,11 @@ public:
     QString input(const QString& prompt, const QString& title, const QString& defaultText) override;
     void beep() override { ++beeps; }
     void setWaitCursor(bool on) override { waitCursorDepth += on ? 1 : -1; }
+    QString openFileName(const QString& title, const QString& filter) override;
+    QString saveFileName(const QString& title, const QString& suggested, const QString& filter) override;
+
+private:
+    QString nextFileName();
 };
 
 class RecordingSound final : public Sound {

@@ -134,6 +134,11 @@ void GameTest::open(int stage, bool reverse)
     shown.clear();
     w->load();
     w->show();
+    watchMessages();
+}
+
+void GameTest::watchMessages()
+{
     poll_ = std::make_unique<platform::Timer>(10, true);
     poll_->setHandler([this] {
         const QString c = w->LbCenter->isHidden() ? QString() : w->LbCenter->text();

@@ -53,6 +53,8 @@ protected:
 
     // Opens the play screen at the stage, as the title does, and starts recording its centre messages.
     void open(int stage, bool reverse = false);
+    // Records the centre messages from now on (open does this).
+    void watchMessages();
     // Runs the clock until a stage is in play (its fade-in over).
     bool runUntilPlaying(qint64 limitMs = 20000);
     // The centre messages seen so far, without the blanks between them.

@@ -582,12 +582,14 @@ TEST_F(EditorWindow, leavingAsksFirstFromTheButtonAndTheCloseBox)
 {
     paintValidStage();
     const StageEdit before = w->edit();
-    env.dialogs.answers = {Answer::Cancel, Answer::Cancel};
+    // The edited stage is unsaved, so each leave first notes that; OK to the note reaches the question.
+    env.dialogs.answers = {Answer::Ok, Answer::Cancel, Answer::Ok, Answer::Cancel};
     QTest::mouseClick(w->Command5, Qt::LeftButton);
     w->close();
-    ASSERT_EQ(env.dialogs.asked.size(), 2u);
-    for (const auto& asked : env.dialogs.asked) {
-        EXPECT_EQ(asked.text, QStringLiteral("ﾀｲﾄﾙ画面に戻ります。よろしいですか？"));
+    ASSERT_EQ(env.dialogs.asked.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        const auto& asked = env.dialogs.asked[i];
+        EXPECT_EQ(asked.text, i % 2 ? QStringLiteral("ﾀｲﾄﾙ画面に戻ります。よろしいですか？") : texts::UnsavedNote);
         EXPECT_EQ(asked.title, QStringLiteral("ruzoｴﾃﾞｨﾀ"));
         EXPECT_TRUE(asked.okCancel);
     }

@@ -1,6 +1,6 @@
 // The editor's save rules as one function: what each rule refuses, and which fault is reported when
 // several rules fail at once.
-#include "saverules.h"
+#include "stagefiles/saverules.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // and the play screen's check, can be cleared, stays sound when turned for reverse mode, and the 25 main
 // stages make a real course, from a gentle start to the court of ｴﾝﾏ.
 #include "stagereach.h"
-#include "stagetext.h"
+#include "stagefiles/stagetext.h"
 
-#include "saverules.h"
+#include "stagefiles/saverules.h"
 #include "editor/savecheck.h"
 #include "editor/stageedit.h"
 #include "stagefiles/stagecheck.h"

@@ -1,6 +1,6 @@
 // The stage text reader: a well-formed text packs to exactly the map and roster it describes, and every
 // kind of malformed text is refused with a fault that says what is wrong.
-#include "stagetext.h"
+#include "stagefiles/stagetext.h"
 
 #include <gtest/gtest.h>
 

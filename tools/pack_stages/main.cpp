@@ -3,7 +3,7 @@
 //
 //   pack_stages <output folder> <stage text>...
 //   pack_stages --show <stage text>...
-#include "stagetext.h"
+#include "stagefiles/stagetext.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,9 @@
 #pragma once
-// The text form of a shipped stage, as kept under assets/stages/:
+// The readable text form of a stage: the shipped stages under assets/stages/, and the files players
+// export from the editor and import into it (docs/stage-text.md). UTF-8.
 //
 //   # comment lines and blank lines are ignored; "#" also ends any other line
+//   version 1                    optional: the version of this form; 1 is the only one so far
 //   stage 7                      stage number, 1..100
 //   start 14 10                  the hero's start cell: top-left of his 2 x 2 block
 //   enemies 4 2 0 0 0 0 0        counts of kinds 0..6 (ﾉｯﾍﾟﾗ ｶｯﾊﾟ ｶﾗｶｻ ﾅﾏｸﾋﾞ ｸﾋﾞｸﾞﾙﾏ ｶｸﾚﾐﾉ ｴﾝﾏ)
@@ -13,10 +15,13 @@
 #include "stagefiles/stagefiles.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace stagetext {
+
+constexpr int TextVersion = 1; // the version written, and the newest one read
 
 struct StageSource {
     int stage = 0;
@@ -24,15 +29,25 @@ struct StageSource {
     stagefiles::RosterRecord roster;
 };
 
+struct Fault {
+    int line = 0;     // the text's line (from 1) the fault is found on; 0 when it belongs to none
+    QString english;  // for the packer's build log
+    QString japanese; // for the player importing a stage
+};
+
 struct ParseResult {
     StageSource source;
     QStringList errors; // each "line N: ..." or a whole-stage fault; empty when the stage may be packed
+    QList<Fault> faults; // the same faults, in the same order, with both texts
     bool ok() const { return errors.isEmpty(); }
 };
 
 // Reads one stage text and checks it: its syntax, the shape of every 2 x 2 tile, the editor's save rules
 // and the play screen's own stage check.
 ParseResult parseStage(const QByteArray& text);
+
+// The text of a stage, in the newest version; parseStage reads it back as the same records.
+QByteArray writeStage(const StageSource& source);
 
 // Faults in the 2 x 2 tiles of a map: a filler that is not the tile's filler, overlapping tiles, a tile
 // sticking out of the field. Empty when all is well.

@@ -1,0 +1,92 @@
+// The editor's keys, undo and redo, and the note of unsaved changes.
+#include "frmedmain.h"
+
+#include "fieldpainter.h"
+#include "outlineshape.h"
+
+#include "platform/keys.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+
+namespace editor {
+
+bool FrmEDMain::keyDownCode(int code, int shift)
+{
+    using namespace platform::key;
+    const int f5 = F1 + 4;
+    const bool ctrl = shift == 2, ctrlShift = shift == 3;
+    if (code == f5 && shift == 0)
+        testPlay();
+    else if ((ctrl && code == 'Z'))
+        undo();
+    else if ((ctrl && code == 'Y') || (ctrlShift && code == 'Z'))
+        redo();
+    else if (ctrl && code == 'E')
+        exportText();
+    else if (ctrl && code == 'O')
+        importText();
+    else
+        return false;
+    return true;
+}
+
+void FrmEDMain::keyPressEvent(QKeyEvent* e)
+{
+    // The lists and gauges keep their own keys; what they leave unused comes here.
+    const platform::KeyInput k = platform::keyDown(e);
+    if (!keyDownCode(k.code, k.shift))
+        QWidget::keyPressEvent(e);
+}
+
+void FrmEDMain::recordChange()
+{
+    if (history_.record(edit_.snapshot()))
+        showModified();
+}
+
+void FrmEDMain::showModified()
+{
+    LbModified->setVisible(history_.modified());
+}
+
+void FrmEDMain::undo()
+{
+    recordChange(); // a stroke still held down is a step of its own
+    if (const QByteArray* s = history_.undo())
+        applySnapshot(*s);
+}
+
+void FrmEDMain::redo()
+{
+    recordChange();
+    if (const QByteArray* s = history_.redo())
+        applySnapshot(*s);
+}
+
+void FrmEDMain::applySnapshot(const QByteArray& snapshot)
+{
+    edit_.restore(snapshot);
+    Shape1->hide(); // it framed a grave of the stage as it was
+    showStage();
+    showModified();
+}
+
+void FrmEDMain::showStage()
+{
+    pm_.clear();
+    drawLoadedField(pm_, sheets_, edit_.map);
+    drawHero(pm_, sheets_, edit_.StartX, edit_.StartY);
+    pm_.refresh();
+    Label4->setText(QStringLiteral("%1,%2").arg(edit_.StartX).arg(edit_.StartY));
+    const std::array<int, KindCount> counts = edit_.counts;
+    applying_ = true;
+    for (int k = 0; k < KindCount; ++k) {
+        HscNUM[k]->setValue(counts[size_t(k)]);
+        gaugeChanged(k, counts[size_t(k)]);
+    }
+    applying_ = false;
+}
+
+} // namespace editor

@@ -1,0 +1,457 @@
+#include "stagetext.h"
+
+#include "stagefiles/saverules.h"
+
+#include <QList>
+
+#include <map>
+#include <vector>
+
+namespace stagetext {
+
+namespace {
+
+using stagefiles::MapColumns;
+using stagefiles::MapRows;
+
+constexpr int MaxCount = 100;
+
+const char* const kindNames[stagefiles::KindCount] = {"ﾉｯﾍﾟﾗ", "ｶｯﾊﾟ", "ｶﾗｶｻ", "ﾅﾏｸﾋﾞ", "ｸﾋﾞｸﾞﾙﾏ", "ｶｸﾚﾐﾉ", "ｴﾝﾏ"};
+
+bool isLargeTile(int code)
+{
+    return code == 2 || code == 3 || code == 5 || code == 9;
+}
+
+int fillerOf(int code)
+{
+    return code == 5 ? 0 : 1;
+}
+
+const char* tileName(int code)
+{
+    switch (code) {
+    case 2: return "tombstone";
+    case 3: return "fake grave";
+    case 5: return "warp zone";
+    case 9: return "grave";
+    default: return "tile";
+    }
+}
+
+QString tileNameJa(int code)
+{
+    switch (code) {
+    case 2: return QStringLiteral("墓標など");
+    case 3: return QStringLiteral("ウソの墓");
+    case 5: return QStringLiteral("ﾜｰﾌﾟｿﾞｰﾝ");
+    case 9: return QStringLiteral("墓");
+    default: return QStringLiteral("タイル");
+    }
+}
+
+// A fault of the save rules in both languages; empty texts when the stage passes.
+Fault saveFault(const SaveCheck& c)
+{
+    switch (c.fault) {
+    case SaveFault::None: return {};
+    case SaveFault::StartCell:
+        return {0, QStringLiteral("the hero's start block is not four path cells"),
+                QStringLiteral("クロネムのスタート位置の２×２マスが、すべて路（0）になっていません。")};
+    case SaveFault::GraveShut:
+        return {0, QStringLiteral("the grave at (%1,%2) has no free 2 x 2 block beside it").arg(c.faultX).arg(c.faultY),
+                QStringLiteral("（%1,%2）の墓は四方がふさがっていて、妖怪がでられません。").arg(c.faultX).arg(c.faultY)};
+    case SaveFault::OneWarp:
+        return {0, QStringLiteral("there is one warp zone; a stage has none or two"),
+                QStringLiteral("ワープゾーンは必ず２個置いて下さい。")};
+    case SaveFault::ManyWarps:
+        return {0, QStringLiteral("there are %1 warp zones; a stage has none or two").arg(c.warps),
+                QStringLiteral("ワープゾーンは２個だけ置いて下さい。")};
+    case SaveFault::NoGrave:
+        return {0, QStringLiteral("there is no grave"), QStringLiteral("墓は最低一個は置いて下さい。")};
+    case SaveFault::TooManyGraves:
+        return {0, QStringLiteral("there are %1 graves; at most 99").arg(c.graves),
+                QStringLiteral("墓は９９までしかおけません。")};
+    case SaveFault::NoEnemy:
+        return {0, QStringLiteral("there is no enemy"), QStringLiteral("敵は最低一体は設定してください。")};
+    case SaveFault::CountRange:
+        return {0, QStringLiteral("an enemy count lies outside 0..100"),
+                QStringLiteral("妖怪の数が０～１００の外にあります。")};
+    }
+    return {};
+}
+
+bool toNumbers(const QList<QByteArray>& words, int from, QList<int>& out)
+{
+    for (int i = from; i < words.size(); ++i) {
+        bool ok = false;
+        const int v = words[i].toInt(&ok);
+        if (!ok)
+            return false;
+        out.append(v);
+    }
+    return true;
+}
+
+struct TileFault {
+    int x, y; // the cell the fault is seen in, for its line
+    QString english, japanese;
+};
+
+std::vector<TileFault> tileFaultList(const stagefiles::MapRecord& map)
+{
+    std::vector<TileFault> faults;
+    // Which tile's anchor claims each cell, so overlapping tiles are caught whichever way they overlap.
+    int owner[MapColumns][MapRows];
+    for (auto& column : owner)
+        for (int& o : column)
+            o = -1;
+    for (int y = 0; y < MapRows; ++y) {
+        for (int x = 0; x < MapColumns; ++x) {
+            const int code = map.code(x, y);
+            if (!isLargeTile(code))
+                continue;
+            const QString en = QLatin1String(tileName(code)), ja = tileNameJa(code);
+            if (x > MapColumns - 2 || y > MapRows - 2) {
+                faults.push_back({x, y, QStringLiteral("the %1 at (%2,%3) sticks out of the field").arg(en).arg(x).arg(y),
+                                  QStringLiteral("（%1,%2）の%3がマップの外にはみ出しています。").arg(x).arg(y).arg(ja)});
+                continue;
+            }
+            for (int dy = 0; dy < 2; ++dy) {
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int cx = x + dx, cy = y + dy;
+                    if ((dx || dy) && map.code(cx, cy) != fillerOf(code))
+                        faults.push_back({cx, cy,
+                                          QStringLiteral("the %1 at (%2,%3) needs %4 in cell (%5,%6), not %7")
+                                              .arg(en).arg(x).arg(y).arg(fillerOf(code)).arg(cx).arg(cy).arg(map.code(cx, cy)),
+                                          QStringLiteral("（%1,%2）の%3は、（%4,%5）のマスが%6でなければなりません（いまは%7）。")
+                                              .arg(x).arg(y).arg(ja).arg(cx).arg(cy).arg(fillerOf(code)).arg(map.code(cx, cy))});
+                    if (owner[cx][cy] >= 0) {
+                        const int ox = owner[cx][cy] % MapColumns, oy = owner[cx][cy] / MapColumns;
+                        faults.push_back({cx, cy,
+                                          QStringLiteral("the %1 at (%2,%3) overlaps the tile at (%4,%5)")
+                                              .arg(en).arg(x).arg(y).arg(ox).arg(oy),
+                                          QStringLiteral("（%1,%2）の%3が（%4,%5）のタイルと重なっています。")
+                                              .arg(x).arg(y).arg(ja).arg(ox).arg(oy)});
+                    }
+                    owner[cx][cy] = y * MapColumns + x;
+                }
+            }
+        }
+    }
+    return faults;
+}
+
+// Collects the keyword lines and the map rows; reports what is malformed, line by line, and remembers
+// which line gave what, so a fault of the whole stage can name the line it concerns.
+class Reader {
+public:
+    explicit Reader(ParseResult& result) : r(result) {}
+
+    int mapLine = 0, startLine = 0, enemiesLine = 0;
+    int rowLine[MapRows] = {};
+
+    void line(int number, const QByteArray& raw)
+    {
+        QByteArray text = raw;
+        const int hash = text.indexOf('#');
+        if (hash >= 0)
+            text.truncate(hash);
+        text = text.trimmed();
+        lastLine = number;
+        if (text.isEmpty())
+            return;
+        lineNumber = number;
+        if (rowsWanted > 0) {
+            row(text);
+            return;
+        }
+        const QList<QByteArray> words = text.simplified().split(' ');
+        const QByteArray& key = words.front();
+        if (key == "version")
+            version(words);
+        else if (key == "stage")
+            stage(words);
+        else if (key == "start")
+            start(words);
+        else if (key == "enemies")
+            enemies(words);
+        else if (key == "map")
+            mapHeader(words);
+        else
+            fail(QStringLiteral("unexpected line \"%1\"").arg(QString::fromUtf8(text)),
+                 QStringLiteral("読めない行です（「%1」）。").arg(QString::fromUtf8(text)));
+    }
+
+    void finish()
+    {
+        if (rowsWanted > 0)
+            add(lastLine, QStringLiteral("the map ends after %1 of %2 rows").arg(rowsRead).arg(MapRows),
+                QStringLiteral("マップが%1行で終わっています（%2行必要です）。").arg(rowsRead).arg(MapRows), false);
+        const struct {
+            bool seen;
+            const char* key;
+        } keys[] = {{seenStage, "stage"}, {seenStart, "start"}, {seenEnemies, "enemies"}, {seenMap, "map"}};
+        for (const auto& k : keys)
+            if (!k.seen)
+                add(0, QStringLiteral("no \"%1\" line").arg(QLatin1String(k.key)),
+                    QStringLiteral("「%1」の行がありません。").arg(QLatin1String(k.key)), false);
+    }
+
+private:
+    void add(int line, const QString& en, const QString& ja, bool prefixLine)
+    {
+        r.errors.append(prefixLine ? QStringLiteral("line %1: %2").arg(line).arg(en) : en);
+        r.faults.append({line, en, ja});
+    }
+    void fail(const QString& en, const QString& ja) { add(lineNumber, en, ja, true); }
+
+    bool once(bool& seen, const char* key)
+    {
+        if (seen) {
+            fail(QStringLiteral("a second \"%1\" line").arg(QLatin1String(key)),
+                 QStringLiteral("「%1」の行が二つあります。").arg(QLatin1String(key)));
+            return false;
+        }
+        seen = true;
+        return true;
+    }
+
+    void version(const QList<QByteArray>& words)
+    {
+        if (!once(seenVersion, "version"))
+            return;
+        QList<int> v;
+        if (words.size() != 2 || !toNumbers(words, 1, v))
+            return fail(QStringLiteral("\"version\" takes one number"),
+                        QStringLiteral("「version」の後には数をひとつ書いてください。"));
+        if (v[0] < 1 || v[0] > TextVersion)
+            return fail(QStringLiteral("version %1 is not known; this reader knows 1 to %2").arg(v[0]).arg(TextVersion),
+                        QStringLiteral("バージョン%1の形式は読めません（読めるのは%2までです）。").arg(v[0]).arg(TextVersion));
+    }
+
+    void stage(const QList<QByteArray>& words)
+    {
+        if (!once(seenStage, "stage"))
+            return;
+        QList<int> v;
+        if (words.size() != 2 || !toNumbers(words, 1, v))
+            return fail(QStringLiteral("\"stage\" takes one number"),
+                        QStringLiteral("「stage」の後にはステージ番号をひとつ書いてください。"));
+        if (v[0] < 1 || v[0] > stagefiles::StageCount)
+            return fail(QStringLiteral("stage %1 is outside 1..%2").arg(v[0]).arg(stagefiles::StageCount),
+                        QStringLiteral("ステージ番号%1は１～%2の外です。").arg(v[0]).arg(stagefiles::StageCount));
+        r.source.stage = v[0];
+    }
+
+    void start(const QList<QByteArray>& words)
+    {
+        if (!once(seenStart, "start"))
+            return;
+        startLine = lineNumber;
+        QList<int> v;
+        if (words.size() != 3 || !toNumbers(words, 1, v))
+            return fail(QStringLiteral("\"start\" takes two numbers, column and row"),
+                        QStringLiteral("「start」の後には列と行の二つの数を書いてください。"));
+        if (v[0] < 0 || v[0] > MapColumns - 2 || v[1] < 0 || v[1] > MapRows - 2)
+            return fail(QStringLiteral("start cell (%1,%2) is outside 0..%3, 0..%4")
+                            .arg(v[0]).arg(v[1]).arg(MapColumns - 2).arg(MapRows - 2),
+                        QStringLiteral("スタート位置（%1,%2）がマップの外です（列は０～%3、行は０～%4）。")
+                            .arg(v[0]).arg(v[1]).arg(MapColumns - 2).arg(MapRows - 2));
+        r.source.map.Values[0] = int16_t(v[0]);
+        r.source.map.Values[1] = int16_t(v[1]);
+    }
+
+    void enemies(const QList<QByteArray>& words)
+    {
+        if (!once(seenEnemies, "enemies"))
+            return;
+        enemiesLine = lineNumber;
+        QList<int> v;
+        if (words.size() != 1 + stagefiles::KindCount || !toNumbers(words, 1, v))
+            return fail(QStringLiteral("\"enemies\" takes %1 numbers, kinds 0 to 6").arg(stagefiles::KindCount),
+                        QStringLiteral("「enemies」の後には妖怪の数を%1つ書いてください。").arg(stagefiles::KindCount));
+        for (int k = 0; k < stagefiles::KindCount; ++k) {
+            if (v[k] < 0 || v[k] > MaxCount)
+                return fail(QStringLiteral("count %1 of kind %2 is outside 0..%3").arg(v[k]).arg(k).arg(MaxCount),
+                            QStringLiteral("%1の数%2は０～%3の外です。")
+                                .arg(QString::fromUtf8(kindNames[k])).arg(v[k]).arg(MaxCount));
+            r.source.roster.Count[k] = int16_t(v[k]);
+        }
+    }
+
+    void mapHeader(const QList<QByteArray>& words)
+    {
+        if (!once(seenMap, "map"))
+            return;
+        mapLine = lineNumber;
+        if (words.size() != 1)
+            return fail(QStringLiteral("\"map\" stands alone; the rows follow on their own lines"),
+                        QStringLiteral("「map」の行には何も続けず、次の行からマップを書いてください。"));
+        rowsWanted = MapRows;
+    }
+
+    void row(const QByteArray& text)
+    {
+        const int y = rowsRead++;
+        --rowsWanted;
+        rowLine[y] = lineNumber;
+        // A full-width digit looks right in an editor but is no tile code; name it rather than count bytes.
+        const QString wide = QString::fromUtf8(text);
+        for (int x = 0; x < wide.size(); ++x)
+            if (wide[x].unicode() >= 0x80)
+                return fail(QStringLiteral("map row %1, column %2: '%3' is no tile code (0-6 or 9)").arg(y).arg(x).arg(wide[x]),
+                            QStringLiteral("マップの%1段目%2列目の「%3」はタイルの番号ではありません（０～６か９）。")
+                                .arg(y).arg(x).arg(wide[x]));
+        if (text.size() != MapColumns)
+            return fail(QStringLiteral("map row %1 has %2 characters, not %3").arg(y).arg(text.size()).arg(MapColumns),
+                        QStringLiteral("マップの%1段目が%2文字です（%3文字にしてください）。")
+                            .arg(y).arg(text.size()).arg(MapColumns));
+        for (int x = 0; x < MapColumns; ++x) {
+            const char c = text[x];
+            if (c < '0' || c > '9' || c == '7' || c == '8') {
+                const QString shown = QString(QChar(c));
+                return fail(QStringLiteral("map row %1, column %2: '%3' is no tile code (0-6 or 9)").arg(y).arg(x).arg(shown),
+                            QStringLiteral("マップの%1段目%2列目の「%3」はタイルの番号ではありません（０～６か９）。")
+                                .arg(y).arg(x).arg(shown));
+            }
+            r.source.map.setCode(x, y, c - '0');
+        }
+    }
+
+    ParseResult& r;
+    int lineNumber = 0, lastLine = 0;
+    int rowsWanted = 0, rowsRead = 0;
+    bool seenVersion = false, seenStage = false, seenStart = false, seenEnemies = false, seenMap = false;
+};
+
+} // namespace
+
+QStringList tileFaults(const stagefiles::MapRecord& map)
+{
+    QStringList faults;
+    for (const TileFault& f : tileFaultList(map))
+        faults.append(f.english);
+    return faults;
+}
+
+ParseResult parseStage(const QByteArray& text)
+{
+    ParseResult result;
+    Reader reader(result);
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    const QByteArray body = text.startsWith("\xEF\xBB\xBF") ? text.mid(3) : text;
+    const QList<QByteArray> lines = body.split('\n');
+    for (int i = 0; i < lines.size(); ++i)
+        reader.line(i + 1, lines[i]);
+    reader.finish();
+    if (!result.ok())
+        return result;
+
+    for (const TileFault& f : tileFaultList(result.source.map)) {
+        result.errors.append(f.english);
+        result.faults.append({reader.rowLine[f.y], f.english, f.japanese});
+    }
+    if (!result.ok())
+        return result;
+    const SaveCheck check = checkSaveRules(result.source.map, result.source.roster);
+    Fault rule = saveFault(check);
+    if (!rule.english.isEmpty()) {
+        switch (check.fault) {
+        case SaveFault::StartCell: rule.line = reader.startLine; break;
+        case SaveFault::GraveShut: rule.line = reader.rowLine[check.faultY]; break;
+        case SaveFault::NoEnemy:
+        case SaveFault::CountRange: rule.line = reader.enemiesLine; break;
+        default: rule.line = reader.mapLine; break;
+        }
+        result.errors.append(rule.english);
+        result.faults.append(rule);
+    } else if (const auto verdict = stagefiles::checkStage(result.source.map, result.source.roster); !verdict.playable) {
+        result.errors.append(verdict.reason);
+        result.faults.append({reader.mapLine, verdict.reason, verdict.reason});
+    }
+    return result;
+}
+
+QByteArray writeStage(const StageSource& source)
+{
+    QByteArray t;
+    t += "# ruzoクロネム stage text: docs/stage-text.md\n";
+    t += "version " + QByteArray::number(TextVersion) + "\n";
+    t += "stage " + QByteArray::number(source.stage) + "\n";
+    t += "start " + QByteArray::number(source.map.Values[0]) + " " + QByteArray::number(source.map.Values[1]) + "\n";
+    t += "# kinds:  ";
+    for (int k = 0; k < stagefiles::KindCount; ++k)
+        t += QByteArray(kindNames[k]) + (k + 1 < stagefiles::KindCount ? " " : "\n");
+    t += "enemies";
+    for (int k = 0; k < stagefiles::KindCount; ++k)
+        t += " " + QByteArray::number(source.roster.Count[k]);
+    t += "\nmap\n";
+    for (int y = 0; y < MapRows; ++y) {
+        for (int x = 0; x < MapColumns; ++x)
+            t += char('0' + source.map.code(x, y));
+        t += '\n';
+    }
+    return t;
+}
+
+PackedStages packStages(const QList<NamedText>& texts)
+{
+    PackedStages out;
+    std::map<int, QString> givenBy;
+    std::map<int, StageSource> stages;
+    for (const NamedText& t : texts) {
+        const ParseResult parsed = parseStage(t.text);
+        for (const QString& e : parsed.errors)
+            out.errors.append(t.name + QStringLiteral(": ") + e);
+        if (!parsed.ok())
+            continue;
+        const int n = parsed.source.stage;
+        if (givenBy.count(n)) {
+            out.errors.append(QStringLiteral("%1: stage %2 is already given by %3").arg(t.name).arg(n).arg(givenBy[n]));
+            continue;
+        }
+        givenBy[n] = t.name;
+        stages[n] = parsed.source;
+    }
+    for (int n = 1; n <= MainStageCount; ++n)
+        if (!givenBy.count(n))
+            out.errors.append(QStringLiteral("main stage %1 is missing").arg(n));
+    if (!out.ok())
+        return out;
+
+    out.maps = QByteArray(stagefiles::StageCount * stagefiles::MapSlotLength, '\0');
+    out.rosters = QByteArray(stagefiles::StageCount * stagefiles::RosterSlotLength, '\0');
+    for (const auto& [n, s] : stages) {
+        out.maps.replace((n - 1) * stagefiles::MapSlotLength, stagefiles::MapSlotLength, s.map.toSlot());
+        out.rosters.replace((n - 1) * stagefiles::RosterSlotLength, stagefiles::RosterSlotLength, s.roster.toSlot());
+    }
+    return out;
+}
+
+QString asciiPicture(const StageSource& source)
+{
+    static const char small[10] = {'.', '#', 'T', 'F', ':', 'W', '~', '?', '?', 'G'};
+    const auto& map = source.map;
+    char picture[MapRows][MapColumns];
+    for (int y = 0; y < MapRows; ++y)
+        for (int x = 0; x < MapColumns; ++x)
+            picture[y][x] = small[map.code(x, y)];
+    for (int y = 0; y < MapRows - 1; ++y)
+        for (int x = 0; x < MapColumns - 1; ++x)
+            if (isLargeTile(map.code(x, y)))
+                picture[y][x + 1] = picture[y + 1][x] = picture[y + 1][x + 1] = small[map.code(x, y)];
+    const int sx = map.Values[0], sy = map.Values[1];
+    if (sx >= 0 && sx < MapColumns - 1 && sy >= 0 && sy < MapRows - 1)
+        picture[sy][sx] = picture[sy][sx + 1] = picture[sy + 1][sx] = picture[sy + 1][sx + 1] = 'S';
+
+    QString out;
+    for (int y = 0; y < MapRows; ++y) {
+        for (int x = 0; x < MapColumns; ++x)
+            out += QString(2, QChar(picture[y][x]));
+        out += QLatin1Char('\n');
+    }
+    return out;
+}
+
+} // namespace stagetext
