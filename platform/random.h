@@ -13,6 +13,7 @@ public:
     void seedFromTimeOfDay();
     float next();             // uniform in [0, 1)
     int16_t below(int n);     // whole part of n times next()
+    uint64_t state() const { return state_; } // where the sequence stands, for comparing two runs
 
 private:
     uint64_t state_ = 0x853c49e6748fea9bULL;
