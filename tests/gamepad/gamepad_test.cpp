@@ -205,8 +205,11 @@ TEST_F(PadTest, unpluggingAPadLetsGoOfItsKeysAndPollingSlowsDown)
     pad.unplug();
     frame();
     EXPECT_EQ(pads.padCount(), 0);
-    EXPECT_EQ(log.keys, QStringList({QStringLiteral("+Down"), QStringLiteral("+Space"), QStringLiteral("-Down"),
-                                     QStringLiteral("-Space")}));
+    // SDL lets go of the buttons in an order of its own.
+    QStringList released = log.keys.mid(2);
+    released.sort();
+    EXPECT_EQ(log.keys.mid(0, 2), QStringList({QStringLiteral("+Down"), QStringLiteral("+Space")}));
+    EXPECT_EQ(released, QStringList({QStringLiteral("-Down"), QStringLiteral("-Space")}));
 
     // Plugged in again: found at the next slow look.
     VirtualPad again;
