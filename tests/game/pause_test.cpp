@@ -95,18 +95,18 @@ TEST_F(Pause, isOnlyPossibleWhileTheStageIsInPlay)
 {
     saveStages({7, 8});
     open(7);
-    struct Seen {
-        QString moment;
-        bool paused;
-    };
-    std::vector<Seen> refused;
-    // Tries the pause at each moment of the flow, as often as the screen repaints.
-    w->Pm.setRefreshListener([&] {
-        if (w->playing() || w->paused())
+    // Tries the pause every 10 ms out of play, in the fades' waits too, and writes down the message and
+    // fade of every moment that paused.
+    QStringList pausedAt;
+    int tries = 0;
+    platform::Timer poll(10, true);
+    poll.setHandler([&] {
+        if (w->playing() || w->paused() || !w->isVisible())
             return;
+        ++tries;
         w->keyDownCode(80, 0);
         if (w->paused())
-            refused.push_back({center() + QString::number(s().FadeMode), true});
+            pausedAt << center() + QString::number(s().FadeMode);
     });
     runUntilPlaying();
     s().GodMode = true;
@@ -124,9 +124,10 @@ TEST_F(Pause, isOnlyPossibleWhileTheStageIsInPlay)
     EXPECT_EQ(center(), QStringLiteral("GAME OVER !!"));
     w->keyDownCode(27, 0);
     EXPECT_FALSE(w->paused());
-    EXPECT_TRUE(refused.empty());
     env.clock.advance(3000);
     EXPECT_EQ(rankings.size(), 1u);
+    EXPECT_TRUE(pausedAt.isEmpty());
+    EXPECT_GT(tries, 1500); // opening, dying, dead, waiting, clearing, starting, game over
 }
 
 TEST_F(Pause, aPendingClearWaitsForThePlayTimeThatWasLeft)
