@@ -4,6 +4,7 @@
 
 #include "common/screens.h"
 #include "platform/dialogs.h"
+#include "platform/gamepad.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/ui.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv)
     if (!icon.isEmpty())
         QApplication::setWindowIcon(QIcon(icon));
 
+    // Pads drive every window as keys; without SDL's game controllers the keyboard alone does.
+    platform::Gamepads pads;
     wireScreens();
     screens::showTitle();
     return app.exec();

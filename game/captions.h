@@ -13,6 +13,7 @@ QString restartMessage(int16_t stage, bool reverse); // "STAGE 7 RESTART !!", re
 QString clearMessage(int16_t stage, bool reverse);   // "STAGE 7  CLEAR !!"
 inline const QString DeadMessage = QStringLiteral("YOU ARE DEAD !!");
 inline const QString GameOverMessage = QStringLiteral("GAME OVER !!");
+inline const QString PauseMessage = QStringLiteral("PAUSE");
 QString graveCaption(int16_t graves);                // LbHaka: "墓： 12個"
 QString heroCellCaption(const PlayState& s);         // LbXY: "12,7"
 QString enemiesOutCaption(const PlayState& s);       // LbTeki: "3(42 %)"

@@ -125,7 +125,12 @@ void FrmMain::apply(const PlayInput& in)
         debug.Hscr1->setValue(in.code);
         return;
     }
-    case PlayInput::FocusLost: heard(in); releaseHeldKeys(s_); return;
+    case PlayInput::FocusLost:
+        heard(in);
+        releaseHeldKeys(s_);
+        // A game left alone while the player is in another window waits for them.
+        PauseGame();
+        return;
     case PlayInput::DebugClick: break;
     }
     heard(in);
@@ -215,11 +220,23 @@ void FrmMain::setScoreLabel(const QString& text)
 
 // --- Keys ---
 
+namespace {
+// P and Esc have no meaning of their own in play, so they are free to pause.
+constexpr int KeyP = 80;
+bool isPauseKey(int code)
+{
+    return code == KeyP || code == platform::key::Esc;
+}
+} // namespace
+
 void FrmMain::keyPressEvent(QKeyEvent* e)
 {
     if (inputsScripted)
         return;
     const platform::KeyInput k = platform::keyDown(e);
+    // A pause key held down would pause and resume by turns.
+    if (e->isAutoRepeat() && isPauseKey(k.code))
+        return;
     keyDownCode(k.code, k.shift);
 }
 
@@ -242,9 +259,22 @@ void FrmMain::changeEvent(QEvent* e)
 void FrmMain::keyDownCode(int code, int shift)
 {
     heard({PlayInput::KeyDown, code, shift});
+    if (paused_) {
+        // While paused only a pause key counts; releases still reach keyUpCode.
+        if (isPauseKey(code)) {
+            pauseKeyHeld_ = code;
+            ResumeGame();
+        }
+        return;
+    }
     if (!LbCenter->isHidden())
         return;
     debug.LbKey->setText(QString::number(code));
+    if (isPauseKey(code) && canPause()) {
+        pauseKeyHeld_ = code;
+        PauseGame();
+        return;
+    }
     switch (heroKeyDown(s_, code, shift)) {
     case KeyAction::LaunchOrBurst:
         // Only a stage in play takes the spirit fire: between a death or a clear and the next start no
@@ -261,6 +291,12 @@ void FrmMain::keyDownCode(int code, int shift)
 void FrmMain::keyUpCode(int code, int shift)
 {
     heard({PlayInput::KeyUp, code, shift});
+    // The release of the key that paused or resumed would otherwise steer the hero again: a pause must
+    // leave the game as it found it.
+    if (code == pauseKeyHeld_) {
+        pauseKeyHeld_ = 0;
+        return;
+    }
     heroKeyUp(s_, code, shift);
 }
 

@@ -51,6 +51,14 @@ public:
     void StageDie();
     void StageClear();
 
+    // Pause: one more state of the stage flow, open only while the stage is in play. It holds the tick
+    // and the pending clear where they stand, dims the field and shows "PAUSE"; resuming lets them run
+    // on as if no time had passed, so a paused game plays out exactly like one never paused.
+    void PauseGame();
+    void ResumeGame();
+    bool paused() const { return paused_; }
+    bool canPause() const;
+
     // PlayHost
     void PlayerKill() override;
     void startClearTimer() override;
@@ -91,7 +99,7 @@ public:
     PlayState& state() { return s_; }
     Sheets& sheets() { return sheets_; } // the pictures drawn from; tests paint their own
     const PlayState& state() const { return s_; }
-    bool playing() const { return Timer1.interval() != 0; }
+    bool playing() const { return Timer1.interval() != 0 && !paused_; }
     int heightTwips() const { return heightTwips_; }
 
     // Surfaces.
@@ -155,6 +163,9 @@ private:
     int heightTwips_ = PlayHeightTwips;
     int16_t nextStageCount_ = 0;
     int16_t gameOverCount_ = 0;
+    bool paused_ = false;
+    int pauseKeyHeld_ = 0; // the key that paused or resumed: its release is the pause's, not play's
+    platform::Surface pausedFrame_{481, 369}; // the field as it was, shown again on resuming
     unsigned session_ = 0; // changes on every load and close; a flow that outlives its session stops
     bool ended_ = true;    // the game of this load has ended (none before the first load)
     std::optional<screens::TestStage> testStage_;

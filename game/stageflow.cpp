@@ -76,6 +76,8 @@ void FrmMain::stopAllTimers()
     for (platform::Timer* t : {&TimerStart, &Timer2, &TimerKill, &TimerClear, &TimerNextStage, &TimerGameOver})
         t->setEnabled(false);
     Timer1.setInterval(0);
+    paused_ = false;
+    pauseKeyHeld_ = 0;
 }
 
 void FrmMain::closeEvent(QCloseEvent* e)

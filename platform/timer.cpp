@@ -24,7 +24,13 @@ Timer::Timer(int intervalMs, bool enabled)
         g_virtual->timers_.push_back(this);
     } else {
         qtTimer_ = new QTimer;
-        QObject::connect(qtTimer_, &QTimer::timeout, [this] { fire(); });
+        QObject::connect(qtTimer_, &QTimer::timeout, [this] {
+            if (shortenedStart_) {
+                shortenedStart_ = false;
+                qtTimer_->start(interval_);
+            }
+            fire();
+        });
     }
     restart();
 }
@@ -55,6 +61,8 @@ void Timer::setEnabled(bool on)
 
 void Timer::restart()
 {
+    held_ = false;
+    shortenedStart_ = false;
     if (qtTimer_) {
         if (running()) {
             qtTimer_->setTimerType(interval_ < 1000 ? Qt::PreciseTimer : Qt::CoarseTimer);
@@ -64,6 +72,36 @@ void Timer::restart()
         }
     } else if (g_virtual) {
         due_ = running() ? g_virtual->now_ + interval_ : -1;
+    }
+}
+
+void Timer::hold()
+{
+    if (!running())
+        return;
+    if (qtTimer_) {
+        heldRemaining_ = std::max(0, qtTimer_->remainingTime());
+        qtTimer_->stop();
+        shortenedStart_ = false;
+    } else if (g_virtual) {
+        heldRemaining_ = std::max<qint64>(0, due_ - g_virtual->now_);
+        due_ = -1;
+    }
+    held_ = true;
+}
+
+void Timer::release()
+{
+    if (!held_)
+        return;
+    held_ = false;
+    if (!running())
+        return;
+    if (qtTimer_) {
+        shortenedStart_ = heldRemaining_ != interval_;
+        qtTimer_->start(int(heldRemaining_));
+    } else if (g_virtual) {
+        due_ = g_virtual->now_ + heldRemaining_;
     }
 }
 

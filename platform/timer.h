@@ -22,8 +22,16 @@ public:
     int interval() const { return interval_; }
     void setEnabled(bool on);
     bool enabled() const { return enabled_; }
-    bool running() const { return enabled_ && interval_ > 0; }
+    bool running() const { return enabled_ && interval_ > 0 && !held_; }
     void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+
+    // Holds a running timer where it stands: it fires no more until release(), which first lets the
+    // time that was left run out, then fires at its interval as before. So a pause leaves the timing of
+    // everything it held as if no time had passed. Changing the interval or switching the timer drops
+    // the hold.
+    void hold();
+    void release();
+    bool held() const { return held_; }
 
     // A timer that takes part in a recorded game carries a tag (above 0); the fire observer hears each
     // of its fires just before the handler runs, and a script can fire it by its tag.
@@ -41,6 +49,9 @@ private:
     bool enabled_ = false;
     bool inHandler_ = false;
     int tag_ = 0;
+    bool held_ = false;
+    qint64 heldRemaining_ = 0;
+    bool shortenedStart_ = false; // the Qt timer runs the rest of a held period before its interval
     std::function<void()> handler_;
     QTimer* qtTimer_ = nullptr; // the program's clock
     qint64 due_ = -1;           // the virtual clock: when it fires next, -1 when stopped

@@ -1,0 +1,47 @@
+// The pause of the play screen: the tick and a pending clear stand still, the field is dimmed and
+// "PAUSE" shows where the stage messages do. Nothing of the play state changes while paused.
+#include "frmmain.h"
+
+#include "captions.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace game {
+
+bool FrmMain::canPause() const
+{
+    // Only a stage in play: not while a message shows (start, death, clear, game over), a fade runs or
+    // the hero lies dead.
+    return !paused_ && playing() && LbCenter->isHidden() && s_.HeroDead == 0 && !Timer2.enabled();
+}
+
+void FrmMain::PauseGame()
+{
+    if (!canPause())
+        return;
+    paused_ = true;
+    Timer1.hold();
+    TimerClear.hold();
+    pausedFrame_.copyFrom(Pm, 0, 0, Pm.width(), Pm.height(), 0, 0);
+    {
+        QPainter p(&Pm.image());
+        p.fillRect(Pm.image().rect(), QColor(0, 0, 0, 160));
+    }
+    Pm.refresh();
+    showCenter(PauseMessage);
+}
+
+void FrmMain::ResumeGame()
+{
+    if (!paused_)
+        return;
+    paused_ = false;
+    LbCenter->hide();
+    Pm.copyFrom(pausedFrame_, 0, 0, Pm.width(), Pm.height(), 0, 0);
+    Pm.refresh();
+    Timer1.release();
+    TimerClear.release();
+}
+
+} // namespace game

@@ -1,0 +1,199 @@
+#include "gamepad.h"
+
+#include <SDL.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <array>
+#include <map>
+
+namespace platform {
+
+namespace {
+
+// The keys a pad can hold; arrows first, in the order of the table below.
+enum PadKey { Left, Up, Right, Down, Space, Escape, Pause, PadKeyCount };
+
+struct KeyOut {
+    Qt::Key key;
+    const char* text;
+};
+constexpr std::array<KeyOut, PadKeyCount> Keys = {{
+    {Qt::Key_Left, ""}, {Qt::Key_Up, ""}, {Qt::Key_Right, ""}, {Qt::Key_Down, ""},
+    {Qt::Key_Space, " "}, {Qt::Key_Escape, "\x1b"}, {Qt::Key_P, "p"},
+}};
+
+// The stick counts as pushed past half way and as let go below a third: between the two it keeps what it
+// was, so a stick resting near the edge does not chatter.
+constexpr int StickPress = 16384, StickRelease = 10923;
+
+struct Pad {
+    SDL_GameController* controller = nullptr;
+    std::array<bool, PadKeyCount> buttons{}; // D-pad and buttons
+    std::array<bool, 4> stick{};             // left, up, right, down
+};
+
+// A direction of the stick along one axis, with hysteresis.
+bool stickHeld(bool was, int value, int sign)
+{
+    const int v = value * sign;
+    return was ? v > StickRelease : v >= StickPress;
+}
+
+} // namespace
+
+struct Gamepads::Impl {
+    bool ready = false;
+    std::map<SDL_JoystickID, Pad> pads;
+    std::array<bool, PadKeyCount> held{}; // what the windows were told is held
+
+    void open(int deviceIndex)
+    {
+        if (!SDL_IsGameController(deviceIndex))
+            return;
+        SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+        if (!c)
+            return;
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+        if (pads.count(id)) {
+            SDL_GameControllerClose(c); // already open: SDL counts opens
+            return;
+        }
+        pads[id].controller = c;
+    }
+
+    void close(SDL_JoystickID id)
+    {
+        const auto it = pads.find(id);
+        if (it == pads.end())
+            return;
+        SDL_GameControllerClose(it->second.controller);
+        pads.erase(it);
+    }
+
+    void button(SDL_JoystickID id, Uint8 which, bool down)
+    {
+        const auto it = pads.find(id);
+        if (it == pads.end())
+            return;
+        int k = -1;
+        switch (which) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: k = Left; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: k = Up; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: k = Right; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: k = Down; break;
+        case SDL_CONTROLLER_BUTTON_A: k = Space; break;
+        case SDL_CONTROLLER_BUTTON_B: k = Escape; break;
+        case SDL_CONTROLLER_BUTTON_START: k = Pause; break;
+        default: return;
+        }
+        it->second.buttons[size_t(k)] = down;
+    }
+
+    void axis(SDL_JoystickID id, Uint8 which, int value)
+    {
+        const auto it = pads.find(id);
+        if (it == pads.end())
+            return;
+        std::array<bool, 4>& st = it->second.stick;
+        if (which == SDL_CONTROLLER_AXIS_LEFTX) {
+            st[Left] = stickHeld(st[Left], value, -1);
+            st[Right] = stickHeld(st[Right], value, 1);
+        } else if (which == SDL_CONTROLLER_AXIS_LEFTY) {
+            st[Up] = stickHeld(st[Up], value, -1);
+            st[Down] = stickHeld(st[Down], value, 1);
+        }
+    }
+
+    // Tells the windows of every key whose held state changed since they were last told.
+    void update()
+    {
+        std::array<bool, PadKeyCount> now{};
+        for (const auto& [id, pad] : pads)
+            for (int k = 0; k < PadKeyCount; ++k)
+                now[size_t(k)] = now[size_t(k)] || pad.buttons[size_t(k)] || (k <= Down && pad.stick[size_t(k)]);
+        // Releases before presses, so a stick rolled from one direction to the next ends on the new one.
+        for (bool down : {false, true})
+            for (int k = 0; k < PadKeyCount; ++k)
+                if (now[size_t(k)] != held[size_t(k)] && now[size_t(k)] == down) {
+                    held[size_t(k)] = down;
+                    send(Keys[size_t(k)], down);
+                }
+    }
+
+    // The key goes where a key from the keyboard would: the focus widget of the active window. With no
+    // window of ours active, the pad is not talking to us.
+    static void send(const KeyOut& k, bool down)
+    {
+        QWidget* target = QApplication::focusWidget();
+        if (!target)
+            target = QApplication::activeWindow();
+        if (!target)
+            return;
+        // Posted, not sent: a key that opens a modal dialog must not hold up the pad inside its own poll.
+        QCoreApplication::postEvent(target, new QKeyEvent(down ? QEvent::KeyPress : QEvent::KeyRelease, k.key,
+                                                          Qt::NoModifier, QString::fromLatin1(k.text)));
+    }
+};
+
+Gamepads::Gamepads()
+    : d_(std::make_unique<Impl>())
+{
+    // SDL must leave Ctrl+C and the termination signal to the program, and report pads whatever window
+    // has the focus: which window hears a pad is decided here, by the keyboard focus.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    d_->ready = SDL_Init(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!d_->ready)
+        return;
+    pollTimer_.setHandler([this] { poll(); });
+    pollTimer_.setEnabled(true);
+}
+
+Gamepads::~Gamepads()
+{
+    if (!d_->ready)
+        return;
+    for (auto& [id, pad] : d_->pads)
+        SDL_GameControllerClose(pad.controller);
+    d_->pads.clear();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_Quit();
+}
+
+bool Gamepads::available() const
+{
+    return d_->ready;
+}
+
+int Gamepads::padCount() const
+{
+    return int(d_->pads.size());
+}
+
+void Gamepads::poll()
+{
+    if (!d_->ready)
+        return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_CONTROLLERDEVICEADDED: d_->open(e.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: d_->close(e.cdevice.which); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            d_->button(e.cbutton.which, e.cbutton.button, e.cbutton.state == SDL_PRESSED);
+            break;
+        case SDL_CONTROLLERAXISMOTION: d_->axis(e.caxis.which, e.caxis.axis, e.caxis.value); break;
+        default: continue;
+        }
+        // Every event is passed on at once, so a press and release between two polls still counts.
+        d_->update();
+    }
+    const int interval = d_->pads.empty() ? IdlePollMs : PadPollMs;
+    if (pollTimer_.interval() != interval)
+        pollTimer_.setInterval(interval);
+}
+
+} // namespace platform

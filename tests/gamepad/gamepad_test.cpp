@@ -1,0 +1,357 @@
+// Pads as keys, with SDL's virtual joystick standing in for a real pad: the mapping of buttons, D-pad
+// and stick, the stick's dead zone, pads plugged in and out, keys only for a window of ours that is
+// active, and a whole game started and played from the pad.
+#include "platform/gamepad.h"
+
+#include "common/programvalues.h"
+#include "common/screens.h"
+#include "frontend/frmop.h"
+#include "game/frmmain.h"
+#include "tests/support/testenv.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <memory>
+
+using platform::Gamepads;
+
+namespace {
+
+// A pad made by SDL, with every button and axis a game controller has, so SDL maps it as one.
+class VirtualPad {
+public:
+    VirtualPad()
+    {
+        SDL_VirtualJoystickDesc d{};
+        d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        d.naxes = SDL_CONTROLLER_AXIS_MAX;
+        d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        d.name = "virtual test pad";
+        const int index = SDL_JoystickAttachVirtualEx(&d);
+        joystick_ = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+        id_ = joystick_ ? SDL_JoystickInstanceID(joystick_) : -1;
+    }
+    ~VirtualPad() { unplug(); }
+    bool ok() const { return joystick_ != nullptr; }
+    void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick_, b, down); }
+    void axis(SDL_GameControllerAxis a, int value) { SDL_JoystickSetVirtualAxis(joystick_, a, Sint16(value)); }
+    void unplug()
+    {
+        if (!joystick_)
+            return;
+        SDL_JoystickClose(joystick_);
+        joystick_ = nullptr;
+        for (int i = 0; i < SDL_NumJoysticks(); ++i)
+            if (SDL_JoystickGetDeviceInstanceID(i) == id_)
+                SDL_JoystickDetachVirtual(i);
+    }
+
+private:
+    SDL_Joystick* joystick_ = nullptr;
+    SDL_JoystickID id_ = -1;
+};
+
+// A window that writes down the keys it gets: "+Left" pressed, "-Left" released.
+class KeyLog : public QWidget {
+public:
+    QStringList keys;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override { keys << QLatin1Char('+') + name(e); }
+    void keyReleaseEvent(QKeyEvent* e) override { keys << QLatin1Char('-') + name(e); }
+
+private:
+    static QString name(const QKeyEvent* e)
+    {
+        switch (e->key()) {
+        case Qt::Key_Left: return QStringLiteral("Left");
+        case Qt::Key_Up: return QStringLiteral("Up");
+        case Qt::Key_Right: return QStringLiteral("Right");
+        case Qt::Key_Down: return QStringLiteral("Down");
+        case Qt::Key_Space: return QStringLiteral("Space");
+        case Qt::Key_Escape: return QStringLiteral("Esc");
+        case Qt::Key_P: return QStringLiteral("P");
+        default: return QStringLiteral("?");
+        }
+    }
+};
+
+void activate(QWidget* w)
+{
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+}
+
+class PadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pads.available());
+        log.show();
+        activate(&log);
+        ASSERT_TRUE(pad.ok());
+        settle();
+        ASSERT_EQ(pads.padCount(), 1);
+        log.keys.clear();
+    }
+    // One poll at the pad's pace, and the keys delivered.
+    void settle() { env.clock.advance(Gamepads::IdlePollMs); }
+    void frame() { env.clock.advance(Gamepads::PadPollMs); }
+
+    TestEnv env;
+    Gamepads pads; // after the clock: it polls on it
+    KeyLog log;
+    VirtualPad pad;
+};
+
+TEST_F(PadTest, buttonsAndDPadAreTheKeysTheyStandFor)
+{
+    struct Case {
+        SDL_GameControllerButton button;
+        const char* key;
+    };
+    const Case cases[] = {{SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Left"}, {SDL_CONTROLLER_BUTTON_DPAD_UP, "Up"},
+                          {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Right"}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Down"},
+                          {SDL_CONTROLLER_BUTTON_A, "Space"}, {SDL_CONTROLLER_BUTTON_B, "Esc"},
+                          {SDL_CONTROLLER_BUTTON_START, "P"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        log.keys.clear();
+        pad.button(c.button, true);
+        frame();
+        frame(); // held: no repeats
+        pad.button(c.button, false);
+        frame();
+        EXPECT_EQ(log.keys, QStringList({QStringLiteral("+%1").arg(c.key), QStringLiteral("-%1").arg(c.key)}));
+    }
+    // Buttons of no meaning here stay silent.
+    for (SDL_GameControllerButton b : {SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_BACK,
+                                       SDL_CONTROLLER_BUTTON_LEFTSHOULDER}) {
+        pad.button(b, true);
+        frame();
+        pad.button(b, false);
+        frame();
+    }
+    pad.axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767);
+    frame();
+    EXPECT_EQ(log.keys.size(), 2);
+}
+
+TEST_F(PadTest, aPressAndReleaseBetweenTwoPollsStillCounts)
+{
+    pad.button(SDL_CONTROLLER_BUTTON_A, true);
+    SDL_JoystickUpdate(); // SDL takes the press in before the release
+    pad.button(SDL_CONTROLLER_BUTTON_A, false);
+    frame();
+    EXPECT_EQ(log.keys, QStringList({QStringLiteral("+Space"), QStringLiteral("-Space")}));
+}
+
+TEST_F(PadTest, theStickHasADeadZoneWithHysteresis)
+{
+    struct Step {
+        SDL_GameControllerAxis axis;
+        int value;
+        QStringList keys; // the keys this move gives
+    };
+    const auto x = SDL_CONTROLLER_AXIS_LEFTX, y = SDL_CONTROLLER_AXIS_LEFTY;
+    const Step steps[] = {
+        {x, 16000, {}},                       // not half way yet
+        {x, 16384, {"+Right"}},               // half way
+        {x, 12000, {}},                       // eased back, but not to the release line
+        {x, 10923, {"-Right"}},               // a third: let go
+        {x, 14000, {}},                       // between the lines, coming from let go: nothing
+        {x, -32768, {"+Left"}},               // all the way the other way
+        {x, 32767, {"-Left", "+Right"}},      // flicked across: the old released first
+        {y, -20000, {"+Up"}},                 // diagonal: both directions held, as two keys would be
+        {x, 0, {"-Right"}},
+        {y, 32767, {"-Up", "+Down"}},
+        {y, 0, {"-Down"}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.value);
+        log.keys.clear();
+        pad.axis(s.axis, s.value);
+        frame();
+        EXPECT_EQ(log.keys, s.keys);
+    }
+}
+
+TEST_F(PadTest, stickAndDPadOnOneDirectionAreOneHeldKey)
+{
+    pad.button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    frame();
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 30000);
+    frame();
+    pad.button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+    frame();
+    EXPECT_EQ(log.keys, QStringList({QStringLiteral("+Right")}));
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    frame();
+    EXPECT_EQ(log.keys, QStringList({QStringLiteral("+Right"), QStringLiteral("-Right")}));
+}
+
+TEST_F(PadTest, unpluggingAPadLetsGoOfItsKeysAndPollingSlowsDown)
+{
+    pad.button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    frame();
+    pad.button(SDL_CONTROLLER_BUTTON_A, true);
+    frame();
+    pad.unplug();
+    frame();
+    EXPECT_EQ(pads.padCount(), 0);
+    // SDL lets go of the buttons in an order of its own.
+    QStringList released = log.keys.mid(2);
+    released.sort();
+    EXPECT_EQ(log.keys.mid(0, 2), QStringList({QStringLiteral("+Down"), QStringLiteral("+Space")}));
+    EXPECT_EQ(released, QStringList({QStringLiteral("-Down"), QStringLiteral("-Space")}));
+
+    // Plugged in again: found at the next slow look.
+    VirtualPad again;
+    env.clock.advance(Gamepads::IdlePollMs - 1);
+    EXPECT_EQ(pads.padCount(), 0);
+    env.clock.advance(1);
+    EXPECT_EQ(pads.padCount(), 1);
+    again.button(SDL_CONTROLLER_BUTTON_START, true);
+    frame();
+    EXPECT_EQ(log.keys.last(), QStringLiteral("+P"));
+}
+
+TEST_F(PadTest, twoPadsAreHeardBothAndOneUnpluggedLeavesTheOther)
+{
+    VirtualPad second;
+    settle();
+    ASSERT_EQ(pads.padCount(), 2);
+    second.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    pad.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    frame();
+    second.unplug();
+    frame();
+    EXPECT_EQ(log.keys, QStringList({QStringLiteral("+Left")})); // the first pad still holds it
+    EXPECT_EQ(pads.padCount(), 1);
+}
+
+TEST_F(PadTest, noKeysWhileNoWindowOfOursIsActive)
+{
+    QApplication::setActiveWindow(nullptr);
+    log.clearFocus();
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    pad.button(SDL_CONTROLLER_BUTTON_A, true);
+    frame();
+    EXPECT_TRUE(log.keys.isEmpty());
+    activate(&log);
+    pad.button(SDL_CONTROLLER_BUTTON_A, false);
+    frame();
+    EXPECT_EQ(log.keys, QStringList({QStringLiteral("-Space")})); // a release of nothing, as from a keyboard
+}
+
+// --- A game from the pad ---
+
+class PadGame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        screens::handlers() = {};
+        screens::handlers().showPlay = [this] {
+            play = std::make_unique<game::FrmMain>();
+            play->load();
+            play->show();
+            activate(play.get());
+        };
+        title = std::make_unique<FrmOP>();
+        title->load();
+        title->show();
+        activate(title.get());
+    }
+    void TearDown() override
+    {
+        play.reset();
+        title.reset();
+        screens::handlers() = {};
+    }
+    void tap(SDL_GameControllerButton b)
+    {
+        pad.button(b, true);
+        env.clock.advance(Gamepads::PadPollMs);
+        pad.button(b, false);
+        env.clock.advance(Gamepads::PadPollMs);
+    }
+    game::PlayState& s() { return play->state(); }
+
+    TestEnv env;
+    Gamepads pads;
+    VirtualPad pad;
+    std::unique_ptr<FrmOP> title;
+    std::unique_ptr<game::FrmMain> play;
+};
+
+TEST_F(PadGame, aPadChoosesStartWalksTheHeroBurstsTheFireAndPauses)
+{
+    ASSERT_TRUE(pad.ok());
+    env.clock.advance(Gamepads::IdlePollMs);
+    ASSERT_EQ(pads.padCount(), 1);
+
+    // The title: down and up again on the D-pad, then A on START.
+    tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(title->state().MenuIndex, 1);
+    tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    EXPECT_EQ(title->state().MenuIndex, 0);
+    ASSERT_FALSE(play);
+    tap(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(play);
+    EXPECT_EQ(programValues().StartStage, 1);
+    EXPECT_FALSE(title->isVisible());
+    ASSERT_TRUE(env.clock.runUntil([&] { return play->playing(); }, 10000));
+    s().GodMode = true; // the stage's enemies are not part of this test
+
+    // Walks the first open way from the start, on the stick, held for five ticks.
+    struct Way {
+        SDL_GameControllerAxis axis;
+        int value, dx, dy;
+    };
+    const Way ways[] = {{SDL_CONTROLLER_AXIS_LEFTX, 32767, 1, 0}, {SDL_CONTROLLER_AXIS_LEFTX, -32768, -1, 0},
+                        {SDL_CONTROLLER_AXIS_LEFTY, 32767, 0, 1}, {SDL_CONTROLLER_AXIS_LEFTY, -32768, 0, -1}};
+    const Way* way = nullptr;
+    for (const Way& w : ways)
+        if (!way && s().field.MoveOK(int16_t(s().HeroX + w.dx), int16_t(s().HeroY + w.dy)))
+            way = &w;
+    ASSERT_NE(way, nullptr);
+    const int x = s().HeroX, y = s().HeroY;
+    pad.axis(way->axis, way->value);
+    env.clock.advance(Gamepads::PadPollMs);
+    env.clock.advance(70);
+    pad.axis(way->axis, 0);
+    env.clock.advance(Gamepads::PadPollMs);
+    EXPECT_EQ(s().HeroDx + s().HeroDy, 0); // let go: he stands
+    EXPECT_TRUE(s().HeroX != x || s().HeroY != y);
+    EXPECT_EQ(s().FireDx, way->dx);
+    EXPECT_EQ(s().FireDy, way->dy);
+
+    // A sends out the spirit fire, A again bursts it.
+    env.sound.played.clear();
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(s().FireOn);
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_FALSE(s().FireOn);
+    EXPECT_EQ(env.sound.played.mid(0, 2), QStringList({QStringLiteral("show.wav"), QStringLiteral("beep0.wav")}));
+
+    // Start pauses and resumes; so does B, as Esc.
+    for (SDL_GameControllerButton b : {SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_B}) {
+        tap(b);
+        EXPECT_TRUE(play->paused());
+        EXPECT_EQ(play->LbCenter->text(), QStringLiteral("PAUSE"));
+        const int16_t count = s().TickCount;
+        env.clock.advance(5000);
+        EXPECT_EQ(s().TickCount, count);
+        tap(b);
+        EXPECT_FALSE(play->paused());
+        EXPECT_TRUE(play->playing());
+    }
+}
+
+} // namespace
