@@ -1,7 +1,9 @@
 #include "surfacewidget.h"
 
+#include <QGraphicsProxyWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace platform {
 
@@ -11,7 +13,14 @@ SurfaceWidget::SurfaceWidget(Surface& surface, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     resize(surface.width(), surface.height());
-    surface_.setRefreshListener([this] { repaint(); });
+    surface_.setRefreshListener([this] {
+        // A window shown through the full-screen host has no screen of its own to paint on at once; the
+        // host draws it on the next pass of the event loop.
+        if (window()->graphicsProxyWidget())
+            update();
+        else
+            repaint();
+    });
 }
 
 SurfaceWidget::~SurfaceWidget()
@@ -30,9 +39,11 @@ void SurfaceWidget::paintEvent(QPaintEvent*)
     p.drawImage(QRect(0, 0, surface_.width(), surface_.height()), surface_.image());
 }
 
+// On a scaled screen the pointer lies between surface pixels; it means the pixel it is over, so cells
+// keep their meaning at every scale.
 static MouseInput toInput(QMouseEvent* e)
 {
-    return {e->position().x(), e->position().y(), e->button(), e->buttons()};
+    return {std::floor(e->position().x()), std::floor(e->position().y()), e->button(), e->buttons()};
 }
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* e)
