@@ -73,8 +73,13 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
     ParsedCommandLine result;
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("ruzoクロネム"));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    // Our own help and version options: Qt's help would also offer its own options, which the game refuses.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("この説明を出して終わります。"));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("版を出して終わります。"));
+    parser.addOption(help);
+    parser.addOption(version);
     const std::vector<OptionRow> table = optionTable();
     for (const OptionRow& row : table)
         parser.addOption(row.option);
@@ -97,7 +102,10 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
         return fail(QStringLiteral("余分な引数です: %1").arg(parser.positionalArguments().first()));
     if (parser.isSet(help)) {
         result.outcome = ParsedCommandLine::Outcome::Help;
-        result.text = parser.helpText();
+        // Parsed before the application object exists, Qt's usage line would have no program name.
+        QString text = parser.helpText();
+        text = QStringLiteral("使い方: kuronemu [オプション]") + text.mid(text.indexOf(QLatin1Char('\n')));
+        result.text = text.replace(QStringLiteral("Options:"), QStringLiteral("オプション:"));
         return result;
     }
     if (parser.isSet(version)) {

@@ -73,6 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{args({"stage.dat"}), Outcome::Error, 0, false, {}, false, QStringLiteral("stage.dat")},
         Case{args({"--fullscreen", "--bogus"}), Outcome::Error, 0, false, {}, false, QStringLiteral("--bogus")},
         Case{args({"--help"}), Outcome::Help, 0, false, {}, false, QStringLiteral("--data-dir <DIR>")},
+        Case{args({"--help"}), Outcome::Help, 0, false, {}, false, QStringLiteral("使い方: kuronemu [オプション]\n")},
+        Case{args({"--help-all"}), Outcome::Error, 0, false, {}, false, QStringLiteral("--help-all")},
+        Case{args({"-v"}), Outcome::Version, 0, false, {}, false, programVersion()},
         Case{args({"-h"}), Outcome::Help, 0, false, {}, false, QStringLiteral("--scale <N>")},
         Case{args({"--version"}), Outcome::Version, 0, false, {}, false, programVersion()},
         Case{args({"--help", "--bogus"}), Outcome::Error, 0, false, {}, false, QStringLiteral("--bogus")}));

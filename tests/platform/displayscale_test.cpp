@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -218,6 +219,54 @@ TEST(FullScreenHost, aWindowThatHidesItselfIsGivenBack)
     EXPECT_TRUE(window.isHidden());
     window.show(); // an ordinary window again
     EXPECT_EQ(window.graphicsProxyWidget(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+QImage picture(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    return img;
+}
+
+TEST(ChangedArea, isTheTilesThatDiffer)
+{
+    const QImage before = picture(481, 369);
+    EXPECT_TRUE(changedArea(before, before).isEmpty());
+
+    QImage after = before;
+    after.setPixel(20, 40, qRgb(1, 0, 0));   // in the tile at (16, 32)
+    after.setPixel(480, 368, qRgb(0, 0, 1)); // the last, partial tile
+    const QRegion changed = changedArea(before, after);
+    EXPECT_EQ(changed, QRegion(QRect(16, 32, 16, 16)) + QRegion(QRect(480, 368, 1, 1)));
+
+    EXPECT_EQ(changedArea(picture(10, 10), after), QRegion(after.rect())); // another size: all of it
+}
+
+// A refresh repaints what changed; a pixel an expose showed early and that then changes back is still
+// put right by the next refresh.
+TEST(SurfaceWidget, showsEveryRefreshWhateverWasPaintedBetween)
+{
+    Surface s(64, 48);
+    SurfaceWidget w(s);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    // What the window system holds, not a fresh rendering of the widget.
+    auto shownAt = [&](int x, int y) { return w.screen()->grabWindow(w.winId()).toImage().pixel(x, y) & 0xffffff; };
+
+    s.refresh();
+    s.setPixel(5, 5, qRgb(255, 0, 0));
+    s.refresh();
+    EXPECT_EQ(shownAt(5, 5), 0xff0000u);
+    s.setPixel(40, 30, qRgb(0, 255, 0));
+    w.repaint(); // an expose shows the green pixel before its refresh
+    s.setPixel(40, 30, qRgb(0, 0, 0));
+    s.refresh();
+    EXPECT_EQ(shownAt(40, 30), 0u);
+    EXPECT_EQ(shownAt(5, 5), 0xff0000u);
 }
 
 } // namespace
