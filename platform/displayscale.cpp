@@ -63,6 +63,16 @@ int displayScale()
     return std::max(1, qRound(qApp ? qApp->devicePixelRatio() : 1.0));
 }
 
+QPixmap pixmapForScreen(const QImage& picture)
+{
+    const int k = displayScale();
+    if (k == 1 || picture.isNull())
+        return QPixmap::fromImage(picture);
+    QPixmap p = QPixmap::fromImage(picture.scaled(picture.size() * k, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    p.setDevicePixelRatio(k);
+    return p;
+}
+
 int rememberedDisplayScale()
 {
     bool ok = false;

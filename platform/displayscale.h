@@ -3,6 +3,7 @@
 // application object exists: positions and sizes exactly, text drawn at the larger size, and pictures
 // with hard pixels as long as nothing draws them with smooth sampling.
 
+#include <QPixmap>
 #include <QSize>
 
 namespace platform {
@@ -24,6 +25,10 @@ void requestDisplayScale(int k);
 
 // The factor the running application shows its windows at.
 int displayScale();
+
+// A picture for a label: enlarged to the display scale with hard pixels beforehand, since a label would
+// enlarge it with smooth sampling.
+QPixmap pixmapForScreen(const QImage& picture);
 
 // The factor the player chose with --scale, 0 when none is remembered. Kept in the desktop's settings.
 int rememberedDisplayScale();
