@@ -85,29 +85,32 @@ void SurfaceWidget::paintEvent(QPaintEvent* e)
         p.drawImage(r, surface_.image(), r);
 }
 
-// On a scaled screen the pointer lies between surface pixels; it means the pixel it is over, so cells
-// keep their meaning at every scale.
-static MouseInput toInput(QMouseEvent* e)
+// On a scaled screen the pointer lies between surface pixels, at a fraction of one: it means the pixel it
+// is over, so cells keep their meaning at every scale. Unscaled, positions go on as they come.
+static MouseInput toInput(const QWidget* w, QMouseEvent* e)
 {
-    return {std::floor(e->position().x()), std::floor(e->position().y()), e->button(), e->buttons()};
+    const QPointF at = e->position();
+    if (w->devicePixelRatio() > 1)
+        return {std::floor(at.x()), std::floor(at.y()), e->button(), e->buttons()};
+    return {at.x(), at.y(), e->button(), e->buttons()};
 }
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* e)
 {
     if (onMouseDown)
-        onMouseDown(toInput(e));
+        onMouseDown(toInput(this, e));
 }
 
 void SurfaceWidget::mouseMoveEvent(QMouseEvent* e)
 {
     if (onMouseMove)
-        onMouseMove(toInput(e));
+        onMouseMove(toInput(this, e));
 }
 
 void SurfaceWidget::mouseReleaseEvent(QMouseEvent* e)
 {
     if (onMouseUp)
-        onMouseUp(toInput(e));
+        onMouseUp(toInput(this, e));
 }
 
 } // namespace platform

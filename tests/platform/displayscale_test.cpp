@@ -51,14 +51,16 @@ struct PointerCase {
     double x, y;
 };
 
-class SurfacePointer : public ::testing::TestWithParam<PointerCase> {};
+class ScaledScreen_SurfacePointer : public ::testing::TestWithParam<PointerCase> {};
 
 // At 3x, device pixel 47 is two thirds into surface pixel 15: it must not round to 16, or the editor would
-// paint the next cell at its edge.
-TEST_P(SurfacePointer, meansTheSurfacePixelItIsOver)
+// paint the next cell at its edge. Runs in test_platform_scaled, with Qt's scale factor at 3.
+TEST_P(ScaledScreen_SurfacePointer, meansTheSurfacePixelItIsOver)
 {
     Surface s(64, 64);
     SurfaceWidget w(s);
+    if (w.devicePixelRatio() == 1)
+        GTEST_SKIP() << "runs with QT_SCALE_FACTOR set";
     MouseInput seen;
     w.onMouseMove = [&](const MouseInput& in) { seen = in; };
     QMouseEvent e(QEvent::MouseMove, GetParam().at, w.mapToGlobal(GetParam().at), Qt::NoButton, Qt::NoButton,
@@ -68,7 +70,7 @@ TEST_P(SurfacePointer, meansTheSurfacePixelItIsOver)
     EXPECT_EQ(seen.y, GetParam().y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SurfacePointer,
+INSTANTIATE_TEST_SUITE_P(ScaledScreen, ScaledScreen_SurfacePointer,
                          ::testing::Values(PointerCase{{15.0, 16.0}, 15, 16}, PointerCase{{47 / 3.0, 48 / 3.0}, 15, 16},
                                            PointerCase{{15.99, 31.5}, 15, 31},
                                            PointerCase{{-1 / 3.0, -2.0}, -1, -2}, // outside while a button is held
