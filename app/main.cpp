@@ -2,36 +2,98 @@
 #include "replaymode.h"
 #include "windows.h"
 
+#include "fullscreenswitch.h"
+#include "options.h"
+
 #include "common/screens.h"
+#include "platform/datadiroption.h"
 #include "platform/dialogs.h"
 #include "platform/gamepad.h"
+#include "platform/displayscale.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/ui.h"
 #include "stagefiles/stagefiles.h"
 
+#include "frontend/frmop.h"
+#include "game/frmmain.h"
+
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
+
+namespace {
+
+QStringList argumentsOf(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+
+// The scale must be known before the application object exists: the player's --scale, else the one
+// remembered from an earlier --scale, else the largest at which the play window (9270 × 6255 twips
+// outside) takes at most 85 % of the screen's free area.
+void chooseDisplayScale(const StartOptions& options, int& argc, char** argv)
+{
+    if (options.scale > 0)
+        platform::rememberDisplayScale(options.scale);
+    else if (options.forgetScale)
+        platform::rememberDisplayScale(0);
+    int k = options.scale > 0 ? options.scale : platform::rememberedDisplayScale();
+    if (k == 0) {
+        const QSize playWindow(9270 / platform::TwipsPerPixel, 6255 / platform::TwipsPerPixel);
+        k = platform::fittingScale(playWindow, platform::measureAvailableScreen(argc, argv),
+                                   platform::DefaultScreenShare);
+    }
+    platform::requestDisplayScale(k);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    const ParsedCommandLine commandLine = parseCommandLine(argumentsOf(argc, argv));
+    switch (commandLine.outcome) {
+    case ParsedCommandLine::Outcome::Run:
+        break;
+    case ParsedCommandLine::Outcome::Help:
+    case ParsedCommandLine::Outcome::Version:
+        std::fputs(commandLine.text.toLocal8Bit().constData(), stdout);
+        return 0;
+    case ParsedCommandLine::Outcome::Error:
+        std::fputs(commandLine.text.toLocal8Bit().constData(), stderr);
+        return CommandLineErrorExitCode;
+    }
+    const StartOptions& options = commandLine.options;
     // A recording checked without windows needs no display.
-    for (int i = 1; i < argc; ++i)
-        if (qstrcmp(argv[i], "--verify-replay") == 0 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!options.verifyReplayFile.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    else
+        chooseDisplayScale(options, argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kuronemu"));
     QApplication::setOrganizationName(QStringLiteral("kuronemu"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kuronemu.Kuronemu"));
     platform::installFontSubstitutions();
     platform::rnd().seedFromTimeOfDay();
-    const QStringList args = QApplication::arguments();
-    for (const QString& option : {QStringLiteral("--verify-replay"), QStringLiteral("--replay")}) {
-        const int at = int(args.indexOf(option));
-        if (at > 0 && at + 1 < args.size())
-            return option == QStringLiteral("--replay") ? watchReplayFile(args[at + 1]) : verifyReplayFile(args[at + 1]);
+    if (!options.verifyReplayFile.isEmpty())
+        return verifyReplayFile(options.verifyReplayFile);
+    if (!options.replayFile.isEmpty())
+        return watchReplayFile(options.replayFile);
+    if (!options.dataDir.isEmpty()) {
+        const QString refused =
+            platform::useDataDirOption(options.dataDir, {stagefiles::MapFileName, stagefiles::RosterFileName});
+        if (!refused.isEmpty()) {
+            std::fputs(QStringLiteral("kuronemu: %1\n").arg(refused).toLocal8Bit().constData(), stderr);
+            return CommandLineErrorExitCode;
+        }
     }
-    const QString problem = platform::chooseDataDir({stagefiles::MapFileName, stagefiles::RosterFileName});
+    const QString problem = !options.dataDir.isEmpty()
+                                ? QString()
+                                : platform::chooseDataDir({stagefiles::MapFileName, stagefiles::RosterFileName});
     if (fileReportRequested())
         return reportFiles(problem, {stagefiles::MapFileName, stagefiles::RosterFileName});
     if (!problem.isEmpty())
@@ -43,6 +105,9 @@ int main(int argc, char** argv)
     // Pads drive every window as keys; without SDL's game controllers the keyboard alone does.
     platform::Gamepads pads;
     wireScreens();
+    installFullScreenSwitch(
+        [](const QWidget* w) { return qobject_cast<const FrmOP*>(w) || qobject_cast<const game::FrmMain*>(w); },
+        options.fullscreen);
     screens::showTitle();
     return app.exec();
 }

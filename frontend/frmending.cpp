@@ -29,7 +29,6 @@ FrmEnding::FrmEnding(QWidget* parent)
     Image2 = new QLabel(this);
     Image2->setGeometry(-8, 112, 585, 273);
     Image2->setPixmap(frontend::picture(QStringLiteral("ending.png"), 585, 273));
-    Image2->setScaledContents(true);
     Image2->installEventFilter(this);
     Lb = platform::makeLabel(this, QString(), QRect(24, 216, 545, 129), platform::makeFont(platform::font::Brush, 20.25),
                              Red, QColor(), Qt::AlignLeft, true);

@@ -248,7 +248,7 @@ void FrmOP::paintEvent(QPaintEvent* e)
         p.fillRect(r, Qt::black);
     else
         p.drawPixmap(r, scaledBackground_, r);
-    const QRect logoRect(QPoint(112, 72), logo_.size());
+    const QRect logoRect(QPoint(112, 72), logo_.deviceIndependentSize().toSize());
     if (logoRect.intersects(r))
         p.drawPixmap(logoRect.topLeft(), logo_);
 }

@@ -24,7 +24,6 @@ FrmStory::FrmStory(QWidget* parent)
     Image1 = new QLabel(this);
     Image1->setGeometry(32, 8, 385, 169);
     Image1->setPixmap(frontend::picture(QStringLiteral("story.png"), 385, 169));
-    Image1->setScaledContents(true);
     Lb = platform::makeLabel(this, QString(), QRect(8, 175, 433, 81), platform::makeFont(platform::font::Brush, 20.25),
                              Red, Qt::black, Qt::AlignLeft, true);
     Lb->installEventFilter(this);

@@ -1,5 +1,6 @@
 #include "windowkit.h"
 
+#include "platform/displayscale.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 
@@ -37,7 +38,7 @@ void setBlackBackground(QWidget* w)
 
 QPixmap picture(const QString& name, int width, int height)
 {
-    return QPixmap::fromImage(platform::loadPicture(name, width, height).image());
+    return platform::pixmapForScreen(platform::loadPicture(name, width, height).image());
 }
 
 namespace {

@@ -1,7 +1,12 @@
 #include "surfacewidget.h"
 
+#include <QGraphicsProxyWidget>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace platform {
 
@@ -11,7 +16,7 @@ SurfaceWidget::SurfaceWidget(Surface& surface, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     resize(surface.width(), surface.height());
-    surface_.setRefreshListener([this] { repaint(); });
+    surface_.setRefreshListener([this] { showRefresh(); });
 }
 
 SurfaceWidget::~SurfaceWidget()
@@ -21,36 +26,91 @@ SurfaceWidget::~SurfaceWidget()
         surface_.setRefreshListener({});
 }
 
-void SurfaceWidget::paintEvent(QPaintEvent*)
+QRegion changedArea(const QImage& before, const QImage& after)
+{
+    if (before.size() != after.size() || before.format() != after.format() || after.depth() != 32)
+        return QRegion(after.rect());
+    constexpr int Tile = 16;
+    QRegion changed;
+    for (int ty = 0; ty < after.height(); ty += Tile) {
+        const int rows = std::min(Tile, after.height() - ty);
+        for (int tx = 0; tx < after.width(); tx += Tile) {
+            const int cols = std::min(Tile, after.width() - tx);
+            for (int y = ty; y < ty + rows; ++y) {
+                const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y)) + tx;
+                const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y)) + tx;
+                if (std::memcmp(a, b, sizeof(QRgb) * cols) != 0) {
+                    changed += QRect(tx, ty, cols, rows);
+                    break;
+                }
+            }
+        }
+    }
+    return changed;
+}
+
+void SurfaceWidget::showRefresh()
+{
+    if (!isVisible()) {
+        wholeNext_ = true; // shown later by an expose, when the surface may have changed again
+        return;
+    }
+    const QImage& now = surface_.image();
+    const QRegion changed = wholeNext_ ? QRegion(rect()) : changedArea(shown_, now);
+    shown_ = now; // shared until the surface draws again
+    wholeNext_ = false;
+    if (changed.isEmpty())
+        return;
+    ownPaint_ = true;
+    // A window shown through the full-screen host has no screen of its own to paint on at once; the
+    // host draws it on the next pass of the event loop.
+    if (window()->graphicsProxyWidget()) {
+        update(changed);
+        return;
+    }
+    repaint(changed);
+    ownPaint_ = false;
+}
+
+void SurfaceWidget::paintEvent(QPaintEvent* e)
 {
     if (surfaceAlive_.expired())
         return;
+    if (!ownPaint_)
+        wholeNext_ = true;
+    ownPaint_ = false;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(QRect(0, 0, surface_.width(), surface_.height()), surface_.image());
+    for (const QRect& r : e->region())
+        p.drawImage(r, surface_.image(), r);
 }
 
-static MouseInput toInput(QMouseEvent* e)
+// On a scaled screen the pointer lies between surface pixels, at a fraction of one: it means the pixel it
+// is over, so cells keep their meaning at every scale. Unscaled, positions go on as they come.
+static MouseInput toInput(const QWidget* w, QMouseEvent* e)
 {
-    return {e->position().x(), e->position().y(), e->button(), e->buttons()};
+    const QPointF at = e->position();
+    if (w->devicePixelRatio() > 1)
+        return {std::floor(at.x()), std::floor(at.y()), e->button(), e->buttons()};
+    return {at.x(), at.y(), e->button(), e->buttons()};
 }
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* e)
 {
     if (onMouseDown)
-        onMouseDown(toInput(e));
+        onMouseDown(toInput(this, e));
 }
 
 void SurfaceWidget::mouseMoveEvent(QMouseEvent* e)
 {
     if (onMouseMove)
-        onMouseMove(toInput(e));
+        onMouseMove(toInput(this, e));
 }
 
 void SurfaceWidget::mouseReleaseEvent(QMouseEvent* e)
 {
     if (onMouseUp)
-        onMouseUp(toInput(e));
+        onMouseUp(toInput(this, e));
 }
 
 } // namespace platform

@@ -5,11 +5,15 @@
 
 #include "surface.h"
 
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 namespace platform {
+
+// The parts of after that differ from before, in whole tiles; all of after when the sizes or formats differ.
+QRegion changedArea(const QImage& before, const QImage& after);
 
 struct MouseInput {
     double x = 0, y = 0;    // position on the surface in pixels
@@ -33,8 +37,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
+    void showRefresh();
+
     Surface& surface_;
     std::weak_ptr<const bool> surfaceAlive_;
+    // What the last refresh showed: a refresh repaints only what changed since, which on a scaled screen
+    // is most of the cost of a frame. A paint the widget did not ask for (an expose) shows newer pixels,
+    // so the next refresh then repaints everything.
+    QImage shown_;
+    bool wholeNext_ = true;
+    bool ownPaint_ = false;
 };
 
 } // namespace platform

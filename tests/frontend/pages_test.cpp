@@ -191,3 +191,28 @@ TEST(HowToPlay, anyKeyClosesItAndItIsCentredOverTheTitle)
     QTest::keyClick(&help, Qt::Key_Control);
     EXPECT_FALSE(help.isVisible());
 }
+
+// Run once more with Qt's scale factor at 3 (the ctest entry test_frontend_scaled), as the program runs on
+// a large screen: the story's and the ending's pictures keep hard pixels, each pixel a 3 x 3 block of the
+// same colour, never a blend of its neighbours.
+TEST(ScaledScreen, pagePicturesKeepHardPixels)
+{
+    TestEnv env;
+    FrmStory story;
+    FrmEnding ending;
+    if (story.devicePixelRatio() == 1)
+        GTEST_SKIP() << "runs with QT_SCALE_FACTOR set";
+    const int k = qRound(story.devicePixelRatio());
+    const std::pair<QLabel*, QImage> pictures[] = {
+        {story.picture(), platform::loadPicture(QStringLiteral("story.png"), 385, 169).image()},
+        {ending.picture(), platform::loadPicture(QStringLiteral("ending.png"), 585, 273).image()},
+    };
+    for (const auto& [label, source] : pictures) {
+        QImage shown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        shown.setDevicePixelRatio(1);
+        const QImage expected = source.convertToFormat(QImage::Format_RGB32)
+                                    .scaled(source.size() * k, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        EXPECT_EQ(shown.size(), expected.size());
+        EXPECT_TRUE(shown == expected);
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The command line. Every option the program takes is one row of the option table in options.cpp;
+// parsing never touches the screen or the files, so a table of argument lists tests it.
+
+#include <QString>
+#include <QStringList>
+
+struct StartOptions {
+    int scale = 0;           // 1 to 8; 0 when not given
+    bool forgetScale = false; // "--scale auto": back to the factor that fits the screen
+    bool fullscreen = false;
+    QString dataDir;         // empty when not given
+    QString replayFile;      // --replay: watch this recording
+    QString verifyReplayFile; // --verify-replay: check this recording without windows
+};
+
+struct ParsedCommandLine {
+    enum class Outcome { Run, Help, Version, Error };
+    Outcome outcome = Outcome::Run;
+    StartOptions options;
+    QString text; // help or version text for standard output, or the error message for standard error
+};
+
+// Exit code of a command line the program refuses.
+constexpr int CommandLineErrorExitCode = 2;
+
+// Reads the arguments, program name first (as QCoreApplication::arguments gives them).
+ParsedCommandLine parseCommandLine(const QStringList& arguments);
+
+QString programVersion();

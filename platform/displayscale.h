@@ -1,0 +1,37 @@
+#pragma once
+// One whole-number scale for every window. Qt enlarges all windows by the factor given before the
+// application object exists: positions and sizes exactly, text drawn at the larger size, and pictures
+// with hard pixels as long as nothing draws them with smooth sampling.
+
+#include <QPixmap>
+#include <QSize>
+
+namespace platform {
+
+constexpr int MaxDisplayScale = 8;
+// The play window should take at most this share of the screen's free area, each way.
+constexpr double DefaultScreenShare = 0.85;
+
+// The largest whole k ≥ 1 (at most MaxDisplayScale) for which content × k fits in area × share.
+int fittingScale(QSize content, QSize area, double share = 1.0);
+
+// Measures the free area of the primary screen in device pixels with a short-lived application object.
+// Call before the program's own application object exists; empty when there is no screen.
+QSize measureAvailableScreen(int& argc, char** argv);
+
+// Makes the coming application object show everything k times as large, exactly, whatever the desktop's
+// own scaling says. Call before it exists.
+void requestDisplayScale(int k);
+
+// The factor the running application shows its windows at.
+int displayScale();
+
+// A picture for a label: enlarged to the display scale with hard pixels beforehand, since a label would
+// enlarge it with smooth sampling.
+QPixmap pixmapForScreen(const QImage& picture);
+
+// The factor the player chose with --scale, 0 when none is remembered. Kept in the desktop's settings.
+int rememberedDisplayScale();
+void rememberDisplayScale(int k); // 0 forgets the choice
+
+} // namespace platform

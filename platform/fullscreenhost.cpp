@@ -1,0 +1,135 @@
+#include "fullscreenhost.h"
+
+#include "displayscale.h"
+
+#include <QCloseEvent>
+#include <QGraphicsProxyWidget>
+#include <QScreen>
+#include <QTimer>
+#include <cmath>
+
+namespace platform {
+
+FullScreenHost::FullScreenHost()
+{
+    setScene(&scene_);
+    setWindowTitle(QStringLiteral("ruzoクロネム"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setBackgroundBrush(Qt::black);
+    scene_.setBackgroundBrush(Qt::black);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Nearest-neighbour pictures: no smooth sampling, whatever the factor.
+    setRenderHints(QPainter::TextAntialiasing);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+FullScreenHost::~FullScreenHost()
+{
+    release();
+}
+
+void FullScreenHost::enter(QWidget* window)
+{
+    if (!window || window == hosted_)
+        return;
+    release();
+    hosted_ = window;
+    windowPos_ = window->pos();
+    proxy_ = scene_.addWidget(window);
+    // A plain item: the scene would otherwise draw a title bar of its own around a window.
+    proxy_->setWindowFlags(Qt::Widget);
+    proxy_->setPos(0, 0); // the proxy takes the window's place on the desktop; the scene's origin is ours
+    window->installEventFilter(this);
+    if (QScreen* s = window->screen())
+        setGeometry(s->geometry());
+    showFullScreen();
+    fit();
+    raise();
+    activateWindow();
+    setFocus();
+    scene_.setFocusItem(proxy_);
+}
+
+void FullScreenHost::leave()
+{
+    QWidget* w = hosted_;
+    release();
+    hide();
+    if (w && !w->isHidden()) {
+        // The window was showing inside the host; show it again on the desktop where it was.
+        w->hide();
+        w->move(windowPos_);
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+void FullScreenHost::release()
+{
+    if (!proxy_)
+        return;
+    if (hosted_)
+        hosted_->removeEventFilter(this);
+    proxy_->setWidget(nullptr);
+    scene_.removeItem(proxy_);
+    delete proxy_;
+    proxy_ = nullptr;
+    hosted_ = nullptr;
+}
+
+void FullScreenHost::fit()
+{
+    if (!proxy_ || !hosted_)
+        return;
+    const int n = displayScale();
+    const QSize content = hosted_->size();
+    const QSize screenDevice = size() * n;
+    factor_ = std::max(n, fittingScale(content, screenDevice));
+    const double s = double(factor_) / n;
+    setTransform(QTransform::fromScale(s, s));
+    // Whole device pixels around the content, so every window pixel covers exactly factor² of them.
+    const int left = (screenDevice.width() - content.width() * factor_) / 2;
+    const int top = (screenDevice.height() - content.height() * factor_) / 2;
+    setSceneRect(QRectF(-double(left) / factor_, -double(top) / factor_, double(width()) / s, double(height()) / s));
+}
+
+void FullScreenHost::resizeEvent(QResizeEvent* e)
+{
+    QGraphicsView::resizeEvent(e);
+    fit();
+}
+
+void FullScreenHost::closeEvent(QCloseEvent* e)
+{
+    // Closing the full screen closes the window it shows, as the window's own close would.
+    e->ignore();
+    if (hosted_)
+        hosted_->close();
+    else
+        hide();
+}
+
+bool FullScreenHost::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == hosted_ && e->type() == QEvent::Hide) {
+        // A hand-over: the window closed itself. Give it back once its hide is done.
+        QPointer<QWidget> w = hosted_.data();
+        QTimer::singleShot(0, this, [this, w] {
+            if (!w || w != hosted_ || !w->isHidden())
+                return;
+            release();
+            w->move(windowPos_);
+            if (onHostedHidden)
+                onHostedHidden(w);
+            if (!hosted_)
+                hide();
+        });
+    }
+    return QGraphicsView::eventFilter(watched, e);
+}
+
+} // namespace platform

@@ -1,0 +1,274 @@
+#include "platform/datadiroption.h"
+#include "platform/displayscale.h"
+#include "platform/fullscreenhost.h"
+#include "platform/paths.h"
+#include "platform/surfacewidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+struct FitCase {
+    QSize content, area;
+    double share;
+    int expected;
+};
+
+class FittingScale : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FittingScale, isTheLargestWholeFactorThatFits)
+{
+    const FitCase& c = GetParam();
+    EXPECT_EQ(fittingScale(c.content, c.area, c.share), c.expected);
+}
+
+// The play window is 618 × 417 outside its frame.
+INSTANTIATE_TEST_SUITE_P(
+    Table, FittingScale,
+    ::testing::Values(FitCase{{618, 417}, {1920, 1040}, 0.85, 2}, // a full-HD desktop with a panel
+                      FitCase{{618, 417}, {2560, 1400}, 0.85, 2}, // height decides: 1190 / 417
+                      FitCase{{618, 417}, {3840, 2100}, 0.85, 4},
+                      FitCase{{618, 417}, {1024, 700}, 0.85, 1},  // too small even once: still 1
+                      FitCase{{618, 417}, {400, 300}, 0.85, 1},
+                      FitCase{{618, 417}, {618 * 3, 417 * 3}, 1.0, 3}, // exactly three times: fits
+                      FitCase{{618, 417}, {618 * 3 - 1, 417 * 3}, 1.0, 2},
+                      FitCase{{100, 50}, {100000, 100000}, 1.0, MaxDisplayScale},
+                      FitCase{{618, 417}, {}, 0.85, 1}, // no screen
+                      FitCase{{}, {1920, 1080}, 0.85, 1}));
+
+struct PointerCase {
+    QPointF at;
+    double x, y;
+};
+
+class ScaledScreen_SurfacePointer : public ::testing::TestWithParam<PointerCase> {};
+
+// At 3x, device pixel 47 is two thirds into surface pixel 15: it must not round to 16, or the editor would
+// paint the next cell at its edge. Runs in test_platform_scaled, with Qt's scale factor at 3.
+TEST_P(ScaledScreen_SurfacePointer, meansTheSurfacePixelItIsOver)
+{
+    Surface s(64, 64);
+    SurfaceWidget w(s);
+    if (w.devicePixelRatio() == 1)
+        GTEST_SKIP() << "runs with QT_SCALE_FACTOR set";
+    MouseInput seen;
+    w.onMouseMove = [&](const MouseInput& in) { seen = in; };
+    QMouseEvent e(QEvent::MouseMove, GetParam().at, w.mapToGlobal(GetParam().at), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+    EXPECT_EQ(seen.x, GetParam().x);
+    EXPECT_EQ(seen.y, GetParam().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScaledScreen, ScaledScreen_SurfacePointer,
+                         ::testing::Values(PointerCase{{15.0, 16.0}, 15, 16}, PointerCase{{47 / 3.0, 48 / 3.0}, 15, 16},
+                                           PointerCase{{15.99, 31.5}, 15, 31},
+                                           PointerCase{{-1 / 3.0, -2.0}, -1, -2}, // outside while a button is held
+                                           PointerCase{{63.75, 0.25}, 63, 0}));
+
+TEST(DisplayScale, choiceIsRememberedUntilForgotten)
+{
+    QTemporaryDir config;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    EXPECT_EQ(rememberedDisplayScale(), 0);
+    rememberDisplayScale(3);
+    EXPECT_EQ(rememberedDisplayScale(), 3);
+    rememberDisplayScale(0);
+    EXPECT_EQ(rememberedDisplayScale(), 0);
+
+    // A hand-edited settings file with a value out of range counts as no choice.
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "kuronemu", "kuronemu").setValue("display/scale", 40);
+    EXPECT_EQ(rememberedDisplayScale(), 0);
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "kuronemu", "kuronemu").setValue("display/scale", "big");
+    EXPECT_EQ(rememberedDisplayScale(), 0);
+}
+
+class DataDirOption : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(shipped.isValid() && root.isValid());
+        for (const char* name : {"map.dat", "roster.dat"}) {
+            QFile f(shipped.filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("shipped ") + name);
+        }
+        oldAssets = assetDir();
+        oldData = dataDir();
+        setAssetDir(shipped.path());
+    }
+    void TearDown() override
+    {
+        setAssetDir(oldAssets);
+        setDataDir(oldData);
+    }
+    static QByteArray contents(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    const QStringList files{QStringLiteral("map.dat"), QStringLiteral("roster.dat")};
+    QTemporaryDir shipped, root;
+    QString oldAssets, oldData;
+};
+
+TEST_F(DataDirOption, makesAMissingFolderAndSeedsIt)
+{
+    const QString dir = root.filePath("a/b c");
+    EXPECT_EQ(useDataDirOption(dir, files), QString());
+    EXPECT_EQ(dataDir(), dir);
+    EXPECT_EQ(contents(dir + "/map.dat"), "shipped map.dat");
+    EXPECT_EQ(contents(dir + "/roster.dat"), "shipped roster.dat");
+    EXPECT_TRUE(QFileInfo(dir + "/map.dat").isWritable());
+}
+
+TEST_F(DataDirOption, keepsThePlayersOwnFiles)
+{
+    const QString dir = root.path();
+    {
+        QFile f(root.filePath("map.dat"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("mine");
+    }
+    EXPECT_EQ(useDataDirOption(dir, files), QString());
+    EXPECT_EQ(contents(dir + "/map.dat"), "mine");
+    EXPECT_EQ(contents(dir + "/roster.dat"), "shipped roster.dat");
+}
+
+TEST_F(DataDirOption, aFolderThatCannotBeMadeLeavesTheDataFolderAlone)
+{
+    {
+        QFile f(root.filePath("plain"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString before = dataDir();
+    const QString message = useDataDirOption(root.filePath("plain/sub"), files);
+    EXPECT_TRUE(message.contains(root.filePath("plain/sub"))) << message.toStdString();
+    EXPECT_EQ(dataDir(), before);
+}
+
+TEST_F(DataDirOption, missingShippedFilesAreReported)
+{
+    setAssetDir(root.filePath("nowhere"));
+    const QString before = dataDir();
+    EXPECT_FALSE(useDataDirOption(root.filePath("d"), files).isEmpty());
+    EXPECT_EQ(dataDir(), before);
+}
+
+// A window of 40 x 30 pixels, its top-left quarter white: full screen shows it in the centre with every pixel
+// a hard block of factor x factor, black around it.
+TEST(FullScreenHost, showsTheWindowCentredInHardBlocksAndGivesItBack)
+{
+    QWidget window;
+    window.setFixedSize(2 * 20, 2 * 15);
+    Surface big(40, 30);
+    big.box(0, 0, 19, 14, qRgb(255, 255, 255), true);
+    auto* view = new SurfaceWidget(big, &window);
+    view->move(0, 0);
+    window.move(33, 44);
+    window.show();
+
+    FullScreenHost host;
+    host.enter(&window);
+    ASSERT_EQ(host.hosted(), &window);
+    const QSize screen = host.size();
+    const int k = host.factor();
+    EXPECT_EQ(k, fittingScale(window.size(), screen));
+    EXPECT_GT(k, 1);
+
+    const QImage shot = host.viewport()->grab().toImage();
+    const int left = (screen.width() - 40 * k) / 2, top = (screen.height() - 30 * k) / 2;
+    auto at = [&](int x, int y) { return QColor(shot.pixel(x, y)).lightness(); };
+    EXPECT_EQ(at(left, top), 255);
+    EXPECT_EQ(at(left + 20 * k - 1, top + 15 * k - 1), 255); // last device pixel of the white quarter
+    EXPECT_EQ(at(left + 20 * k, top), 0);
+    EXPECT_EQ(at(left, top + 15 * k), 0);
+    EXPECT_EQ(at(left - 1, top), 0); // black around
+    EXPECT_EQ(at(left + 1, top - 1), 0);
+
+    host.leave();
+    EXPECT_EQ(host.hosted(), nullptr);
+    EXPECT_TRUE(host.isHidden());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.pos(), QPoint(33, 44));
+}
+
+TEST(FullScreenHost, aWindowThatHidesItselfIsGivenBack)
+{
+    QWidget window;
+    window.setFixedSize(60, 40);
+    window.show();
+    FullScreenHost host;
+    QWidget* given = nullptr;
+    host.onHostedHidden = [&](QWidget* w) { given = w; };
+    host.enter(&window);
+    window.close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(given, &window);
+    EXPECT_EQ(host.hosted(), nullptr);
+    EXPECT_TRUE(host.isHidden());
+    EXPECT_TRUE(window.isHidden());
+    window.show(); // an ordinary window again
+    EXPECT_EQ(window.graphicsProxyWidget(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+QImage picture(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    return img;
+}
+
+TEST(ChangedArea, isTheTilesThatDiffer)
+{
+    const QImage before = picture(481, 369);
+    EXPECT_TRUE(changedArea(before, before).isEmpty());
+
+    QImage after = before;
+    after.setPixel(20, 40, qRgb(1, 0, 0));   // in the tile at (16, 32)
+    after.setPixel(480, 368, qRgb(0, 0, 1)); // the last, partial tile
+    const QRegion changed = changedArea(before, after);
+    EXPECT_EQ(changed, QRegion(QRect(16, 32, 16, 16)) + QRegion(QRect(480, 368, 1, 1)));
+
+    EXPECT_EQ(changedArea(picture(10, 10), after), QRegion(after.rect())); // another size: all of it
+}
+
+// A refresh repaints what changed; a pixel an expose showed early and that then changes back is still
+// put right by the next refresh.
+TEST(SurfaceWidget, showsEveryRefreshWhateverWasPaintedBetween)
+{
+    Surface s(64, 48);
+    SurfaceWidget w(s);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    // What the window system holds, not a fresh rendering of the widget.
+    auto shownAt = [&](int x, int y) { return w.screen()->grabWindow(w.winId()).toImage().pixel(x, y) & 0xffffff; };
+
+    s.refresh();
+    s.setPixel(5, 5, qRgb(255, 0, 0));
+    s.refresh();
+    EXPECT_EQ(shownAt(5, 5), 0xff0000u);
+    s.setPixel(40, 30, qRgb(0, 255, 0));
+    w.repaint(); // an expose shows the green pixel before its refresh
+    s.setPixel(40, 30, qRgb(0, 0, 0));
+    s.refresh();
+    EXPECT_EQ(shownAt(40, 30), 0u);
+    EXPECT_EQ(shownAt(5, 5), 0xff0000u);
+}
+
+} // namespace
