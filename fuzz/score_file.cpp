@@ -1,36 +1,24 @@
-// The score file, whatever bytes it holds: read as the screens read it and written back; what was
-// written reads and writes again to the same bytes, and every score survives.
+// The score file's record, whatever bytes it holds: decoded as the screens read it and encoded back;
+// what was encoded decodes and encodes again to the same bytes, and every score survives.
 #include "fuzzsupport.h"
 
-#include "platform/paths.h"
 #include "scores/scorefile.h"
 
-#include <QFile>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::setUpOnce();
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QString path = platform::dataFile(scores::ScoreFileName);
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-            std::abort();
-    }
-    scores::ReadResult how{};
-    const ScoreTable table = scores::readScoreTable(path, &how);
-    if (!scores::writeScoreTable(path, table))
+    const ScoreTable table = scores::decodeScoreTable(bytes);
+    const QByteArray first = scores::encodeScoreTable(table);
+    if (first.size() != scores::ScoreRecordLength)
         std::abort();
-    QFile written(path);
-    if (!written.open(QIODevice::ReadOnly))
-        std::abort();
-    const QByteArray first = written.readAll();
-    const ScoreTable again = scores::readScoreTable(path);
+    const ScoreTable again = scores::decodeScoreTable(first);
     for (int i = 1; i <= 10; ++i)
         if (again.RankScore[i] != table.RankScore[i])
             std::abort();
-    if (first.size() != scores::ScoreRecordLength || scores::encodeScoreTable(again) != first)
+    if (scores::encodeScoreTable(again) != first)
         std::abort();
     return 0;
 }
