@@ -25,7 +25,12 @@ void FrmMain::wireTimers()
         TimerStart.setEnabled(false);
         StageStart();
     });
-    Timer1.setHandler([this] { onTick(); });
+    Timer1.setHandler([this] {
+        if (burst_.running)
+            burst_.tickDue = true;
+        else
+            onTick();
+    });
     Timer2.setHandler([this] {
         if (s_.FadeMode == 1)
             Fader->intick();
@@ -38,12 +43,21 @@ void FrmMain::wireTimers()
         StageDie();
     });
     TimerClear.setHandler([this] {
-        TimerClear.setEnabled(false);
-        Timer1.setInterval(0);
-        StageClear();
+        if (burst_.running)
+            burst_.clearDue = true;
+        else
+            clearNow();
     });
+    blastStep_.setHandler([this] { blastStep_.setEnabled(false); });
     TimerNextStage.setHandler([this] { onTimerNextStage(); });
     TimerGameOver.setHandler([this] { onTimerGameOver(); });
+}
+
+void FrmMain::clearNow()
+{
+    TimerClear.setEnabled(false);
+    Timer1.setInterval(0);
+    StageClear();
 }
 
 void FrmMain::stopAllTimers()
@@ -100,13 +114,24 @@ void FrmMain::refuseStage(const QString& reason)
 {
     platform::dialogs().message(QStringLiteral("ステージ %1 は遊べません。\n%2").arg(s_.Stage).arg(reason),
                                 QString(), false);
-    close();
     // Points already won in this game are not thrown away: they go to the ranking entry, which shows
     // the title when they do not rank.
-    if (s_.Score > 0)
-        screens::rankingEntry(s_.Score);
-    else
-        screens::showTitle();
+    if (s_.Score > 0) {
+        endWithRanking();
+        return;
+    }
+    close();
+    screens::showTitle();
+}
+
+void FrmMain::endWithRanking()
+{
+    // The play screen stays behind the entry's message and name boxes and closes once the next screen
+    // shows, unless something opened it again meanwhile.
+    const unsigned session = session_;
+    screens::rankingEntry(s_.Score);
+    if (session == session_)
+        close();
 }
 
 void FrmMain::StageStart()
@@ -115,9 +140,16 @@ void FrmMain::StageStart()
         refuseStage(QStringLiteral("ステージ番号は１から１００までです。"));
         return;
     }
-    const auto map = stagefiles::readMap(platform::dataFile(stagefiles::MapFileName), s_.Stage);
-    const auto roster = stagefiles::readRoster(platform::dataFile(stagefiles::RosterFileName), s_.Stage);
-    const stagefiles::StageVerdict verdict = stagefiles::checkStage(map, roster);
+    const QString mapPath = platform::dataFile(stagefiles::MapFileName);
+    const QString rosterPath = platform::dataFile(stagefiles::RosterFileName);
+    stagefiles::StageVerdict verdict = stagefiles::checkStageFiles(mapPath, rosterPath, s_.Stage);
+    if (!verdict.playable) {
+        refuseStage(verdict.reason);
+        return;
+    }
+    const auto map = stagefiles::readMap(mapPath, s_.Stage);
+    const auto roster = stagefiles::readRoster(rosterPath, s_.Stage);
+    verdict = stagefiles::checkStage(map, roster);
     if (!verdict.playable) {
         refuseStage(verdict.reason);
         return;
@@ -128,8 +160,7 @@ void FrmMain::StageStart()
     }
 
     InitData(s_, roster);
-    lbstage->setText(stageCaption(s_.Stage, s_.ReverseMode));
-    LbScore->setCaption(QString::number(s_.Score));
+    showStageAndScore();
     update();
     Fader->BuildScrns(int16_t(s_.Stage % 2 + 1));
     showCenter(startMessage(s_.Stage, s_.ReverseMode));
@@ -139,7 +170,7 @@ void FrmMain::StageStart()
 
     MapInit(s_, canvas_, map, [this](int x) {
         playSound(QStringLiteral("load.wav"));
-        SSPanel1->setFloodPercent(x * 100 / 29);
+        SSPanel1->setFloodPercent(gaugePercent(x));
     });
     debug.LbHaka->setCaption(graveCaption(s_.field.GraveCount));
     SSPanel1->hide();
@@ -148,10 +179,18 @@ void FrmMain::StageStart()
     fadeInAndPlay();
 }
 
+// The last step of both set-ups: the side panel's stage and score.
+void FrmMain::showStageAndScore()
+{
+    lbstage->setText(stageCaption(s_.Stage, s_.ReverseMode));
+    LbScore->setCaption(QString::number(s_.Score));
+}
+
 void FrmMain::StageStartAgain()
 {
     showCenter(restartMessage(s_.Stage, s_.ReverseMode));
     InitDataRESTART(s_);
+    showStageAndScore();
     Fader->BuildScrns(int16_t(s_.Stage % 2 + 1));
     fadeInAndPlay();
 }
@@ -232,7 +271,8 @@ void FrmMain::StageClear()
         return;
     Pm2.clearPicture();
     if (s_.Stage == 25) {
-        close();
+        // The ending comes over the stopped play screen, which stays behind it until the program ends
+        // after the sequel notice.
         screens::showEnding();
         return;
     }
@@ -263,8 +303,7 @@ void FrmMain::onTimerGameOver()
     TimerGameOver.setEnabled(false);
     gameOverCount_ = 0;
     LbCenter->hide();
-    close();
-    screens::rankingEntry(s_.Score);
+    endWithRanking();
 }
 
 } // namespace game
