@@ -1,5 +1,7 @@
 #include "windows.h"
 
+#include "replaymode.h"
+
 #include "common/screens.h"
 #include "editor/frmedmain.h"
 #include "frontend/frmending.h"
@@ -80,7 +82,16 @@ void wireScreens()
     auto& h = screens::handlers();
     h.showTitle = [] { window<FrmOP>().open(); };
     h.titleForPlacing = [] { return window<FrmOP>().forPlacing(); };
-    h.showPlay = [] { open<game::FrmMain>(); };
+    h.showPlay = [] {
+        static bool recording = false;
+        if (!recording) {
+            recordGamesOn(window<game::FrmMain>());
+            releases().push_back([] { stopRecording(); });
+            recording = true;
+        }
+        beginRecording();
+        open<game::FrmMain>();
+    };
     h.showHallOfFame = [] { open<FrmScore>(); };
     h.showEditor = [] { open<editor::FrmEDMain>(); };
     h.showEnding = [] { open<FrmEnding>(); };

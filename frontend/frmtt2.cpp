@@ -50,7 +50,7 @@ void FrmTT2::load()
     const platform::Surface pic = platform::loadPicture(QStringLiteral("sequel.png"));
     background_ = pic.isNull() ? QPixmap()
                                : QPixmap::fromImage(pic.image()).scaled(size(), Qt::IgnoreAspectRatio,
-                                                                        Qt::SmoothTransformation);
+                                                                        Qt::FastTransformation);
 }
 
 void FrmTT2::paintEvent(QPaintEvent* e)

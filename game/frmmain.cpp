@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace game {
 
@@ -94,14 +95,50 @@ void FrmMain::buildSidePanel()
 
 void FrmMain::wireDebugPanel()
 {
-    debug.LbGod->onClick = [this] { LbGod_Click(); };
-    debug.LbSound->onClick = [this] { LbSound_Click(); };
-    debug.LbDebugInfo->onClick = [this] { LbDebugInfo_Click(); };
-    debug.Label4->onClick = [this] { Label4_Click(); };
-    debug.LbNext->onClick = [this] { LbNext_Click(); };
-    debug.LbHaka->onClick = [this] { LbHaka_Click(); };
-    LbScore->onClick = [this] { LbScore_Click(); };
-    connect(debug.Hscr1, &QScrollBar::valueChanged, this, [this](int v) { Hscr1_Change(v); });
+    auto click = [this](DebugSwitch which) {
+        return [this, which] {
+            if (!inputsScripted)
+                apply({PlayInput::DebugClick, int(which), 0});
+        };
+    };
+    debug.LbGod->onClick = click(DebugSwitch::God);
+    debug.LbSound->onClick = click(DebugSwitch::Sound);
+    debug.LbDebugInfo->onClick = click(DebugSwitch::Info);
+    debug.Label4->onClick = click(DebugSwitch::KillAll);
+    debug.LbNext->onClick = click(DebugSwitch::Next);
+    debug.LbHaka->onClick = click(DebugSwitch::GaugeCounter);
+    LbScore->onClick = click(DebugSwitch::Score);
+    connect(debug.Hscr1, &QScrollBar::valueChanged, this, [this](int v) {
+        if (!inputsScripted)
+            apply({PlayInput::PowerBar, v, 0});
+    });
+}
+
+void FrmMain::apply(const PlayInput& in)
+{
+    switch (in.kind) {
+    case PlayInput::KeyDown: keyDownCode(in.code, in.shift); return;
+    case PlayInput::KeyUp: keyUpCode(in.code, in.shift); return;
+    case PlayInput::PowerBar: {
+        heard(in);
+        Hscr1_Change(in.code);
+        const QSignalBlocker quiet(debug.Hscr1);
+        debug.Hscr1->setValue(in.code);
+        return;
+    }
+    case PlayInput::FocusLost: heard(in); releaseHeldKeys(s_); return;
+    case PlayInput::DebugClick: break;
+    }
+    heard(in);
+    switch (DebugSwitch(in.code)) {
+    case DebugSwitch::God: LbGod_Click(); break;
+    case DebugSwitch::Sound: LbSound_Click(); break;
+    case DebugSwitch::Info: LbDebugInfo_Click(); break;
+    case DebugSwitch::KillAll: Label4_Click(); break;
+    case DebugSwitch::Next: LbNext_Click(); break;
+    case DebugSwitch::GaugeCounter: LbHaka_Click(); break;
+    case DebugSwitch::Score: LbScore_Click(); break;
+    }
 }
 
 void FrmMain::load()
@@ -109,6 +146,7 @@ void FrmMain::load()
     const ProgramValues& pv = programValues();
     ++session_;
     stopAllTimers();
+    ended_ = false;
     s_.ReverseMode = pv.ReverseMode;
     Label6->setText(s_.ReverseMode ? QStringLiteral("裏ｸﾛ") : QStringLiteral("ｸﾛﾈﾑ"));
     s_.SoundOff = 0;
@@ -172,6 +210,8 @@ void FrmMain::setScoreLabel(const QString& text)
 
 void FrmMain::keyPressEvent(QKeyEvent* e)
 {
+    if (inputsScripted)
+        return;
     const platform::KeyInput k = platform::keyDown(e);
     keyDownCode(k.code, k.shift);
 }
@@ -179,7 +219,7 @@ void FrmMain::keyPressEvent(QKeyEvent* e)
 void FrmMain::keyReleaseEvent(QKeyEvent* e)
 {
     platform::KeyInput k;
-    if (platform::keyUp(e, k))
+    if (!inputsScripted && platform::keyUp(e, k))
         keyUpCode(k.code, k.shift);
 }
 
@@ -187,13 +227,14 @@ void FrmMain::changeEvent(QEvent* e)
 {
     // Keys released while another window has the keyboard never reach us; without this the hero would
     // walk on by himself when the player comes back.
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow())
-        releaseHeldKeys(s_);
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && !inputsScripted)
+        apply({PlayInput::FocusLost, 0, 0});
     QWidget::changeEvent(e);
 }
 
 void FrmMain::keyDownCode(int code, int shift)
 {
+    heard({PlayInput::KeyDown, code, shift});
     if (!LbCenter->isHidden())
         return;
     debug.LbKey->setText(QString::number(code));
@@ -216,6 +257,7 @@ void FrmMain::keyDownCode(int code, int shift)
 
 void FrmMain::keyUpCode(int code, int shift)
 {
+    heard({PlayInput::KeyUp, code, shift});
     heroKeyUp(s_, code, shift);
 }
 

@@ -5,6 +5,7 @@
 
 #include "debugpanel.h"
 #include "playhost.h"
+#include "playinput.h"
 #include "playstate.h"
 #include "sheets.h"
 
@@ -16,6 +17,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -66,6 +68,21 @@ public:
     void LbHaka_Click();
     void LbScore_Click();
     void Hscr1_Change(int value);
+
+    // --- Recording and replaying a game ---
+    // Every outside input that can change the game passes through apply() (the key handlers above call
+    // the same path); onInput hears each first. While inputsScripted is set the window's own keys,
+    // clicks and focus changes are ignored: only apply() speaks (a replay being watched).
+    void apply(const PlayInput& in);
+    std::function<void(const PlayInput&)> onInput;
+    bool inputsScripted = false;
+    // Where stages come from and which follows a cleared one: the data folder's stage files unless set.
+    std::function<StageRecords(int16_t stage)> readStage;
+    std::function<int16_t(int16_t cleared)> stageAfter;
+    static StageRecords readStageFromFiles(int16_t stage);
+    static int16_t stageAfterInFiles(int16_t cleared);
+    // Heard once per game, as it ends and before the next screen is asked for.
+    std::function<void(GameEnd)> onEnd;
 
     PlayState& state() { return s_; }
     Sheets& sheets() { return sheets_; } // the pictures drawn from; tests paint their own
@@ -126,6 +143,8 @@ private:
     void showStageAndScore();
     void refuseStage(const QString& reason);
     void stopAllTimers();
+    void heard(const PlayInput& in) { if (onInput) onInput(in); }
+    void finish(GameEnd how);
     // The space key in play: a launch, or a burst during which the tick and the clear wait (see burst_).
     void fireKey();
     void clearNow();
@@ -139,6 +158,7 @@ private:
     int16_t nextStageCount_ = 0;
     int16_t gameOverCount_ = 0;
     unsigned session_ = 0; // changes on every load and close; a flow that outlives its session stops
+    bool ended_ = true;    // the game of this load has ended (none before the first load)
 
     // A burst shows its steps one display frame each, yielding meanwhile. What falls due then waits for
     // its end, as it would behind a handler that never yields: the tick and the clear run once the burst

@@ -51,6 +51,38 @@ void FrmMain::wireTimers()
     blastStep_.setHandler([this] { blastStep_.setEnabled(false); });
     TimerNextStage.setHandler([this] { onTimerNextStage(); });
     TimerGameOver.setHandler([this] { onTimerGameOver(); });
+
+    // Tags name the timers in a recorded game; they never change meaning.
+    int tag = 0;
+    for (platform::Timer* t : {&TimerStart, &Timer1, &Timer2, &TimerKill, &TimerClear, &TimerNextStage, &TimerGameOver,
+                               &blastStep_})
+        t->setTag(++tag);
+}
+
+StageRecords FrmMain::readStageFromFiles(int16_t stage)
+{
+    const QString mapPath = platform::dataFile(stagefiles::MapFileName);
+    const QString rosterPath = platform::dataFile(stagefiles::RosterFileName);
+    // A damaged file is named before anything is read, so it is never taken for a stage not made yet
+    // (and a missing file is not made by the read).
+    const stagefiles::StageVerdict files = stagefiles::checkStageFiles(mapPath, rosterPath, stage);
+    if (!files.playable)
+        return {{}, {}, files.reason};
+    return {stagefiles::readMap(mapPath, stage), stagefiles::readRoster(rosterPath, stage), {}};
+}
+
+int16_t FrmMain::stageAfterInFiles(int16_t cleared)
+{
+    return nextStage(cleared, platform::dataFile(stagefiles::MapFileName));
+}
+
+void FrmMain::finish(GameEnd how)
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    if (onEnd)
+        onEnd(how);
 }
 
 void FrmMain::clearNow()
@@ -70,6 +102,7 @@ void FrmMain::stopAllTimers()
 void FrmMain::closeEvent(QCloseEvent* e)
 {
     // Whatever was running ends with the window; a fade being waited for stops at once.
+    finish(GameEnd::Closed);
     ++session_;
     stopAllTimers();
     LbCenter->hide();
@@ -114,6 +147,7 @@ void FrmMain::refuseStage(const QString& reason)
 {
     platform::dialogs().message(QStringLiteral("ステージ %1 は遊べません。\n%2").arg(s_.Stage).arg(reason),
                                 QString(), false);
+    finish(GameEnd::Refused);
     // Points already won in this game are not thrown away: they go to the ranking entry, which shows
     // the title when they do not rank.
     if (s_.Score > 0) {
@@ -140,16 +174,11 @@ void FrmMain::StageStart()
         refuseStage(QStringLiteral("ステージ番号は１から１００までです。"));
         return;
     }
-    const QString mapPath = platform::dataFile(stagefiles::MapFileName);
-    const QString rosterPath = platform::dataFile(stagefiles::RosterFileName);
-    stagefiles::StageVerdict verdict = stagefiles::checkStageFiles(mapPath, rosterPath, s_.Stage);
-    if (!verdict.playable) {
-        refuseStage(verdict.reason);
-        return;
-    }
-    const auto map = stagefiles::readMap(mapPath, s_.Stage);
-    const auto roster = stagefiles::readRoster(rosterPath, s_.Stage);
-    verdict = stagefiles::checkStage(map, roster);
+    const StageRecords records = readStage ? readStage(s_.Stage) : readStageFromFiles(s_.Stage);
+    const stagefiles::MapRecord& map = records.map;
+    const stagefiles::RosterRecord& roster = records.roster;
+    const stagefiles::StageVerdict verdict =
+        records.fault.isEmpty() ? stagefiles::checkStage(map, roster) : stagefiles::StageVerdict{false, records.fault};
     if (!verdict.playable) {
         refuseStage(verdict.reason);
         return;
@@ -273,10 +302,11 @@ void FrmMain::StageClear()
     if (s_.Stage == 25) {
         // The ending comes over the stopped play screen, which stays behind it until the program ends
         // after the sequel notice.
+        finish(GameEnd::Ending);
         screens::showEnding();
         return;
     }
-    s_.Stage = nextStage(s_.Stage, platform::dataFile(stagefiles::MapFileName));
+    s_.Stage = stageAfter ? stageAfter(s_.Stage) : stageAfterInFiles(s_.Stage);
     s_.RestartPending = 0;
     TimerNextStage.setEnabled(true);
 }
@@ -303,6 +333,7 @@ void FrmMain::onTimerGameOver()
     TimerGameOver.setEnabled(false);
     gameOverCount_ = 0;
     LbCenter->hide();
+    finish(GameEnd::GameOver);
     endWithRanking();
 }
 

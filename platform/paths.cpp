@@ -33,9 +33,18 @@ QString assetDir()
 {
     if (!g_assetDir.isEmpty())
         return g_assetDir;
-    const QString besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/assets");
-    if (QFileInfo(besideProgram).isDir())
-        return besideProgram;
+    // Beside the program (a build folder or an unpacked copy), then where `cmake --install` puts them
+    // relative to the program, so an installed tree works wherever its prefix was moved.
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    for (const QString& candidate : {QStringLiteral("assets"), QStringLiteral(KURONEMU_INSTALLED_ASSET_DIR)}) {
+        const QString dir = QDir::cleanPath(programDir.filePath(candidate));
+        if (QFileInfo(dir).isDir())
+            return dir;
+    }
+    // The build tree's folder, for a developer who runs a binary copied elsewhere. The install test
+    // switches it off to prove that an installed game needs no build tree.
+    if (qEnvironmentVariableIsSet("KURONEMU_NO_BUILD_ASSETS"))
+        return QDir::cleanPath(programDir.filePath(QStringLiteral(KURONEMU_INSTALLED_ASSET_DIR)));
     return QStringLiteral(KURONEMU_ASSET_DIR);
 }
 

@@ -14,6 +14,10 @@ public:
     float next();             // uniform in [0, 1)
     int16_t below(int n);     // whole part of n times next()
 
+    // The whole state, so a recorded game can start its draws exactly where they began.
+    uint64_t state() const { return state_; }
+    void setState(uint64_t state) { state_ = state; }
+
 private:
     uint64_t state_ = 0x853c49e6748fea9bULL;
 };

@@ -8,6 +8,12 @@ namespace platform {
 
 namespace {
 VirtualClock* g_virtual = nullptr;
+Timer::FireObserver g_observer;
+}
+
+void Timer::setFireObserver(FireObserver observer)
+{
+    g_observer = std::move(observer);
 }
 
 Timer::Timer(int intervalMs, bool enabled)
@@ -66,6 +72,8 @@ void Timer::fire()
     if (!running() || inHandler_ || !handler_)
         return;
     inHandler_ = true;
+    if (tag_ > 0 && g_observer)
+        g_observer(tag_);
     auto handler = handler_; // the handler may replace itself
     handler();
     inHandler_ = false;
@@ -101,16 +109,48 @@ Timer* VirtualClock::nextDue() const
     return best;
 }
 
-bool VirtualClock::step()
+void VirtualClock::fire(Timer* t)
 {
-    QCoreApplication::processEvents();
-    Timer* t = nextDue();
-    if (!t)
-        return false;
     now_ = std::max(now_, t->due_);
     t->due_ = now_ + t->interval_; // a periodic timer; the handler may stop or restart it
     t->fire();
+}
+
+bool VirtualClock::step()
+{
+    QCoreApplication::processEvents();
+    if (script_) {
+        auto script = script_; // a step may end the script from inside
+        return script();
+    }
+    Timer* t = nextDue();
+    if (!t)
+        return false;
+    fire(t);
     return true;
+}
+
+Timer* VirtualClock::tagged(int tag) const
+{
+    for (Timer* t : timers_)
+        if (t->tag_ == tag && t->due_ >= 0 && !t->inHandler_)
+            return t;
+    return nullptr;
+}
+
+bool VirtualClock::fireTagged(int tag)
+{
+    Timer* t = tagged(tag);
+    if (!t)
+        return false;
+    fire(t);
+    return true;
+}
+
+qint64 VirtualClock::dueOfTagged(int tag) const
+{
+    const Timer* t = tagged(tag);
+    return t ? t->due_ : -1;
 }
 
 void VirtualClock::advance(qint64 ms)

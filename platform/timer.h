@@ -25,6 +25,13 @@ public:
     bool running() const { return enabled_ && interval_ > 0; }
     void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
 
+    // A timer that takes part in a recorded game carries a tag (above 0); the fire observer hears each
+    // of its fires just before the handler runs, and a script can fire it by its tag.
+    void setTag(int tag) { tag_ = tag; }
+    int tag() const { return tag_; }
+    using FireObserver = std::function<void(int tag)>;
+    static void setFireObserver(FireObserver observer);
+
 private:
     friend class VirtualClock;
     void restart();
@@ -33,6 +40,7 @@ private:
     int interval_ = 0;
     bool enabled_ = false;
     bool inHandler_ = false;
+    int tag_ = 0;
     std::function<void()> handler_;
     QTimer* qtTimer_ = nullptr; // the program's clock
     qint64 due_ = -1;           // the virtual clock: when it fires next, -1 when stopped
@@ -55,15 +63,27 @@ public:
     // Advances until the condition holds; false when limitMs passed first.
     bool runUntil(const std::function<bool()>& condition, qint64 limitMs);
 
+    // A script takes over the choice of what happens next: every step (and so every yield) asks it, and
+    // it fires timers by their tags. It answers false when it has nothing more to give.
+    void setScript(std::function<bool()> script) { script_ = std::move(script); }
+    // Fires the running timer with this tag, moving time to when it falls due. False when no timer with
+    // that tag is running (the script and the game went apart).
+    bool fireTagged(int tag);
+    // When the running timer with this tag falls due; -1 when there is none.
+    qint64 dueOfTagged(int tag) const;
+
     static VirtualClock* current();
 
 private:
     friend class Timer;
     Timer* nextDue() const;
+    Timer* tagged(int tag) const;
+    void fire(Timer* t);
 
     qint64 now_ = 0;
     quint64 nextOrder_ = 0;
     std::vector<Timer*> timers_;
+    std::function<bool()> script_;
 };
 
 // Lets other events run: in the program it blocks until an event arrives (never spins); on the virtual

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <set>
@@ -146,7 +147,8 @@ TEST_P(ShippedStage, CanBeCleared)
 
 TEST_P(ShippedStage, StartsTheHeroClearOfEveryGraveExit)
 {
-    // A yokai stepping out of a grave should never meet the hero before he has taken a few steps.
+    // A yokai stepping out of a grave should never meet the hero before he has taken a few steps: at least
+    // two free cells lie between his start block and the block of every grave exit, across or along.
     constexpr int Room = 4;
     const MapRecord map = mapOf(GetParam());
     const BorderedGrid g = BorderedGrid::fromMap(map);
@@ -155,7 +157,7 @@ TEST_P(ShippedStage, StartsTheHeroClearOfEveryGraveExit)
         for (Cell exit : {Cell{grave.x, grave.y - 2}, Cell{grave.x + 2, grave.y}, Cell{grave.x, grave.y + 2}, Cell{grave.x - 2, grave.y}}) {
             if (!isFreeBlock(g, exit.x, exit.y))
                 continue;
-            EXPECT_GE(std::abs(exit.x - start.x) + std::abs(exit.y - start.y), Room)
+            EXPECT_GE(std::max(std::abs(exit.x - start.x), std::abs(exit.y - start.y)), Room)
                 << "the exit at " << exit.x << "," << exit.y << " of the grave at " << grave.x << "," << grave.y;
         }
     }

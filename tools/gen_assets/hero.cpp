@@ -1,4 +1,4 @@
-// The hero クロネム: a girl detective in a dark hooded cape with cat ears, a red scarf and golden eyes.
+// The hero クロネム: a girl detective in a moonlit hooded cape with cat ears, a red scarf and golden eyes.
 // Four directions, two walking frames, a God-mode glow inside the same silhouette, a resting and a
 // fallen picture.
 #include "catalogue.h"
@@ -12,13 +12,18 @@
 namespace art {
 namespace {
 
+// Her cape is a moonlit blue-grey, light enough to stand out from the dark path and from the title's
+// black key-guide panel in every facing.
+constexpr QRgb kCape = 0xFF7C86CC, kCapeLit = 0xFFB4BEF0, kCapeShade = 0xFF4C5294, kCloth = 0xFF7A6AA4,
+               kClothDark = 0xFF4E426E, kLegs = 0xFF545080, kBoots = 0xFF7A4A34;
+
 const Palette& heroPalette()
 {
     static const Palette p{
-        {'K', pal::outline},   {'H', 0xFF2A2C5C}, {'h', 0xFF4A5090}, {'i', 0xFF16163A}, {'P', 0xFFC06A88},
-        {'S', pal::skin2},     {'s', pal::skin1},  {'E', pal::gold3},  {'e', pal::gold1},  {'R', pal::red2},
-        {'r', pal::red1},      {'C', 0xFF3A3050},  {'c', 0xFF241E34},  {'Y', pal::gold2},  {'L', 0xFF2A2640},
-        {'B', 0xFF6A4030},     {'W', pal::white}, {'X', pal::red1},
+        {'K', pal::outline},   {'H', kCape},      {'h', kCapeLit}, {'i', kCapeShade}, {'P', 0xFFC06A88},
+        {'S', pal::skin2},     {'s', pal::skin1}, {'E', pal::gold3}, {'e', pal::gold1}, {'R', pal::red2},
+        {'r', pal::red1},      {'C', kCloth},     {'c', kClothDark}, {'Y', pal::gold2}, {'L', kLegs},
+        {'B', kBoots},         {'W', pal::white}, {'X', pal::red1},
     };
     return p;
 }
@@ -27,8 +32,8 @@ const Palette& heroPalette()
 const std::vector<std::pair<QRgb, QRgb>>& godSwaps()
 {
     static const std::vector<std::pair<QRgb, QRgb>> s{
-        {pal::outline, 0xFF60D8FF}, {0xFF2A2C5C, 0xFFF4ECC8}, {0xFF4A5090, pal::white}, {0xFF16163A, 0xFFC8B070},
-        {0xFF3A3050, pal::gold2},   {0xFF241E34, pal::gold1}, {0xFF2A2640, 0xFFB8C8FF}, {0xFF6A4030, pal::gold1},
+        {pal::outline, 0xFF60D8FF}, {kCape, 0xFFF4ECC8},       {kCapeLit, pal::white}, {kCapeShade, 0xFFC8B070},
+        {kCloth, pal::gold2},       {kClothDark, pal::gold1}, {kLegs, 0xFFB8C8FF},    {kBoots, pal::gold1},
         {pal::red2, pal::red3},     {pal::red1, pal::red2},   {pal::gold3, 0xFF40FFFF}, {pal::gold1, 0xFF008CA0},
     };
     return s;

@@ -1,4 +1,4 @@
-// Items: kinds 1..5 are warm, bright charms that raise the blast's power, 7..11 their dark cursed twins
+// Items: kinds 1..5 are warm, bright charms that raise the blast's power, 7..11 their crimson cursed twins
 // that lower it. Within a family the shape tells the strength: flame, magatama, coin, bell, jewel.
 #include "catalogue.h"
 #include "palette.h"
@@ -15,7 +15,8 @@ struct Tones {
 };
 
 const Tones kBlessed{0xFF2A1408, 0xFF5A2A0C, pal::gold0, pal::gold2, pal::gold3, pal::gold4, pal::red3};
-const Tones kCursed{0xFF1A0E22, 0xFF3A5A20, 0xFF2A1238, 0xFF7040A0, 0xFFA070D0, 0xFFC8F088, pal::red2};
+// cursed charms are blood-crimson: apart from the golden charms, the violet soul balls and the jade warp ring
+const Tones kCursed{0xFF220A12, 0xFF5A1430, 0xFF3A0C20, 0xFFB0245E, 0xFFE0508C, 0xFFFFB0D0, pal::red2};
 
 void halo(Canvas& c, const Tones& t, int tier, bool cursed)
 {
@@ -96,8 +97,8 @@ void charm(Canvas& c, const Tones& t, int tier, bool cursed)
     if (cursed) { // cracks and an evil eye
         c.line(12, 10, 16, 16, pal::black);
         c.line(16, 16, 14, 21, pal::black);
-        c.rect(17, 15, 2, 2, pal::red3);
-        c.set(17, 15, pal::red4);
+        c.rect(17, 15, 2, 2, 0xFFC8E030); // a sickly yellow eye on the crimson
+        c.set(17, 15, 0xFFF4FFA0);
     }
     pips(c, t, tier);
 }

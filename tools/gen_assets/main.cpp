@@ -1,8 +1,10 @@
 // Draws every picture and synthesises every sound of the game into the folder given as argument.
 //   gen_assets <outdir>
 //   gen_assets --contact-sheet <file.png> <outdir>   also writes one review picture of all sheets
+//   gen_assets --desktop-art <outdir>                 only the application icons and the store screenshot
 #include "catalogue.h"
 #include "contact.h"
+#include "desktopart.h"
 #include "preview.h"
 #include "wav.h"
 
@@ -32,6 +34,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments();
     args.removeFirst();
+    if (args.size() == 2 && args[0] == QLatin1String("--desktop-art"))
+        return art::writeDesktopArt(args[1]);
     QString contactPath;
     if (args.size() >= 2 && args[0] == QLatin1String("--contact-sheet")) {
         contactPath = args[1];

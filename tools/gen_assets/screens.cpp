@@ -113,33 +113,41 @@ QImage titleBackground()
     return opaqueImage(c);
 }
 
-// A hanging scroll behind the red title word: indigo cloth with a wave-scale pattern, gold borders, cloud
-// swirls at both ends and small spirit fires along the hem. It fills its whole rectangle, as the window
-// shows it opaque.
-QImage logo(bool dawn)
+// A hanging scroll of indigo cloth with a wave-scale pattern, gold borders and wooden rods, drawn over
+// columns x0 to x1 - 1 of the canvas; its foot has no gold bar over columns gapFrom to gapTo - 1.
+void scroll(Canvas& c, int x0, int x1, QRgb cloth, QRgb waves, int gapFrom = 0, int gapTo = 0)
 {
-    Canvas c(392, 80);
-    const QRgb cloth = dawn ? 0xFF22102C : 0xFF0E1230, waves = dawn ? 0xFF361C44 : 0xFF1A2250,
-               edge = pal::gold2, edgeD = pal::gold0, edgeL = pal::gold3;
-    c.fill(cloth);
+    const int w = x1 - x0;
+    const QRgb edge = pal::gold2, edgeD = pal::gold0, edgeL = pal::gold3;
+    c.rect(x0, 0, w, 80, cloth);
     for (int j = -1; j < 12; ++j)
-        for (int i = -1; i < 27; ++i) {
-            const double cx = 16 * i + (j % 2 ? 8 : 0), cy = 7 * j;
+        for (int i = -1; i < w / 16 + 2; ++i) {
+            const double cx = x0 + 16 * i + (j % 2 ? 8 : 0), cy = 7 * j;
             c.disc(cx, cy, 8, cloth);
             c.ring(cx, cy, 7, 7.9, waves);
             c.ring(cx, cy, 4.5, 5.4, waves);
             c.ring(cx, cy, 2, 2.9, waves);
         }
-    // borders
-    c.rect(0, 0, 392, 3, edgeD);
-    c.rect(0, 1, 392, 1, edge);
-    c.rect(0, 77, 392, 3, edgeD);
-    c.rect(0, 78, 392, 1, edge);
-    c.rect(0, 6, 392, 1, edge);
-    c.rect(0, 73, 392, 1, edge);
-    // scroll rods with gold caps
-    for (int side = 0; side < 2; ++side) {
-        const int x = side ? 380 : 0;
+    for (int x = 0; x < c.width(); ++x) // the scales stay on the cloth
+        if (x < x0 || x >= x1)
+            for (int y = 0; y < 80; ++y)
+                c.clearPixel(x, y);
+    c.rect(x0, 0, w, 3, edgeD);
+    c.rect(x0, 1, w, 1, edge);
+    c.rect(x0, 6, w, 1, edge);
+    const int footEnds[2][2] = {{x0, gapTo > gapFrom ? gapFrom : x1}, {gapTo > gapFrom ? gapTo : x1, x1}};
+    for (const auto& f : footEnds) {
+        c.rect(f[0], 77, f[1] - f[0], 3, edgeD);
+        c.rect(f[0], 78, f[1] - f[0], 1, edge);
+        c.rect(f[0], 73, f[1] - f[0], 1, edge);
+    }
+    if (gapTo > gapFrom)
+        for (int x : {gapFrom - 2, gapTo}) { // the bar ends in small gold studs
+            c.rect(x, 72, 2, 8, edgeD);
+            c.rect(x, 73, 2, 1, edgeL);
+            c.rect(x, 78, 2, 1, edge);
+        }
+    for (int x : {x0, x1 - 12}) { // rods with gold caps
         c.rect(x, 0, 12, 80, pal::wood1);
         c.rect(x + 2, 0, 3, 80, pal::wood2);
         c.rect(x + 10, 0, 2, 80, pal::wood0);
@@ -149,27 +157,64 @@ QImage logo(bool dawn)
             c.rect(x, y + 5, 12, 1, edgeD);
         }
     }
-    // swirling clouds in gold thread at both ends
-    for (int side = 0; side < 2; ++side) {
-        const double cx = side ? 350 : 42;
-        for (int a = 0; a < 150; ++a) {
-            const double t = a / 150.0 * 2.6 * 3.14159;
-            const double r = 3 + t * 2.2;
-            const int x = int(cx + std::cos(t) * r * (side ? -1 : 1)), y = int(40 + std::sin(t) * r * 0.9);
-            c.set(x, y, edge);
-            c.set(x, y + 1, edgeD);
-        }
-        c.rect(int(cx) - 22, 58, 44, 1, edgeD);
-        c.rect(int(cx) - 18, 60, 36, 1, edge);
+}
+
+// A swirling cloud in gold thread, mirrored on the right-hand side.
+void goldSwirl(Canvas& c, double cx, bool right)
+{
+    for (int a = 0; a < 150; ++a) {
+        const double t = a / 150.0 * 2.6 * 3.14159;
+        const double r = 3 + t * 2.2;
+        const int x = int(cx + std::cos(t) * r * (right ? -1 : 1)), y = int(40 + std::sin(t) * r * 0.9);
+        c.set(x, y, pal::gold2);
+        c.set(x, y + 1, pal::gold0);
     }
-    // small spirit fires along the hem
-    for (int i = 0; i < 6; ++i)
-        c.draw(spiritFire(i * 2 % 10, 10), 82 + i * 44, 52);
-    if (dawn) { // a rising sun behind the middle
-        for (int k = 0; k < 3; ++k)
-            c.ring(196, 74, 22 + k * 6, 23.5 + k * 6, k == 0 ? pal::gold2 : pal::gold0);
-        c.rect(0, 74, 392, 6, edgeD);
-        c.rect(0, 78, 392, 1, edge);
+    c.rect(int(cx) - 22, 58, 44, 1, pal::gold0);
+    c.rect(int(cx) - 18, 60, 36, 1, pal::gold2);
+}
+
+// The title's scroll behind the red title word. The word's strokes cover columns 102-277 from row 25
+// down past the scroll's foot: there the scroll keeps no spirit fire and no gold bar, so nothing of the
+// scroll runs through the brush strokes.
+QImage titleLogo()
+{
+    Canvas c(392, 80);
+    scroll(c, 0, 392, 0xFF0E1230, 0xFF1A2250, 94, 286);
+    goldSwirl(c, 42, false);
+    goldSwirl(c, 350, true);
+    c.draw(spiritFire(0, 10), 70, 48);
+    c.draw(spiritFire(6, 10), 300, 48);
+    return opaqueImage(c);
+}
+
+// The ending's scroll: on the ending page the red word stands on the black to the left of it, so the
+// scroll keeps to the right of the word and inside the window (the window shows its columns 0-386). A
+// sun rises in its middle, with the spirit fires clear of its rings.
+QImage endingLogo()
+{
+    Canvas c(392, 80);
+    constexpr int x0 = 176, x1 = 385, cx = (x0 + x1) / 2;
+    scroll(c, x0, x1, 0xFF22102C, 0xFF361C44);
+    for (int i = 0; i < 9; ++i) { // rays behind the sun
+        const double a = 3.1416 + (i + 0.5) * 3.1416 / 9;
+        for (double d = 38; d < 50; d += 1)
+            if ((int(d) / 3) % 2 == 0)
+                c.set(int(cx + std::cos(a) * d), int(74 + std::sin(a) * d * 0.95), pal::gold1);
+    }
+    for (int k = 0; k < 3; ++k)
+        c.ring(cx, 74, 22 + k * 6, 23.5 + k * 6, k == 0 ? pal::gold2 : pal::gold0);
+    c.disc(cx, 74, 14, pal::gold1);
+    c.disc(cx, 74, 11, pal::gold3);
+    c.rect(x0, 74, x1 - x0, 6, pal::gold0);
+    c.rect(x0, 78, x1 - x0, 1, pal::gold2);
+    for (int x : {x0, x1 - 12}) { // the rods stand in front of the sun's bar
+        c.rect(x, 74, 12, 6, pal::gold2);
+        c.rect(x, 74, 12, 1, pal::gold3);
+        c.rect(x, 79, 12, 1, pal::gold0);
+    }
+    for (int i = 0; i < 2; ++i) {
+        c.draw(spiritFire(i * 4, 10), x0 + 14 + 20 * i, 48);
+        c.draw(spiritFire(8 - i * 4, 10), x1 - 34 - 20 * i, 48);
     }
     return opaqueImage(c);
 }
@@ -215,112 +260,117 @@ QImage storyPicture()
     return opaqueImage(c);
 }
 
-// Dawn over the graveyard; the sky brightens at the horizon and the ground below stays dark for the text.
+// Dawn over the graveyard. The window shows the picture's rows 0-252 from column 8 on; its text box
+// covers columns 32-576 from row 104 down, and the red title word's foot reaches into columns 186-365
+// of rows 0-19. Those stay plain and dark; the dawn, the graves and the hero, seen whole from behind as
+// she watches the sun rise, all lie on the horizon between them.
 QImage endingPicture()
 {
     Canvas c(585, 273);
-    skyBands(c, 0, 104, {0xFF14183C, 0xFF3A2C5C, 0xFF8A4C6C, 0xFFE08060, 0xFFFFC070});
+    constexpr int horizon = 96, sunX = 300;
+    skyBands(c, 0, horizon, {0xFF0E1030, 0xFF14183C, 0xFF3A2C5C, 0xFF8A4C6C, 0xFFE08060, 0xFFFFC070});
     Rng rng(701);
-    stars(c, rng, 30, 30);
-    // sun rising at the horizon with long rays
+    for (int i = 0; i < 24; ++i) { // the last stars, away from the title word
+        const int x = 10 + rng.below(570), y = rng.below(18);
+        if (x < 180 || x > 372)
+            c.set(x, y, rng.below(3) ? pal::stone3 : pal::stone4);
+    }
+    // the sun rising at the horizon with short rays
     for (int i = 0; i < 14; ++i) {
         const double a = 3.1416 + (i + 0.5) * 3.1416 / 14;
-        for (double d = 26; d < 110; d += 1)
+        for (double d = 26; d < 66; d += 1)
             if ((int(d) / 3) % 2 == 0)
-                c.set(int(300 + std::cos(a) * d), int(104 + std::sin(a) * d * 0.8), 0xFFFFD890);
+                c.set(int(sunX + std::cos(a) * d), int(horizon + std::sin(a) * d * 0.8), 0xFFFFD890);
     }
-    c.disc(300, 104, 24, 0xFFFFE0A0);
-    c.disc(300, 104, 20, 0xFFFFF4D0);
-    for (int y = 104; y < 273; ++y)
+    c.disc(sunX, horizon, 22, 0xFFFFE0A0);
+    c.disc(sunX, horizon, 18, 0xFFFFF4D0);
+    for (int y = horizon; y < 273; ++y)
         for (int x = 0; x < 585; ++x)
             c.clearPixel(x, y);
-    ridge(c, 104, 8, 0xFF3A2A48, 702);
-    ridge(c, 110, 10, 0xFF241C34, 703);
-    // the graveyard in the half-light: dark ground, rows of graves growing nearer and larger
-    for (int y = 118; y < 273; ++y)
+    ridge(c, horizon - 1, 6, 0xFF3A2A48, 702);
+    ridge(c, horizon + 3, 5, 0xFF241C34, 703);
+    // the ground below: plain and dark under the text, with a faint dither
+    for (int y = 101; y < 273; ++y)
         for (int x = 0; x < 585; ++x) {
             const int r = rng.below(100);
-            c.set(x, y, r < 60 ? 0xFF140F1E : r < 92 ? 0xFF1A1428 : 0xFF241C32);
+            c.set(x, y, r < 70 ? 0xFF0E0A14 : r < 95 ? 0xFF130E1C : 0xFF18121F);
         }
-    // the sun's light lying on the path towards it
-    for (int y = 118; y < 273; ++y) {
-        const int half = 6 + (y - 118) / 2;
-        for (int x = 300 - half; x <= 300 + half; ++x)
-            if ((x + y) % 2 == 0 && rng.below(273 - y + 40) < 30)
-                c.set(x, y, 0xFF4A3040);
-    }
-    auto stone = [&](int x, int base, int w, int h) {
-        c.rect(x, base - h, w, h, 0xFF0C0A14);
-        c.rect(x + 1, base - h - 1, w - 2, 1, 0xFF0C0A14);
-        c.rect(x - w / 3, base - 2, w + 2 * (w / 3), 3, 0xFF0C0A14);
-        // rim light from the dawn on the side facing the sun
-        const bool left = x + w / 2 < 300;
-        c.rect(left ? x + w - 1 : x, base - h, 1, h, 0xFFB06A5A);
-        c.rect(x + 1, base - h - 1, w - 2, 1, 0xFFE0A070);
-    };
-    auto tablets = [&](int x, int base, int h) { // wooden grave tablets, leaning a little
-        for (int i = 0; i < 4; ++i) {
-            const int tx = x + i * 3, th = h - (i % 2) * 3;
-            c.line(tx, base, tx + (i % 2), base - th, 0xFF0C0A14);
-            c.set(tx + (i % 2), base - th, 0xFFE0A070);
-        }
-    };
-    for (int row = 0; row < 5; ++row) {
-        const int base = 124 + row * row * 5 + row * 10, w = 3 + row * 3, h = 6 + row * 6;
-        const int count = 12 - row * 2;
-        for (int i = 0; i < count; ++i) {
-            const int x = 10 + i * (565 / count) + rng.below(24) + (row % 2) * 14;
-            if (x + w > 240 && x < 360)
-                continue; // keep the path to the sun open
-            if (rng.below(4) == 0)
-                tablets(x, base, h + 4);
-            else
-                stone(x, base, w, h);
+    // the graveyard on the horizon, black against the glow
+    const QRgb night = 0xFF0A0810;
+    for (int i = 0; i < 26; ++i) {
+        const int x = 12 + i * 22 + rng.below(10), h = 5 + rng.below(6);
+        if (x > sunX - 34 && x < sunX + 30)
+            continue; // the sun stays whole
+        if (x > 420 && x < 520)
+            continue; // room for the hero's hill
+        if (rng.below(3) == 0) { // wooden tablets
+            for (int k = 0; k < 3; ++k)
+                c.line(x + 2 * k, 101, x + 2 * k + (k % 2), 101 - h - 2 + k, night);
+        } else {
+            c.rect(x, 101 - h, 4, h, night);
+            c.rect(x + 1, 100 - h, 2, 1, night);
+            c.rect(x - 1, 100, 6, 1, night);
         }
     }
-    bareTree(c, 560, 150, 140, 0xFF0A0810, 704);
-    bareTree(c, 24, 160, 110, 0xFF0A0810, 705);
-    // the hero from behind, watching the sunrise, rim-lit at the bottom of the picture
+    bareTree(c, 560, 102, 90, night, 704);
+    bareTree(c, 26, 102, 80, night, 705);
+    // a low hill on the right, and the hero on it, seen from behind, her rim lit by the dawn
+    c.ellipse(470, 104, 46, 7, night);
     const Canvas hero = heroFigure(0, 0, false);
+    constexpr int heroX = 440, heroY = 38; // feet on row 96, two pixels per pixel
     for (int y = 0; y < 31; ++y)
         for (int x = 0; x < 31; ++x) {
             if (!hero.covered(x, y))
                 continue;
-            const bool edge = !hero.covered(x, y - 1) || !hero.covered(x - 1, y) || !hero.covered(x + 1, y);
-            c.rect(270 + x * 2, 212 + y * 2, 2, 2, edge ? 0xFFD08060 : 0xFF06050C);
+            const bool edge = !hero.covered(x, y - 1) || !hero.covered(x - 1, y);
+            c.rect(heroX + x * 2, heroY + y * 2, 2, 2, edge ? 0xFFD08060 : 0xFF06050C);
         }
     return opaqueImage(c);
 }
 
-// The sequel's notice: hell's glow under a black sky, a new shadow of a horned lord rising behind the
-// mountains; kept dark where the red lines of text lie.
+// The sequel's notice, at the notice window's own size (493 x 166) so that it is shown one pixel per
+// pixel: hell's glow under a black sky, a new shadow of a horned lord rising behind the mountains. Its
+// red lines of text lie in rows 24-56, 64-98 and 128-160; those rows stay dark, and the glow, the embers
+// and the lord's eyes keep to the rows between.
 QImage sequelPicture()
 {
-    Canvas c(496, 140);
-    skyBands(c, 0, 140, {0xFF06040A, 0xFF0E0610, 0xFF1E0812, 0xFF3A0A10});
+    constexpr int w = 493, h = 166;
+    Canvas c(w, h);
+    skyBands(c, 0, h, {0xFF06040A, 0xFF0A050C, 0xFF10060E, 0xFF160810});
     Rng rng(801);
-    stars(c, rng, 40, 60);
+    auto darkRow = [](int y) { return (y >= 22 && y <= 58) || (y >= 62 && y <= 100) || (y >= 126 && y <= 162); };
+    for (int i = 0; i < 70; ++i) {
+        const int x = rng.below(w), y = rng.below(h);
+        if (!darkRow(y) && !darkRow(y - 1) && !darkRow(y + 1))
+            c.set(x, y, rng.below(3) ? pal::stone2 : pal::stone4);
+    }
     // a thin red crescent high on the right
-    c.disc(446, 26, 14, 0xFFA02020);
-    c.disc(451, 22, 13, 0xFF06040A);
+    c.disc(452, 11, 10, 0xFFA02020);
+    c.disc(456, 8, 9, 0xFF06040A);
     // the horned shadow, faint against the sky
-    const QRgb shadow = 0xFF1C0A14;
-    c.ellipse(248, 96, 70, 56, shadow);
-    c.polygon({{196, 70}, {170, 18}, {206, 58}}, shadow);
-    c.polygon({{300, 70}, {326, 18}, {290, 58}}, shadow);
-    c.rect(222, 78, 14, 4, 0xFF5A1010);
-    c.rect(262, 78, 14, 4, 0xFF5A1010);
-    c.rect(226, 79, 5, 2, 0xFFC03020);
-    c.rect(266, 79, 5, 2, 0xFFC03020);
-    ridge(c, 122, 26, 0xFF120608, 802);
-    for (int i = 0; i < 90; ++i) { // embers rising from hell
-        const int x = rng.below(496), y = 50 + rng.below(90);
+    const QRgb shadow = 0xFF1A0812;
+    c.ellipse(246, 124, 70, 48, shadow);
+    c.polygon({{196, 96}, {168, 34}, {208, 86}}, shadow);
+    c.polygon({{296, 96}, {324, 34}, {284, 86}}, shadow);
+    c.rect(220, 104, 14, 4, 0xFF5A1010);
+    c.rect(258, 104, 14, 4, 0xFF5A1010);
+    c.rect(224, 105, 5, 2, 0xFFC03020);
+    c.rect(262, 105, 5, 2, 0xFFC03020);
+    // mountains with glowing crests between the second and the third line, black below them
+    for (int x = 0; x < w; ++x) {
+        const int top = 116 + int(5 * std::sin(x * 0.05) + 3 * std::sin(x * 0.17 + 1));
+        for (int y = top; y < h; ++y)
+            c.set(x, y, y == top ? 0xFFE06020 : y == top + 1 ? 0xFFB02814 : y < top + 4 ? 0xFF4A0C08 : 0xFF0C0406);
+    }
+    for (int i = 0; i < 60; ++i) { // embers rising from hell
+        const int x = rng.below(w), y = 102 + rng.below(14);
         c.set(x, y, rng.below(3) ? 0xFFC04020 : 0xFFFFA040);
     }
-    for (int x = 0; x < 496; ++x) {
-        const int h = 8 + int(6 * std::sin(x * 0.09) + 4 * std::sin(x * 0.23 + 1));
-        for (int y = 140 - h; y < 140; ++y)
-            c.set(x, y, y < 140 - h + 2 ? 0xFFE06020 : y < 140 - h + 5 ? 0xFFB02814 : 0xFF6A1008);
+    // lava glowing in the cracks at the foot, under the last line
+    for (int x = 0; x < w; ++x) {
+        const int top = 163 + int(std::lround(1.5 * std::sin(x * 0.21) + std::sin(x * 0.07 + 2)));
+        for (int y = std::max(top, 163); y < h; ++y)
+            c.set(x, y, y == std::max(top, 163) ? 0xFFB02814 : 0xFF6A1008);
     }
     return opaqueImage(c);
 }
@@ -348,8 +398,8 @@ QImage appIcon()
 void addScreenPictures(Pictures& out)
 {
     out.push_back({"title_bg.png", titleBackground});
-    out.push_back({"title_logo.png", [] { return logo(false); }});
-    out.push_back({"ending_logo.png", [] { return logo(true); }});
+    out.push_back({"title_logo.png", titleLogo});
+    out.push_back({"ending_logo.png", endingLogo});
     out.push_back({"story.png", storyPicture});
     out.push_back({"ending.png", endingPicture});
     out.push_back({"sequel.png", sequelPicture});

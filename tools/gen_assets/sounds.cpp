@@ -10,6 +10,8 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kRate = kSampleRate;
+// Every effect's loudness above 150 Hz, in dB against full scale.
+constexpr double kLoudness = -14.0;
 
 class Voice {
 public:
@@ -18,25 +20,52 @@ public:
     double t(size_t i) const { return i / kRate; }
     void add(size_t i, double v) { buf_[i] += v; }
 
-    std::vector<int16_t> finish(double peak = 0.8) const
+    // Levels the sound to the given loudness, measured as on small speakers (RMS above 150 Hz, in dB
+    // against full scale), so that no effect drowns another; the peak never passes 0.95. The last
+    // `release` seconds fade out along a half cosine, so that no sound ends in a click.
+    std::vector<int16_t> finish(double loudnessDb = kLoudness, double release = 0.05) const
     {
-        double m = 1e-9;
+        double peak = 1e-9;
         for (double v : buf_)
-            m = std::max(m, std::abs(v));
+            peak = std::max(peak, std::abs(v));
+        const double gain = std::min(std::pow(10.0, loudnessDb / 20) / std::max(1e-9, highPassedRms()), 0.95 / peak);
         std::vector<int16_t> out(buf_.size());
-        const size_t fade = std::min<size_t>(64, buf_.size() / 4);
+        const size_t fade = std::min(size_t(release * kRate), buf_.size() / 4);
         for (size_t i = 0; i < buf_.size(); ++i) {
-            double v = buf_[i] / m * peak;
+            double v = buf_[i] * gain;
             if (i < 16) // no click at the start
                 v *= i / 16.0;
             if (i + fade >= buf_.size())
-                v *= double(buf_.size() - 1 - i) / fade;
+                v *= 0.5 + 0.5 * std::cos(kPi * double(i + fade + 1 - buf_.size()) / fade);
             out[i] = int16_t(std::lround(std::clamp(v, -1.0, 1.0) * 32767));
         }
         return out;
     }
 
 private:
+    // RMS after two second-order Butterworth high-passes at 150 Hz: what small speakers give of it
+    double highPassedRms() const
+    {
+        std::vector<double> x = buf_;
+        for (int pass = 0; pass < 2; ++pass) {
+            const double w = 2 * kPi * 150 / kRate, alpha = std::sin(w) / std::sqrt(2.0), cw = std::cos(w);
+            const double b0 = (1 + cw) / 2, b1 = -(1 + cw), a0 = 1 + alpha, a1 = -2 * cw, a2 = 1 - alpha;
+            double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+            for (double& v : x) {
+                const double y = (b0 * v + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2) / a0;
+                x2 = x1;
+                x1 = v;
+                y2 = y1;
+                y1 = y;
+                v = y;
+            }
+        }
+        double sum = 0;
+        for (double v : x)
+            sum += v * v;
+        return std::sqrt(sum / std::max<size_t>(1, x.size()));
+    }
+
     std::vector<double> buf_;
 };
 
@@ -53,24 +82,24 @@ std::vector<int16_t> loadTick()
         ph += (1500 - 6000 * t) / kRate;
         v.add(i, square(ph) * std::exp(-t * 70) * 0.6 + tri(ph * 2) * std::exp(-t * 120) * 0.4);
     }
-    return v.finish(0.6);
+    return v.finish();
 }
 
 std::vector<int16_t> pickUp()
 {
-    // bright rising arpeggio
+    // bright rising arpeggio; the top note rings out and dies away before the sound ends
     static const double notes[] = {1046.5, 1318.5, 1568.0, 2093.0};
-    Voice v(0.36);
+    Voice v(0.48);
     double ph = 0;
     for (size_t i = 0; i < v.size(); ++i) {
         const double t = v.t(i);
         const int n = std::min(3, int(t / 0.07));
         ph += notes[n] / kRate;
         const double local = t - n * 0.07;
-        const double env = (n == 3 ? std::exp(-local * 9) : std::exp(-local * 14)) * 0.9;
+        const double env = (n == 3 ? std::exp(-local * 13) : std::exp(-local * 14)) * 0.9;
         v.add(i, (0.6 * square(ph) + 0.4 * tri(ph * 2)) * env);
     }
-    return v.finish(0.7);
+    return v.finish();
 }
 
 std::vector<int16_t> downer()
@@ -84,7 +113,7 @@ std::vector<int16_t> downer()
         p2 += f * 1.013 / kRate;
         v.add(i, (saw(p1) + saw(p2)) * 0.5 * std::min(1.0, (0.45 - t) * 8));
     }
-    return v.finish(0.65);
+    return v.finish();
 }
 
 std::vector<int16_t> warpBell()
@@ -98,7 +127,7 @@ std::vector<int16_t> warpBell()
             s += std::sin(2 * kPi * 784 * p[0] * t) * p[1] * std::exp(-t * p[2]);
         v.add(i, s * (1 + 0.15 * std::sin(2 * kPi * 6 * t)));
     }
-    return v.finish(0.7);
+    return v.finish(kLoudness, 0.25);
 }
 
 std::vector<int16_t> whoosh()
@@ -114,23 +143,37 @@ std::vector<int16_t> whoosh()
         const double env = std::sin(kPi * t / 0.3);
         v.add(i, (lp * 1.4 + 0.35 * std::sin(2 * kPi * ph)) * env);
     }
-    return v.finish(0.7);
+    return v.finish();
 }
 
 std::vector<int16_t> boom()
 {
-    Voice v(0.6);
+    // The burst, the game's most frequent sound: a crack, a thump whose body (80-250 Hz) small speakers
+    // still give, and a rumble of band-limited noise (300-2000 Hz) that dies away. Short, as the next
+    // burst cuts it off.
+    constexpr double len = 0.5;
+    Voice v(len);
     Rng rng(9002);
-    double lp = 0, lp2 = 0, ph = 0;
+    double lo1 = 0, lo2 = 0, hi1 = 0, hi2 = 0, ph = 0;
     for (size_t i = 0; i < v.size(); ++i) {
         const double t = v.t(i);
-        lp += (rng.unit() * 2 - 1 - lp) * 0.12;
-        lp2 += (lp - lp2) * 0.2;
-        ph += (110 * std::exp(-t * 4) + 35) / kRate;
-        const double env = std::exp(-t * 5.5);
-        v.add(i, (lp2 * 2.2 + 0.8 * std::sin(2 * kPi * ph)) * env + (t < 0.02 ? (rng.unit() - 0.5) : 0));
+        const double white = rng.unit() * 2 - 1;
+        // noise band: two one-pole low-passes near 2 kHz minus two near 300 Hz
+        lo1 += (white - lo1) * 0.43;
+        lo2 += (lo1 - lo2) * 0.43;
+        hi1 += (white - hi1) * 0.083;
+        hi2 += (hi1 - hi2) * 0.083;
+        const double rumble = (lo2 - hi2) * 2.4 * std::exp(-t * 7) * std::min(1.0, t / 0.006);
+        // the thump falls from 220 to 90 Hz, with a second harmonic for small speakers
+        ph += (90 + 130 * std::exp(-t * 18)) / kRate;
+        const double thump = (std::sin(2 * kPi * ph) + 0.35 * std::sin(4 * kPi * ph)) * std::exp(-t * 8);
+        const double crack = t < 0.015 ? white * (1 - t / 0.015) * 0.6 : 0.0;
+        // driven into a soft clip, as a blast overloads the air: loud without a tall peak
+        v.add(i, std::tanh(2.2 * (thump * 0.9 + rumble + crack)));
     }
-    return v.finish(0.85);
+    // its body lies partly below 150 Hz: levelled a little under the others there, it reads -14 dBFS
+    // overall, as loud as they are
+    return v.finish(kLoudness - 2.8, 0.08);
 }
 
 std::vector<int16_t> scream()
@@ -149,7 +192,7 @@ std::vector<int16_t> scream()
         const double s = saw(ph) * 0.6 + saw(ph * 1.5) * 0.25 + lp * 0.3;
         v.add(i, s * env * (0.7 + 0.3 * std::sin(2 * kPi * 1100 * t)));
     }
-    return v.finish(0.7);
+    return v.finish();
 }
 
 std::vector<int16_t> apparition()
@@ -169,7 +212,7 @@ std::vector<int16_t> apparition()
         const double env = std::min(1.0, t / 0.1) * std::min(1.0, (len - t) / 0.25);
         v.add(i, (std::sin(2 * kPi * p1) + 0.35 * std::sin(2 * kPi * p2) + 0.12 * std::sin(2 * kPi * p3) * (0.5 + 0.5 * std::sin(2 * kPi * 13 * t))) * env);
     }
-    return v.finish(0.6);
+    return v.finish();
 }
 
 std::vector<int16_t> deathBeep()
@@ -185,7 +228,7 @@ std::vector<int16_t> deathBeep()
         const double env = t < 0.07 ? 1.0 : std::exp(-(t - 0.07) * 14);
         v.add(i, (0.7 * square(ph) + 0.3 * tri(ph)) * env);
     }
-    return v.finish(0.55);
+    return v.finish();
 }
 
 } // namespace

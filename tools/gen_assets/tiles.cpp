@@ -258,19 +258,19 @@ Canvas warpTile()
     Canvas c(kBig, kBig);
     Rng rng(3400);
     pathTexture(c, 0, 0, kBig, kBig, rng);
-    c.ring(16, 16, 10, 14.5, pal::soul0);
-    c.ring(16, 16, 11, 13.5, pal::soul1);
-    c.ring(16, 16, 12, 12.9, pal::soul2);
+    c.ring(16, 16, 10, 14.5, pal::warp0);
+    c.ring(16, 16, 11, 13.5, pal::warp1);
+    c.ring(16, 16, 12, 12.9, pal::warp2);
     c.disc(16, 16, 9, pal::sky0);
-    c.disc(16, 16, 6, 0xFF100828);
+    c.disc(16, 16, 6, 0xFF06201C);
     // runes around the ring, glowing
     for (int i = 0; i < 8; ++i) {
         static const int p[8][2] = {{16, 3}, {25, 7}, {29, 16}, {25, 25}, {16, 29}, {7, 25}, {3, 16}, {7, 7}};
-        c.set(p[i][0], p[i][1], pal::soul3);
-        c.set(p[i][0] - 1 + (i % 2), p[i][1] - 1 + ((i / 2) % 2), pal::soul4);
+        c.set(p[i][0], p[i][1], pal::warp3);
+        c.set(p[i][0] - 1 + (i % 2), p[i][1] - 1 + ((i / 2) % 2), pal::warp4);
     }
-    c.set(16, 16, pal::soul2);
-    c.set(15, 15, pal::soul1);
+    c.set(16, 16, pal::warp2);
+    c.set(15, 15, pal::warp1);
     return c;
 }
 

@@ -19,7 +19,7 @@ using Pts = std::vector<std::pair<double, double>>;
 void noppera(Canvas& c, View v, int frame)
 {
     // the pale burial kimono of a ghost keeps her apart from the hero's dark cape at a glance
-    const QRgb hair = 0xFF141424, face = 0xFFF8F0E8, faceShade = 0xFFD8C8C4, kimono = 0xFFB4BACE,
+    const QRgb hair = 0xFF2C2E4A, face = 0xFFF8F0E8, faceShade = 0xFFD8C8C4, kimono = 0xFFB4BACE,
                kimonoDark = 0xFF7A829E, obi = 0xFF4A3468, collar = 0xFF5A6080;
     const int step = frame == 0 ? 1 : -1;
     if (v == View::Front) {
@@ -45,7 +45,7 @@ void noppera(Canvas& c, View v, int frame)
         c.ellipse(15.5, 9, 7.5, 8.5, hair);
         c.rect(9, 9, 13, 11, hair);
         for (int i = 0; i < 4; ++i) // moonlight on the long hair
-            c.line(11 + 3 * i, 3 + (i % 2), 11 + 3 * i - 1 + (i / 2), 17, 0xFF2C3050);
+            c.line(11 + 3 * i, 3 + (i % 2), 11 + 3 * i - 1 + (i / 2), 17, 0xFF5A6290);
         c.rect(10, 21, 11, 3, obi);
         c.rect(13, 20, 5, 5, 0xFF6A4C8C);
         c.rect(11, 28, 3, 1 + frame, face);
@@ -196,7 +196,8 @@ void karakasa(Canvas& c, View v, int frame)
 // ﾅﾏｸﾋﾞ: a floating severed head with wild hair and a dripping neck.
 void namakubi(Canvas& c, View v, int frame)
 {
-    const QRgb hair = 0xFF101014, hairL = 0xFF3C4060, face = 0xFFD8C0A4, faceD = 0xFFA88C78, blood = pal::red1,
+    // grey, wild hair: even from behind the head stands out from the dark path
+    const QRgb hair = 0xFF585C7A, hairL = 0xFF9098C0, face = 0xFFD8C0A4, faceD = 0xFFA88C78, blood = pal::red1,
                bloodL = pal::red2;
     const int b = frame == 0 ? -1 : 1;
     auto spikes = [&](double cx, double cy) {
@@ -230,7 +231,7 @@ void namakubi(Canvas& c, View v, int frame)
         spikes(15.5, 13 + b);
         c.ellipse(15.5, 13 + b, 8.5, 10, hair);
         for (int i = 0; i < 4; ++i) // strands catching the moonlight
-            c.line(10 + 4 * i, 5 + b + (i % 2) * 2, 9 + 4 * i + i / 2, 19 + b - (i % 2) * 3, 0xFF2A2E44);
+            c.line(10 + 4 * i, 5 + b + (i % 2) * 2, 9 + 4 * i + i / 2, 19 + b - (i % 2) * 3, 0xFF8088AC);
         c.ellipse(15.5, 22.5 + b, 4.5, 1.5, blood);
         c.rect(14, 23 + b, 1, 2 + frame, bloodL);
     } else {
@@ -353,8 +354,9 @@ void kakuremino(Canvas& c, View v, int frame)
 // ｴﾝﾏ: the red king of hell in his judge's cap and robe, beard bristling; he fills his cell.
 void enma(Canvas& c, View v, int frame)
 {
-    const QRgb skin = 0xFFD03424, skinD = 0xFF902018, robe = 0xFF8C1420, robeD = 0xFF5A0C14, trim = pal::gold2,
-               cap = 0xFF141018, beard = 0xFF1A1010, tablet = 0xFFE8D8A8;
+    // a bright vermilion robe and a lacquered cap with a moonlit crown, so both read on the dark path
+    const QRgb skin = 0xFFE04430, skinD = 0xFFB03020, robe = 0xFFDC3838, robeD = 0xFFA01C24, trim = pal::gold2,
+               cap = 0xFF4A4264, capL = 0xFF9088B8, beard = 0xFF4A2A24, tablet = 0xFFE8D8A8;
     const int s = frame == 0 ? 1 : -1;
     if (v == View::Side) {
         c.polygon({{9, 15}, {22, 15}, {26.0 + s, 30}, {4.0 - s, 30}}, robe);
@@ -372,6 +374,8 @@ void enma(Canvas& c, View v, int frame)
         c.rect(21, 12, 3, 1, pal::red0);
         c.rect(11, 0, 11, 4, cap);
         c.rect(5, 1, 7, 2, cap);
+        c.rect(11, 0, 11, 1, capL);
+        c.rect(5, 1, 6, 1, capL);
         c.rect(19, 0, 2, 3, trim);
         return;
     }
@@ -398,6 +402,9 @@ void enma(Canvas& c, View v, int frame)
         c.rect(9, 0, 13, 5, cap);
         c.rect(2, 2, 7, 2, cap);
         c.rect(22, 2, 7, 2, cap);
+        c.rect(9, 0, 13, 1, capL);
+        c.rect(2, 2, 7, 1, capL);
+        c.rect(22, 2, 7, 1, capL);
         // the plaque on the cap: 王
         c.rect(13, 0, 5, 4, trim);
         c.rect(14, 0, 3, 1, pal::red1);
@@ -410,6 +417,9 @@ void enma(Canvas& c, View v, int frame)
         c.rect(9, 0, 13, 5, cap);
         c.rect(2, 2, 7, 2, cap);
         c.rect(22, 2, 7, 2, cap);
+        c.rect(9, 0, 13, 1, capL);
+        c.rect(2, 2, 7, 1, capL);
+        c.rect(22, 2, 7, 1, capL);
         c.rect(14, 1, 3, 3, trim);
     }
 }

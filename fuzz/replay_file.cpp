@@ -1,0 +1,35 @@
+// A replay file, whatever bytes it holds: read; when it reads, written back to the same bytes' meaning,
+// and, when short enough, played again on a real play screen at full speed.
+#include "fuzzsupport.h"
+
+#include "game/frmmain.h"
+#include "platform/timer.h"
+#include "replay/player.h"
+#include "replay/replayfile.h"
+
+#include <cstdlib>
+#include <memory>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::setUpOnce();
+    static platform::VirtualClock clock;
+    static game::FrmMain* screen = new game::FrmMain; // made on the clock, kept for every run
+
+    const replay::ReadResult read = replay::readReplay(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    if (!read.replay)
+        return 0;
+    const QByteArray written = replay::writeReplay(*read.replay);
+    const replay::ReadResult again = replay::readReplay(written);
+    if (!again.replay || replay::writeReplay(*again.replay) != written)
+        std::abort();
+
+    int64_t fires = 0;
+    for (const replay::Event& e : read.replay->events)
+        fires += e.kind == replay::Event::Timer ? e.count : 1;
+    if (fires > 3000)
+        return 0; // long games are the golden tests' work; here the reader and the first steps matter
+    replay::Player player(*screen, clock, *read.replay, replay::Player::Pace::Full);
+    player.run();
+    return 0;
+}

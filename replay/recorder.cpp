@@ -1,0 +1,140 @@
+#include "recorder.h"
+
+#include "statehash.h"
+
+#include "common/programvalues.h"
+#include "game/frmmain.h"
+#include "platform/paths.h"
+#include "platform/random.h"
+#include "platform/timer.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QSaveFile>
+
+namespace replay {
+
+namespace {
+constexpr int TickTag = 2; // Timer1, the play tick
+}
+
+Recorder::Recorder(game::FrmMain& screen) : w_(screen)
+{
+    w_.onInput = [this](const game::PlayInput& in) { addInput(in); };
+    w_.readStage = [this](int16_t stage) {
+        const game::StageRecords rec = game::FrmMain::readStageFromFiles(stage);
+        if (recording_ && !r_.stages.count(stage))
+            r_.stages[stage] = rec;
+        return rec;
+    };
+    w_.stageAfter = [this](int16_t cleared) {
+        const int16_t next = game::FrmMain::stageAfterInFiles(cleared);
+        if (recording_)
+            r_.nextStage[cleared] = next;
+        return next;
+    };
+    w_.onEnd = [this](game::GameEnd how) { ended(how); };
+    platform::Timer::setFireObserver([this](int tag) { timerFired(tag); });
+}
+
+Recorder::~Recorder()
+{
+    platform::Timer::setFireObserver(nullptr);
+    w_.onInput = nullptr;
+    w_.readStage = nullptr;
+    w_.stageAfter = nullptr;
+    w_.onEnd = nullptr;
+}
+
+void Recorder::begin()
+{
+    r_ = Replay{};
+    r_.program = QCoreApplication::applicationVersion();
+    r_.recorded = QDateTime::currentDateTime().toString(Qt::ISODate);
+    r_.startStage = programValues().StartStage;
+    r_.reverse = programValues().ReverseMode;
+    r_.randomState = platform::rnd().state();
+    r_.godMode = w_.state().GodMode;
+    ticks_ = 0;
+    checkDue_ = false;
+    recording_ = true;
+}
+
+// The fingerprint is taken when the next event comes, which is the same moment as the end of the tick
+// that asked for it: nothing changes the game in between.
+void Recorder::flushCheck()
+{
+    if (!checkDue_)
+        return;
+    checkDue_ = false;
+    Event e;
+    e.kind = Event::Check;
+    e.hash = stateHash(w_.state(), platform::rnd().state());
+    r_.events.push_back(e);
+}
+
+void Recorder::timerFired(int tag)
+{
+    if (!recording_)
+        return;
+    flushCheck();
+    if (!r_.events.empty() && r_.events.back().kind == Event::Timer && r_.events.back().tag == tag)
+        ++r_.events.back().count;
+    else
+        r_.events.push_back({Event::Timer, tag, 1, {}, 0});
+    if (tag == TickTag && ++ticks_ % CheckEveryTicks == 0)
+        checkDue_ = true;
+}
+
+void Recorder::addInput(const game::PlayInput& in)
+{
+    if (!recording_)
+        return;
+    flushCheck();
+    Event e;
+    e.kind = Event::Input;
+    e.input = in;
+    r_.events.push_back(e);
+}
+
+void Recorder::ended(game::GameEnd how)
+{
+    if (!recording_)
+        return;
+    flushCheck();
+    recording_ = false;
+    const game::PlayState& s = w_.state();
+    r_.ending = Ending{how, s.Score, s.Stage, stateHash(s, platform::rnd().state())};
+    if (onFinished)
+        onFinished(r_);
+}
+
+QString replayFolder()
+{
+    return QDir(platform::dataDir()).filePath(QStringLiteral("replays"));
+}
+
+QString saveReplay(const Replay& r)
+{
+    const QString folder = replayFolder();
+    if (!QDir().mkpath(folder))
+        return {};
+    const QString name = QStringLiteral("%1-s%2%3.rep")
+                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")))
+                             .arg(r.startStage, 2, 10, QLatin1Char('0'))
+                             .arg(r.reverse ? QStringLiteral("r") : QString());
+    QString path = QDir(folder).filePath(name);
+    for (int n = 2; QFileInfo::exists(path) && n < 100; ++n)
+        path = QDir(folder).filePath(QString(name).replace(QStringLiteral(".rep"), QStringLiteral("-%1.rep").arg(n)));
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(writeReplay(r)) < 0 || !f.commit())
+        return {};
+    // Names begin with the date and time, so their order is the order they were played in.
+    QStringList all = QDir(folder).entryList({QStringLiteral("*.rep")}, QDir::Files, QDir::Name);
+    while (all.size() > KeptReplays)
+        QFile::remove(QDir(folder).filePath(all.takeFirst()));
+    return path;
+}
+
+} // namespace replay

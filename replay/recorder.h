@@ -1,0 +1,49 @@
+#pragma once
+// Records the game on a play screen: it hears every input and every tagged timer, answers the screen's
+// stage reads from the data folder while noting what it read, and keeps a fingerprint of the state every
+// so often. When the game ends, the whole record is handed on (to be saved, or checked by a test).
+
+#include "replayfile.h"
+
+#include <functional>
+
+namespace game {
+class FrmMain;
+}
+
+namespace replay {
+
+class Recorder {
+public:
+    explicit Recorder(game::FrmMain& screen);
+    ~Recorder();
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    // Call just before the screen's load(): notes where the game begins and the generator's state.
+    void begin();
+    // Heard when a game ends, with its whole record.
+    std::function<void(const Replay&)> onFinished;
+    const Replay& current() const { return r_; }
+
+private:
+    void timerFired(int tag);
+    void addInput(const game::PlayInput& in);
+    void flushCheck();
+    void ended(game::GameEnd how);
+
+    game::FrmMain& w_;
+    Replay r_;
+    bool recording_ = false;
+    int ticks_ = 0;
+    bool checkDue_ = false;
+};
+
+// Where recordings are kept: "replays" in the data folder, at most KeptReplays of them.
+constexpr int KeptReplays = 50;
+QString replayFolder();
+// Saves a finished game as "replays/yyyyMMdd-hhmmss-sNN.rep" and removes the oldest beyond KeptReplays.
+// Returns the path written, or an empty string when the folder or file could not be written.
+QString saveReplay(const Replay& r);
+
+} // namespace replay

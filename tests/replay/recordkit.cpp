@@ -1,0 +1,61 @@
+#include "recordkit.h"
+
+#include "tests/e2e/gamefixture.h"
+
+#include "common/programvalues.h"
+#include "common/screens.h"
+#include "game/frmmain.h"
+#include "replay/recorder.h"
+
+#include <optional>
+
+namespace replaykit {
+
+const std::vector<GameSpec>& goldenGames()
+{
+    static const std::vector<GameSpec> games = {
+        {QStringLiteral("s01-clear"), 1, false, true, 4 * 60 * 1000},
+        {QStringLiteral("s05-deaths"), 5, false, false, 4 * 60 * 1000},
+        {QStringLiteral("s10r-play"), 10, true, true, 4 * 60 * 1000},
+        {QStringLiteral("s16-clear"), 16, false, true, 3 * 60 * 1000},
+        {QStringLiteral("s16r-deaths"), 16, true, false, 3 * 60 * 1000},
+        {QStringLiteral("s25-ending"), 25, false, true, 6 * 60 * 1000},
+        {QStringLiteral("s25r-deaths"), 25, true, false, 3 * 60 * 1000},
+    };
+    return games;
+}
+
+replay::Replay playAndRecord(const GameSpec& g)
+{
+    const screens::Handlers saved = screens::handlers();
+    screens::handlers() = {};
+    std::optional<replay::Replay> done;
+    {
+        game::FrmMain w;
+        replay::Recorder rec(w);
+        rec.onFinished = [&](const replay::Replay& r) { done = r; };
+        programValues().StartStage = int16_t(g.stage);
+        programValues().ReverseMode = g.reverse;
+        w.state().GodMode = g.god;
+        rec.begin();
+        w.load();
+        w.show();
+        {
+            e2e::Bot bot(w);
+            platform::VirtualClock::current()->runUntil([&] { return done.has_value(); }, g.limitMs);
+        }
+        if (!done)
+            w.close();
+    }
+    screens::handlers() = saved;
+    return done.value_or(replay::Replay{});
+}
+
+replay::Outcome verify(const replay::Replay& r)
+{
+    game::FrmMain w;
+    replay::Player p(w, *platform::VirtualClock::current(), r, replay::Player::Pace::Full);
+    return p.run();
+}
+
+} // namespace replaykit

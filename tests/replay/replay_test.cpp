@@ -1,0 +1,104 @@
+// Recorded games play again exactly: a game by the bot verifies, any change to what was recorded is
+// caught where it happens, and the golden recordings guard the rules of play.
+#include "recordkit.h"
+
+#include "tests/support/testenv.h"
+
+#include "common/programvalues.h"
+#include "game/frmmain.h"
+#include "replay/recorder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace replaykit;
+
+namespace {
+
+const GameSpec Short{QStringLiteral("short"), 2, false, false, 60 * 1000};
+
+TEST(Replay, aGameByTheBotPlaysAgainToTheSameEnd)
+{
+    TestEnv env;
+    const replay::Replay r = playAndRecord(Short);
+    ASSERT_TRUE(r.ending);
+    ASSERT_GT(r.events.size(), 10u);
+    EXPECT_EQ(r.stages.count(2), 1u);
+    const replay::Outcome o = verify(r);
+    EXPECT_TRUE(o.matches) << o.problem.toStdString();
+    EXPECT_GT(o.ticks, 100);
+    // Written and read back, it still verifies.
+    const replay::ReadResult read = replay::readReplay(replay::writeReplay(r));
+    ASSERT_TRUE(read.replay);
+    EXPECT_TRUE(verify(*read.replay).matches);
+}
+
+TEST(Replay, aChangedInputSeedOrStageIsFoundWhereTheGamesGoApart)
+{
+    TestEnv env;
+    const replay::Replay original = playAndRecord(Short);
+    ASSERT_TRUE(original.ending);
+
+    replay::Replay otherSeed = original;
+    otherSeed.randomState ^= 1;
+    const replay::Outcome a = verify(otherSeed);
+    EXPECT_FALSE(a.matches);
+    EXPECT_FALSE(a.problem.isEmpty());
+
+    replay::Replay otherKey = original;
+    auto key = std::find_if(otherKey.events.begin(), otherKey.events.end(), [](const replay::Event& e) {
+        return e.kind == replay::Event::Input && e.input.kind == game::PlayInput::KeyDown && e.input.code != 32;
+    });
+    ASSERT_NE(key, otherKey.events.end());
+    key->input.code = key->input.code == 37 ? 39 : 37;
+    EXPECT_FALSE(verify(otherKey).matches);
+
+    replay::Replay otherStage = original;
+    otherStage.stages.begin()->second.map.setCode(15, 11, 2);
+    EXPECT_FALSE(verify(otherStage).matches);
+
+    replay::Replay cut = original;
+    cut.events.resize(cut.events.size() / 2);
+    const replay::Outcome c = verify(cut);
+    EXPECT_FALSE(c.matches);
+    EXPECT_FALSE(c.problem.isEmpty());
+}
+
+TEST(Replay, theLastFiftyRecordingsAreKept)
+{
+    TestEnv env;
+    replay::Replay r;
+    r.startStage = 3;
+    const QDir folder(replay::replayFolder());
+    QDir().mkpath(folder.path());
+    for (int i = 0; i < 55; ++i) {
+        QFile f(folder.filePath(QStringLiteral("20200101-0000%1-s01.rep").arg(i, 2, 10, QLatin1Char('0'))));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString path = replay::saveReplay(r);
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_TRUE(path.endsWith(QStringLiteral("-s03.rep"))) << path.toStdString();
+    const QStringList kept = folder.entryList({QStringLiteral("*.rep")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(kept.size(), replay::KeptReplays);
+    EXPECT_FALSE(kept.contains(QStringLiteral("20200101-000005-s01.rep"))) << "the oldest go first";
+    EXPECT_TRUE(kept.contains(QFileInfo(path).fileName()));
+    EXPECT_TRUE(replay::readReplayFile(path).replay);
+}
+
+TEST(Replay, everyGoldenRecordingPlaysAgainExactly)
+{
+    const QDir golden(QStringLiteral(KURONEMU_GOLDEN_DIR));
+    const QStringList files = golden.entryList({QStringLiteral("*.rep")}, QDir::Files, QDir::Name);
+    ASSERT_GE(files.size(), int(goldenGames().size()));
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        TestEnv env;
+        const replay::ReadResult read = replay::readReplayFile(golden.filePath(name));
+        ASSERT_TRUE(read.replay) << read.error.toStdString();
+        const replay::Outcome o = verify(*read.replay);
+        EXPECT_TRUE(o.matches) << o.problem.toStdString();
+    }
+}
+
+} // namespace

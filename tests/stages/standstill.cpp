@@ -1,0 +1,87 @@
+#include "standstill.h"
+
+#include "game/setup.h"
+#include "game/tick.h"
+#include "platform/random.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using platform::Surface;
+
+Surface blank(int w, int h)
+{
+    Surface s(w, h);
+    s.fillRect(0, 0, w, h, 0xff000000);
+    return s;
+}
+
+// Black sheets of the real sizes: the rules draw as they do in play, but nothing here looks at a picture.
+const game::Sheets& blankSheets()
+{
+    static const game::Sheets sheets = [] {
+        game::Sheets t;
+        t.Ptile = blank(250, 16);
+        t.PtileB = blank(250, 16);
+        t.PtileBig = blank(200, 100);
+        t.PChara = blank(131, 197);
+        t.PmyORG = blank(32, 65);
+        for (auto& p : t.PTeki)
+            p = blank(131, 131);
+        for (auto& p : t.PTekiDie)
+            p = blank(296, 65);
+        t.Pfire = blank(41, 211);
+        t.Pball = blank(41, 211);
+        t.PHito = blank(41, 124);
+        t.PSmoke = blank(84, 33);
+        t.PTomb = blank(206, 32);
+        t.Pitem = blank(395, 32);
+        return t;
+    }();
+    return sheets;
+}
+
+struct QuietHost final : game::PlayHost {
+    void PlayerKill() override {}
+    void startClearTimer() override {}
+    bool clearTimerRunning() const override { return false; }
+    void playSound(const QString&, bool) override {}
+    void setKilledLabel(const QString&) override {}
+    void setScoreLabel(const QString&) override {}
+};
+
+} // namespace
+
+namespace standstill {
+
+int ticksAlive(const stagefiles::MapRecord& map, const stagefiles::RosterRecord& roster, uint32_t seed, int capTicks)
+{
+    platform::rnd().seed(seed);
+    auto state = std::make_unique<game::PlayState>();
+    game::PlayState& s = *state;
+    game::InitData(s, roster);
+    s.field.load(map, false);
+    s.field.scanLists();
+    game::placeAtStart(s);
+
+    Surface pm = blank(481, 369), pm2 = blank(481, 369);
+    game::Canvas canvas{pm, pm2, blankSheets()};
+    QuietHost host;
+    for (int tick = 1; tick <= capTicks; ++tick)
+        if (game::gameTick(s, canvas, host) == game::TickEnd::HeroKilled)
+            return tick;
+    return capTicks;
+}
+
+int medianTicksAlive(const stagefiles::MapRecord& map, const stagefiles::RosterRecord& roster, int seeds, int capTicks)
+{
+    std::vector<int> ticks;
+    for (int seed = 1; seed <= seeds; ++seed)
+        ticks.push_back(ticksAlive(map, roster, uint32_t(seed), capTicks));
+    std::nth_element(ticks.begin(), ticks.begin() + seeds / 2, ticks.end());
+    return ticks[size_t(seeds / 2)];
+}
+
+} // namespace standstill

@@ -1,0 +1,23 @@
+#pragma once
+// How long a hero who never moves lives on a stage: the rules of play alone (no window, no clock), one
+// tick after another from the stage's start with a seeded random generator, until a yokai touches him.
+
+#include "stagefiles/stagefiles.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace standstill {
+
+constexpr int TickMs = 70;
+
+// Ticks the hero lives standing at the start, up to capTicks (returned when he is still alive then).
+int ticksAlive(const stagefiles::MapRecord& map, const stagefiles::RosterRecord& roster, uint32_t seed, int capTicks);
+
+// The median of ticksAlive over seeds 1..seeds.
+int medianTicksAlive(const stagefiles::MapRecord& map, const stagefiles::RosterRecord& roster, int seeds, int capTicks);
+
+// The fewest ticks that last at least this many seconds.
+constexpr int ticksFor(int seconds) { return (seconds * 1000 + TickMs - 1) / TickMs; }
+
+} // namespace standstill
