@@ -22,3 +22,7 @@ struct ProgramValues {
 };
 
 ProgramValues& programValues();
+
+// How long each growth and shrink step of a blast stays on the screen: one frame of a 60 Hz display, rounded
+// up, so the cross is seen however fast the machine draws it.
+constexpr int BlastStepMs = 17;

@@ -30,6 +30,16 @@ void PaletteList::mouseMoveEvent(QMouseEvent* e)
     QListWidget::mouseMoveEvent(e);
 }
 
+void PaletteList::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command)
+{
+    if (isBlockedRow) {
+        for (int row = 0; row < count(); ++row)
+            if (isBlockedRow(row) && visualRect(model()->index(row, 0)).intersects(rect))
+                return;
+    }
+    QListWidget::setSelection(rect, command);
+}
+
 void PaletteList::mouseDoubleClickEvent(QMouseEvent* e)
 {
     if (blocked(e)) {

@@ -50,6 +50,7 @@ void FrmEnding::load()
     Timer1.setInterval(8000);
     Timer1.setEnabled(true);
     movedOn_ = false;
+    heldOnBackground_ = false;
     step();
 }
 
@@ -67,20 +68,33 @@ void FrmEnding::step()
 
 bool FrmEnding::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == Image2 && e->type() == QEvent::MouseButtonPress) {
+    if (o != Image2)
+        return QWidget::eventFilter(o, e);
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: // the second press of a double click is a press too
         step();
         return true;
+    case QEvent::MouseButtonRelease:
+        // Kept from the window, whose release would restart the eight-second count.
+        return true;
+    default:
+        return QWidget::eventFilter(o, e);
     }
-    return QWidget::eventFilter(o, e);
 }
 
 void FrmEnding::mousePressEvent(QMouseEvent*)
 {
+    heldOnBackground_ = true;
     Timer1.setInterval(1000);
 }
 
 void FrmEnding::mouseReleaseEvent(QMouseEvent*)
 {
+    // Only the release of a press on the background sets the interval back.
+    if (!heldOnBackground_)
+        return;
+    heldOnBackground_ = false;
     Timer1.setInterval(8000);
 }
 

@@ -38,5 +38,6 @@ private:
     platform::Timer Timer1{8000};
     int16_t counter_ = 0; // from program start, not from each load
     bool movedOn_ = false;
+    bool heldOnBackground_ = false;
     std::unique_ptr<FrmTT2> tt2_;
 };

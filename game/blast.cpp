@@ -38,7 +38,9 @@ Piece pieceOf(Arm arm, int fx, int fy, int i)
     return {};
 }
 
-void growAndShrink(Canvas& c, const BlastArms& a, int fx, int fy, int power)
+// Each step is held on the screen after its refresh (a fast machine would otherwise show the whole cross
+// for less than one display frame). False when the screen closed during a hold.
+bool growAndShrink(Canvas& c, PlayHost& host, const BlastArms& a, int fx, int fy, int power)
 {
     const int16_t reach[4] = {a.up, a.right, a.down, a.left};
     for (int i = 1; i <= power; ++i) {
@@ -54,6 +56,8 @@ void growAndShrink(Canvas& c, const BlastArms& a, int fx, int fy, int power)
         if (i == 1)
             drawOpaque(c, c.sheets.PSmoke, CentreX, 0, CentreSize, CentreSize, 16 * fx, 16 * fy);
         c.Pm.refresh();
+        if (!host.holdFrame())
+            return false;
     }
     for (int i = power; i >= 1; --i) {
         for (int arm = Up; arm <= Left; ++arm) {
@@ -63,8 +67,11 @@ void growAndShrink(Canvas& c, const BlastArms& a, int fx, int fy, int power)
             }
         }
         c.Pm.refresh();
+        if (!host.holdFrame())
+            return false;
     }
     c.erase(16 * fx, 16 * fy, CentreSize, CentreSize);
+    return true;
 }
 
 struct KillResult {
@@ -167,7 +174,8 @@ void burstFire(PlayState& s, Canvas& c, PlayHost& host)
     host.playSound(QStringLiteral("beep0.wav"));
 
     const BlastArms arms = measureBlast(s.field, fx, fy, s.Power);
-    growAndShrink(c, arms, fx, fy, s.Power);
+    if (!growAndShrink(c, host, arms, fx, fy, s.Power))
+        return;
     const KillResult r = killPass(s, c, fx, fy, arms);
 
     if (r.chain > 0)

@@ -9,6 +9,7 @@
 #include "platform/keys.h"
 #include "platform/sound.h"
 #include "platform/surfacewidget.h"
+#include "platform/timer.h"
 #include "platform/ui.h"
 
 #include <QCloseEvent>
@@ -279,8 +280,12 @@ void FrmMain::keyDownCode(int code, int shift)
     case KeyAction::LaunchOrBurst:
         // Only a stage in play takes the spirit fire: between a death or a clear and the next start no
         // key may begin a second outcome.
-        if (playing())
-            launchOrBurst(s_, canvas_, *this);
+        if (!playing())
+            break;
+        if (burst_.running)
+            burst_.spaceDue = true;
+        else
+            fireKey();
         break;
     case KeyAction::ToggleGod: LbGod_Click(); break;
     case KeyAction::ToggleDebugInfo: LbDebugInfo_Click(); break;
@@ -298,6 +303,44 @@ void FrmMain::keyUpCode(int code, int shift)
         return;
     }
     heroKeyUp(s_, code, shift);
+}
+
+void FrmMain::fireKey()
+{
+    if (!s_.FireOn) {
+        launchFire(s_, *this);
+        return;
+    }
+    burst_ = BurstHold{};
+    burst_.running = true;
+    burst_.session = session_;
+    burstFire(s_, canvas_, *this);
+    const BurstHold held = burst_;
+    burst_ = BurstHold{};
+    if (held.session != session_)
+        return; // closed during the burst: it stopped there, and so does everything that waited
+    // In the order the events came: the key during the burst, then the timers.
+    if (held.spaceDue && playing())
+        fireKey();
+    if (held.tickDue && playing()) {
+        onTick();
+        if (playing())
+            Timer1.setInterval(s_.TickInterval); // the next tick a whole period after this one
+    }
+    if (held.clearDue && TimerClear.enabled())
+        clearNow();
+}
+
+bool FrmMain::holdFrame()
+{
+    const unsigned session = burst_.running ? burst_.session : session_;
+    if (session != session_)
+        return false;
+    blastStep_.setEnabled(true);
+    while (blastStep_.enabled() && session == session_)
+        platform::yieldEvents();
+    blastStep_.setEnabled(false);
+    return session == session_;
 }
 
 // --- Debug panel ---

@@ -10,6 +10,8 @@
 #include "sheets.h"
 
 #include "common/screens.h"
+#include "common/programvalues.h"
+
 #include "platform/surface.h"
 #include "platform/timer.h"
 #include "transitions/crosshatch.h"
@@ -66,6 +68,7 @@ public:
     void playSound(const QString& name, bool noStop = false) override;
     void setKilledLabel(const QString& text) override;
     void setScoreLabel(const QString& text) override;
+    bool holdFrame() override;
 
     // Key handlers with classic key codes and shift state (1 Shift, 2 Ctrl, 4 Alt).
     void keyDownCode(int code, int shift);
@@ -152,10 +155,16 @@ private:
     // was closed meanwhile: the caller then stops where it is.
     bool waitForFade(int16_t mode);
     void fadeInAndPlay();
+    void showStageAndScore();
     void refuseStage(const QString& reason);
     void stopAllTimers();
     void heard(const PlayInput& in) { if (onInput) onInput(in); }
     void finish(GameEnd how);
+    // The space key in play: a launch, or a burst during which the tick and the clear wait (see burst_).
+    void fireKey();
+    void clearNow();
+    // Game over or a refused stage: the ranking entry runs over the play screen, which closes after it.
+    void endWithRanking();
 
     PlayState s_;
     Sheets sheets_;
@@ -169,6 +178,16 @@ private:
     unsigned session_ = 0; // changes on every load and close; a flow that outlives its session stops
     bool ended_ = true;    // the game of this load has ended (none before the first load)
     std::optional<screens::TestStage> testStage_;
+
+    // A burst shows its steps one display frame each, yielding meanwhile. What falls due then waits for
+    // its end, as it would behind a handler that never yields: the tick and the clear run once the burst
+    // is over, and a space press then launches the next fire (a second burst never starts inside one).
+    struct BurstHold {
+        bool running = false, tickDue = false, clearDue = false, spaceDue = false;
+        unsigned session = 0; // the session the burst began in
+    };
+    BurstHold burst_;
+    platform::Timer blastStep_{BlastStepMs};
 };
 
 } // namespace game

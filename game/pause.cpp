@@ -12,8 +12,8 @@ namespace game {
 bool FrmMain::canPause() const
 {
     // Only a stage in play: not while a message shows (start, death, clear, game over), a fade runs or
-    // the hero lies dead.
-    return !paused_ && playing() && LbCenter->isHidden() && s_.HeroDead == 0 && !Timer2.enabled();
+    // the hero lies dead; nor inside a burst, whose steps run on a timer of their own.
+    return !paused_ && playing() && LbCenter->isHidden() && s_.HeroDead == 0 && !Timer2.enabled() && !burst_.running;
 }
 
 void FrmMain::PauseGame()

@@ -21,6 +21,10 @@ public:
     virtual void playSound(const QString& name, bool noStop = false) = 0;
     virtual void setKilledLabel(const QString& text) = 0; // LbKilled
     virtual void setScoreLabel(const QString& text) = 0;  // LbScore
+    // Keeps the frame just refreshed on the screen for a while before the caller draws on. False when the
+    // play screen closed meanwhile: the caller then stops where it is. A host with no screen has nothing
+    // to keep.
+    virtual bool holdFrame() { return true; }
 };
 
 // The surfaces and sheets the rules draw with.

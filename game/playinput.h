@@ -5,6 +5,7 @@
 
 #include "stagefiles/stagefiles.h"
 
+#include <QString>
 #include <cstdint>
 
 namespace game {
@@ -29,6 +30,7 @@ enum class DebugSwitch { God = 1, Sound, Info, KillAll, Next, GaugeCounter, Scor
 struct StageRecords {
     stagefiles::MapRecord map;
     stagefiles::RosterRecord roster;
+    QString fault; // why the files could not give the stage whole, for the player; empty when they did
 };
 
 // How a game on the play screen ended.

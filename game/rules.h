@@ -10,6 +10,8 @@ namespace game {
 // Space key: bursts the spirit fire when one is in flight, else launches one.
 void launchOrBurst(PlayState& s, Canvas& c, PlayHost& host);
 void launchFire(PlayState& s, PlayHost& host);
+// Each growth and shrink step is held on the screen through host.holdFrame(); a burst whose screen closed
+// during a hold stops there, before the kill pass.
 void burstFire(PlayState& s, Canvas& c, PlayHost& host);
 
 // Tick steps, in the order the tick calls them.

@@ -70,6 +70,12 @@ void drawEdgeDots(platform::Surface& pic, const Field& f, int x)
 
 } // namespace
 
+int gaugePercent(int column)
+{
+    // x * 100 / 29 never ends in exactly one half, so adding 14 before dividing rounds it.
+    return (column * 100 + 14) / 29;
+}
+
 void InitData(PlayState& s, const stagefiles::RosterRecord& roster)
 {
     resetStageCounters(s);

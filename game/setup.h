@@ -23,6 +23,10 @@ void InitDataRESTART(PlayState& s);
 void MapInit(PlayState& s, Canvas& c, const stagefiles::MapRecord& map,
              const std::function<void(int column)>& onColumn = {});
 
+// The loading gauge's percentage as column x (0..29) begins: x * 100 / 29 rounded to the nearest whole, as
+// the gauge took the fraction.
+int gaugePercent(int column);
+
 // Redraws the path, hidden-passage and warp pictures of the 2 x 2 block at (X1, Y1) on c.Pm2.
 void RebuildPM2(Canvas& c, const Field& field, int X1, int Y1);
 // Takes the hero, the spirit fire and every enemy out of c.Pm2 at their last drawn cells.

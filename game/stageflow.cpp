@@ -25,7 +25,12 @@ void FrmMain::wireTimers()
         TimerStart.setEnabled(false);
         StageStart();
     });
-    Timer1.setHandler([this] { onTick(); });
+    Timer1.setHandler([this] {
+        if (burst_.running)
+            burst_.tickDue = true;
+        else
+            onTick();
+    });
     Timer2.setHandler([this] {
         if (s_.FadeMode == 1)
             Fader->intick();
@@ -38,23 +43,32 @@ void FrmMain::wireTimers()
         StageDie();
     });
     TimerClear.setHandler([this] {
-        TimerClear.setEnabled(false);
-        Timer1.setInterval(0);
-        StageClear();
+        if (burst_.running)
+            burst_.clearDue = true;
+        else
+            clearNow();
     });
+    blastStep_.setHandler([this] { blastStep_.setEnabled(false); });
     TimerNextStage.setHandler([this] { onTimerNextStage(); });
     TimerGameOver.setHandler([this] { onTimerGameOver(); });
 
     // Tags name the timers in a recorded game; they never change meaning.
     int tag = 0;
-    for (platform::Timer* t : {&TimerStart, &Timer1, &Timer2, &TimerKill, &TimerClear, &TimerNextStage, &TimerGameOver})
+    for (platform::Timer* t : {&TimerStart, &Timer1, &Timer2, &TimerKill, &TimerClear, &TimerNextStage, &TimerGameOver,
+                               &blastStep_})
         t->setTag(++tag);
 }
 
 StageRecords FrmMain::readStageFromFiles(int16_t stage)
 {
-    return {stagefiles::readMap(platform::dataFile(stagefiles::MapFileName), stage),
-            stagefiles::readRoster(platform::dataFile(stagefiles::RosterFileName), stage)};
+    const QString mapPath = platform::dataFile(stagefiles::MapFileName);
+    const QString rosterPath = platform::dataFile(stagefiles::RosterFileName);
+    // A damaged file is named before anything is read, so it is never taken for a stage not made yet
+    // (and a missing file is not made by the read).
+    const stagefiles::StageVerdict files = stagefiles::checkStageFiles(mapPath, rosterPath, stage);
+    if (!files.playable)
+        return {{}, {}, files.reason};
+    return {stagefiles::readMap(mapPath, stage), stagefiles::readRoster(rosterPath, stage), {}};
 }
 
 int16_t FrmMain::stageAfterInFiles(int16_t cleared)
@@ -69,6 +83,13 @@ void FrmMain::finish(GameEnd how)
     ended_ = true;
     if (onEnd)
         onEnd(how);
+}
+
+void FrmMain::clearNow()
+{
+    TimerClear.setEnabled(false);
+    Timer1.setInterval(0);
+    StageClear();
 }
 
 void FrmMain::stopAllTimers()
@@ -131,15 +152,28 @@ void FrmMain::refuseStage(const QString& reason)
     platform::dialogs().message(QStringLiteral("ステージ %1 は遊べません。\n%2").arg(s_.Stage).arg(reason),
                                 QString(), false);
     finish(GameEnd::Refused);
-    close();
-    if (testStage_)
+    if (testStage_) {
+        close();
         return;
+    }
     // Points already won in this game are not thrown away: they go to the ranking entry, which shows
     // the title when they do not rank.
-    if (s_.Score > 0)
-        screens::rankingEntry(s_.Score);
-    else
-        screens::showTitle();
+    if (s_.Score > 0) {
+        endWithRanking();
+        return;
+    }
+    close();
+    screens::showTitle();
+}
+
+void FrmMain::endWithRanking()
+{
+    // The play screen stays behind the entry's message and name boxes and closes once the next screen
+    // shows, unless something opened it again meanwhile.
+    const unsigned session = session_;
+    screens::rankingEntry(s_.Score);
+    if (session == session_)
+        close();
 }
 
 void FrmMain::StageStart()
@@ -153,7 +187,8 @@ void FrmMain::StageStart()
                                               : readStageFromFiles(s_.Stage);
     const stagefiles::MapRecord& map = records.map;
     const stagefiles::RosterRecord& roster = records.roster;
-    const stagefiles::StageVerdict verdict = stagefiles::checkStage(map, roster);
+    const stagefiles::StageVerdict verdict =
+        records.fault.isEmpty() ? stagefiles::checkStage(map, roster) : stagefiles::StageVerdict{false, records.fault};
     if (!verdict.playable) {
         refuseStage(verdict.reason);
         return;
@@ -164,8 +199,7 @@ void FrmMain::StageStart()
     }
 
     InitData(s_, roster);
-    lbstage->setText(stageCaption(s_.Stage, s_.ReverseMode));
-    LbScore->setCaption(QString::number(s_.Score));
+    showStageAndScore();
     update();
     Fader->BuildScrns(int16_t(s_.Stage % 2 + 1));
     showCenter(startMessage(s_.Stage, s_.ReverseMode));
@@ -175,7 +209,7 @@ void FrmMain::StageStart()
 
     MapInit(s_, canvas_, map, [this](int x) {
         playSound(QStringLiteral("load.wav"));
-        SSPanel1->setFloodPercent(x * 100 / 29);
+        SSPanel1->setFloodPercent(gaugePercent(x));
     });
     debug.LbHaka->setCaption(graveCaption(s_.field.GraveCount));
     SSPanel1->hide();
@@ -184,10 +218,18 @@ void FrmMain::StageStart()
     fadeInAndPlay();
 }
 
+// The last step of both set-ups: the side panel's stage and score.
+void FrmMain::showStageAndScore()
+{
+    lbstage->setText(stageCaption(s_.Stage, s_.ReverseMode));
+    LbScore->setCaption(QString::number(s_.Score));
+}
+
 void FrmMain::StageStartAgain()
 {
     showCenter(restartMessage(s_.Stage, s_.ReverseMode));
     InitDataRESTART(s_);
+    showStageAndScore();
     Fader->BuildScrns(int16_t(s_.Stage % 2 + 1));
     fadeInAndPlay();
 }
@@ -273,8 +315,9 @@ void FrmMain::StageClear()
         return;
     }
     if (s_.Stage == 25) {
+        // The ending comes over the stopped play screen, which stays behind it until the program ends
+        // after the sequel notice.
         finish(GameEnd::Ending);
-        close();
         screens::showEnding();
         return;
     }
@@ -306,9 +349,10 @@ void FrmMain::onTimerGameOver()
     gameOverCount_ = 0;
     LbCenter->hide();
     finish(GameEnd::GameOver);
-    close();
-    if (!testStage_)
-        screens::rankingEntry(s_.Score);
+    if (testStage_)
+        close(); // a test play enters no ranking
+    else
+        endWithRanking();
 }
 
 } // namespace game

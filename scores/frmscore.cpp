@@ -76,6 +76,7 @@ FrmScore::FrmScore(QWidget* parent)
 
 void FrmScore::load()
 {
+    afterEntry_ = programValues().NewRank != 0;
     if (const QWidget* title = screens::titleForPlacing())
         move(title->pos());
     scores::loadScoreTable();
@@ -131,8 +132,11 @@ void FrmScore::leave()
 void FrmScore::closeEvent(QCloseEvent* e)
 {
     if (!leaving_) {
-        // Closed from the title bar: back to the title rather than leave the player with no window.
-        screens::showTitle();
+        // Closed from the title bar. Opened from the title's menu, it closes alone and the program ends
+        // with it. After a ranking entry the title waits hidden (it placed this window), and it is shown
+        // rather than left as an invisible window.
+        if (afterEntry_)
+            screens::showTitle();
         programValues().NewRank = 0;
     }
     Timer1.setEnabled(false);

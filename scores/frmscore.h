@@ -42,4 +42,5 @@ private:
     QFont rowFont_;
     scores::Pulse pulse_;
     bool leaving_ = false;
+    bool afterEntry_ = false; // opened by a ranking entry rather than from the title's menu
 };

@@ -7,6 +7,9 @@
 #include "platform/files.h"
 #include "platform/random.h"
 
+#include <QtEndian>
+#include <cstring>
+
 namespace scores {
 
 int16_t findRank(const ScoreTable& table, int32_t score)
@@ -31,6 +34,26 @@ void insertEntry(ScoreTable& table, int16_t rank, int32_t score, const QString& 
     table.RankDate[rank] = date;
 }
 
+QByteArray recordWithEntry(const QByteArray& record, int16_t rank, int32_t score, const QString& name,
+                           const QString& date)
+{
+    QByteArray out = record;
+    if (out.size() != ScoreRecordLength || rank < 1 || rank > 10)
+        return out;
+    // Each row's three fields, lowest first, are moved down one rank by their bytes.
+    const struct {
+        int offset, width;
+    } fields[] = {{0, 4}, {NamesOffset, NameBytes}, {DatesOffset, DateBytes}};
+    for (const auto& f : fields)
+        for (int j = 10; j > rank; --j)
+            std::memcpy(out.data() + f.offset + f.width * (j - 1), record.constData() + f.offset + f.width * (j - 2),
+                        size_t(f.width));
+    qToLittleEndian<int32_t>(score, out.data() + 4 * (rank - 1));
+    out.replace(NamesOffset + NameBytes * (rank - 1), NameBytes, nameField(name));
+    out.replace(DatesOffset + DateBytes * (rank - 1), DateBytes, dateField(date));
+    return out;
+}
+
 QString cleanPlayerName(const QString& typed)
 {
     QString out;
@@ -50,7 +73,8 @@ QString cleanPlayerName(const QString& typed)
 void rankingEntry(int32_t score)
 {
     ProgramValues& pv = programValues();
-    pv.Scores = readScoreTable(scoreFilePath());
+    QByteArray record = readScoreRecord(scoreFilePath());
+    pv.Scores = decodeScoreTable(record);
     const int16_t rank = findRank(pv.Scores, score);
     if (rank == 0) {
         screens::showTitle();
@@ -60,9 +84,10 @@ void rankingEntry(int32_t score)
     platform::dialogs().message(QStringLiteral("スコアがランキング入りしました！！"), title, false);
     const QString name = cleanPlayerName(
         platform::dialogs().input(QStringLiteral("名前を入力して下さい。"), title, pv.LastPlayerName));
-    insertEntry(pv.Scores, rank, score, name, platform::todayText());
+    record = recordWithEntry(record, rank, score, name, platform::todayText());
+    pv.Scores = decodeScoreTable(record);
     pv.LastPlayerName = name;
-    if (!writeScoreTable(scoreFilePath(), pv.Scores)) {
+    if (!writeScoreRecord(scoreFilePath(), record)) {
         // The hall of fame shows the file; with the file unchanged the player is better served by the title.
         platform::dialogs().message(scoreWriteFailedText(), title, false);
         pv.NewRank = 0;

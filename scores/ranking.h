@@ -15,6 +15,11 @@ int16_t findRank(const ScoreTable& table, int32_t score);
 
 // Moves ranks rank..9 one down (the tenth is lost) and puts the new entry at rank.
 void insertEntry(ScoreTable& table, int16_t rank, int32_t score, const QString& name, const QString& date);
+// The same on the score file's 400-byte record. The rows that only move keep their bytes exactly, so
+// names and dates that code page 932 cannot read back survive; only the new row is encoded, and the
+// bytes past the table stay as they were.
+QByteArray recordWithEntry(const QByteArray& record, int16_t rank, int32_t score, const QString& name,
+                           const QString& date);
 
 // The name as the player typed it, made storable: characters code page 932 cannot hold are dropped and
 // the rest is cut to its first eight characters.

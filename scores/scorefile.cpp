@@ -49,6 +49,11 @@ QByteArray nameField(const QString& name)
     return textField(name, NameBytes);
 }
 
+QByteArray dateField(const QString& date)
+{
+    return textField(date, DateBytes);
+}
+
 QString fieldText(const QByteArray& field)
 {
     return platform::fromCp932(field);
@@ -59,8 +64,8 @@ QByteArray encodeScoreTable(const ScoreTable& table)
     QByteArray out(ScoreRecordLength, '\0');
     for (int r = 1; r <= 10; ++r) {
         qToLittleEndian<int32_t>(table.RankScore[r], out.data() + 4 * (r - 1));
-        out.replace(40 + NameBytes * (r - 1), NameBytes, textField(table.RankName[r], NameBytes));
-        out.replace(140 + DateBytes * (r - 1), DateBytes, textField(table.RankDate[r], DateBytes));
+        out.replace(NamesOffset + NameBytes * (r - 1), NameBytes, textField(table.RankName[r], NameBytes));
+        out.replace(DatesOffset + DateBytes * (r - 1), DateBytes, textField(table.RankDate[r], DateBytes));
     }
     return out;
 }
@@ -72,13 +77,13 @@ ScoreTable decodeScoreTable(const QByteArray& record)
     ScoreTable t;
     for (int r = 1; r <= 10; ++r) {
         t.RankScore[r] = qFromLittleEndian<int32_t>(rec.constData() + 4 * (r - 1));
-        t.RankName[r] = fieldText(rec.mid(40 + NameBytes * (r - 1), NameBytes));
-        t.RankDate[r] = fieldText(rec.mid(140 + DateBytes * (r - 1), DateBytes));
+        t.RankName[r] = fieldText(rec.mid(NamesOffset + NameBytes * (r - 1), NameBytes));
+        t.RankDate[r] = fieldText(rec.mid(DatesOffset + DateBytes * (r - 1), DateBytes));
     }
     return t;
 }
 
-ScoreTable readScoreTable(const QString& path, ReadResult* result)
+QByteArray readScoreRecord(const QString& path, ReadResult* result)
 {
     QFile f(path);
     ReadResult got = ReadResult::Missing;
@@ -89,12 +94,25 @@ ScoreTable readScoreTable(const QString& path, ReadResult* result)
     }
     if (result)
         *result = got;
-    return got == ReadResult::Read ? decodeScoreTable(bytes) : defaultScoreTable();
+    if (got != ReadResult::Read)
+        return encodeScoreTable(defaultScoreTable());
+    bytes.append(ScoreRecordLength - bytes.size(), '\0');
+    return bytes;
+}
+
+ScoreTable readScoreTable(const QString& path, ReadResult* result)
+{
+    return decodeScoreTable(readScoreRecord(path, result));
+}
+
+bool writeScoreRecord(const QString& path, const QByteArray& record)
+{
+    return record.size() == ScoreRecordLength && platform::replaceFile(path, record);
 }
 
 bool writeScoreTable(const QString& path, const ScoreTable& table)
 {
-    return platform::replaceFile(path, encodeScoreTable(table));
+    return writeScoreRecord(path, encodeScoreTable(table));
 }
 
 QString scoreWriteFailedText()

@@ -1,5 +1,7 @@
 #include "stagecheck.h"
 
+#include <QFileInfo>
+
 namespace stagefiles {
 
 BorderedGrid BorderedGrid::fromMap(const MapRecord& map)
@@ -49,12 +51,19 @@ StageVerdict checkStage(const MapRecord& map, const RosterRecord& roster)
     for (int y = 0; y < MapRows; ++y) {
         for (int x = 0; x < MapColumns; ++x) {
             const int c = g.at(x, y);
-            if (c == 5)
+            // A 2 x 2 tile anchored in the last column or row would lie half outside the field; a warp
+            // there would send the hero into the border.
+            const bool overEdge = x > MapColumns - 2 || y > MapRows - 2;
+            if (c == 5) {
                 ++warps;
+                if (overEdge)
+                    return refuse(
+                        QStringLiteral("マップの端からはみ出したワープゾーンがあります（%1,%2）。").arg(x).arg(y));
+            }
             if (c != 9)
                 continue;
             ++graves;
-            if (x > MapColumns - 2 || y > MapRows - 2)
+            if (overEdge)
                 return refuse(QStringLiteral("マップの端からはみ出した墓があります（%1,%2）。").arg(x).arg(y));
             if (!graveHasOpenSide(g, x, y))
                 return refuse(QStringLiteral("出口のない墓があります（%1,%2）。").arg(x).arg(y));
@@ -75,6 +84,47 @@ StageVerdict checkStage(const MapRecord& map, const RosterRecord& roster)
     }
     if (total > 1000)
         return refuse(QStringLiteral("妖怪の数が１０００体を超えています。"));
+    return {};
+}
+
+namespace {
+
+constexpr int RosterRecordLength = 22; // the eleven counts; the rest of the slot is reserved
+
+QString damaged(const QString& path, const QString& why)
+{
+    return QStringLiteral("ステージファイル「%1」が壊れています（%2）。").arg(QFileInfo(path).fileName(), why);
+}
+
+// Empty when the file holds the stage's record whole, or when it is an edit stage never saved.
+QString fileFault(const QString& path, int slotLength, int recordLength, int stage)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("ステージファイル「%1」が見つかりません。").arg(info.fileName());
+    const qint64 size = info.size();
+    if (size == 0)
+        return damaged(path, QStringLiteral("中身が空です"));
+    const qint64 start = qint64(stage - 1) * slotLength;
+    if (start < size && start + recordLength > size)
+        return damaged(path, QStringLiteral("ステージ %1 のデータが途中で切れています").arg(stage));
+    if (start < size)
+        return {};
+    if (size % slotLength != 0)
+        return damaged(path, QStringLiteral("ファイルが途中で切れています"));
+    if (stage < FirstEditStage)
+        return damaged(path, QStringLiteral("ステージ %1 のデータがありません").arg(stage)); // main stages ship
+    return {};
+}
+
+} // namespace
+
+StageVerdict checkStageFiles(const QString& mapPath, const QString& rosterPath, int stage)
+{
+    for (const QString& fault : {fileFault(mapPath, MapSlotLength, MapRecordLength, stage),
+                                 fileFault(rosterPath, RosterSlotLength, RosterRecordLength, stage)})
+        if (!fault.isEmpty())
+            return StageVerdict{false, fault};
     return {};
 }
 

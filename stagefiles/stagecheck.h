@@ -30,4 +30,10 @@ bool isEmptySlot(const MapRecord& map);
 
 StageVerdict checkStage(const MapRecord& map, const RosterRecord& roster);
 
+// Whether both stage files hold stage n whole, before anything is read from them. A missing file, an empty
+// one, one that ends inside the stage's record, and a main stage past the end of a file are refused, the
+// file named; an edit stage past the end of a file of whole slots was never saved and passes here, for
+// checkStage to say so.
+StageVerdict checkStageFiles(const QString& mapPath, const QString& rosterPath, int stage);
+
 } // namespace stagefiles

@@ -59,7 +59,7 @@ TEST_F(ClearEveryStage, theMainGameRunsFromStageOneThroughTwentyFiveToTheEnding)
     }
     EXPECT_EQ(endings, 1);
     EXPECT_EQ(messages(), expected);
-    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(w->isVisible()) << "the stopped play screen stays behind the ending";
     EXPECT_FALSE(anyTimerRunning());
     // Nothing more happens on the play screen once the ending has it.
     const qint64 at = env.clock.now();

@@ -175,11 +175,19 @@ TEST_F(EditorWindow, separatorRowsBeepAndGoBackToPath)
         EXPECT_FALSE(w->List2->item(row)->isSelected());
         EXPECT_EQ(w->Shp->size(), QSize(16, 16));
     }
-    chooseTile(*w, 6);
-    w->List2->setFocus();
-    QTest::keyClick(w->List2, Qt::Key_Down);
-    EXPECT_EQ(w->List2->currentRow(), 0) << "stepping onto a separator with the keys";
-    EXPECT_EQ(env.dialogs.beeps, 2);
+    // Stepping onto a separator with the keys, from either side or by typing its first letter: the
+    // highlight follows to row 0.
+    const struct { int from; Qt::Key key; int beeps; } steps[] = {
+        {6, Qt::Key_Down, 2}, {9, Qt::Key_Up, 3}, {2, Qt::Key_Minus, 4}};
+    for (const auto& st : steps) {
+        chooseTile(*w, st.from);
+        w->List2->setFocus();
+        QTest::keyClick(w->List2, st.key);
+        EXPECT_EQ(w->List2->currentRow(), 0) << st.from;
+        EXPECT_EQ(w->List2->selectedItems(), QList<QListWidgetItem*>{w->List2->item(0)}) << st.from;
+        EXPECT_EQ(env.dialogs.beeps, st.beeps) << st.from;
+        EXPECT_EQ(w->Shp->size(), QSize(16, 16)) << st.from;
+    }
     const struct { int row; int side; } sizes[] = {{0, 16}, {1, 16}, {2, 32}, {3, 32}, {4, 16}, {5, 32}, {6, 16}, {9, 32}};
     for (const auto& s : sizes) {
         clickRow(w->List2, s.row);

@@ -128,6 +128,28 @@ TEST(Ending, clicksOnThePictureStepAndAHeldButtonSpeedsThePages)
     ending.sequel()->hide();
 }
 
+TEST(Ending, clicksOnThePictureStepWithoutRestartingTheCount)
+{
+    TestEnv env;
+    ScreenRecorder rec;
+    FrmEnding ending;
+    ending.load();
+    ending.show();
+    env.clock.advance(5000);
+    QTest::mouseClick(ending.picture(), Qt::LeftButton, {}, QPoint(300, 200));
+    EXPECT_EQ(ending.counter(), 2);
+    QTest::mouseDClick(ending.picture(), Qt::LeftButton, {}, QPoint(300, 200));
+    const int16_t clicked = ending.counter();
+    EXPECT_GE(clicked, 3);
+    EXPECT_EQ(ending.timer().interval(), 8000);
+    env.clock.advance(2999); // eight seconds since the load, not since a click
+    EXPECT_EQ(ending.counter(), clicked);
+    env.clock.advance(1);
+    EXPECT_EQ(ending.counter(), clicked + 1);
+    ending.close();
+    ending.sequel()->hide();
+}
+
 TEST(SequelNotice, keyOrCloseBoxTellsTheSecretWritesTheHintFileAndQuits)
 {
     for (bool byKey : {true, false}) {

@@ -218,6 +218,15 @@ TEST(MapInit, reportsEveryColumnInOrderForTheGauge)
         EXPECT_EQ(columns[x], x);
 }
 
+TEST(MapInit, theGaugeShowsEachColumnsShareRounded)
+{
+    // x * 100 / 29: 3.45, 6.90, 51.72, 96.55 ...
+    const struct { int column, percent; } cases[] = {
+        {0, 0}, {1, 3}, {2, 7}, {3, 10}, {13, 45}, {15, 52}, {28, 97}, {29, 100}};
+    for (const auto& c : cases)
+        EXPECT_EQ(gaugePercent(c.column), c.percent) << c.column;
+}
+
 TEST(MapInit, dotsGrassAlongPathEdgesOnlyWithHalfAndTwoFifthsChance)
 {
     TestEnv env;

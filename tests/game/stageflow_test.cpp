@@ -91,6 +91,25 @@ TEST_F(StageFlow, restartMessageInReverseMode)
     EXPECT_TRUE(messages.contains(QStringLiteral("STAGE 裏-7  RESTART !!")));
 }
 
+// The restart sets the side panel's stage and score as a start does: a score changed without its label
+// (the debug panel's SCORE) shows after the restart.
+TEST_F(StageFlow, aRestartShowsTheStageAndTheScoreAgain)
+{
+    for (bool reverse : {false, true}) {
+        saveStages({7});
+        startPlaying(7, reverse);
+        w->LbScore_Click();
+        w->lbstage->clear();
+        EXPECT_EQ(w->LbScore->caption(), QStringLiteral("0"));
+        w->PlayerKill();
+        ASSERT_TRUE(env.clock.runUntil([&] { return w->playing(); }, 10000));
+        EXPECT_EQ(s().RestartPending, 1);
+        EXPECT_EQ(w->LbScore->caption(), QStringLiteral("1100"));
+        EXPECT_EQ(w->lbstage->text(), reverse ? QStringLiteral("裏-7") : QStringLiteral("7"));
+        w->close();
+    }
+}
+
 TEST_F(StageFlow, theLastDeathEndsInGameOverAndHandsTheScoreToTheRanking)
 {
     struct Case {
@@ -111,10 +130,19 @@ TEST_F(StageFlow, theLastDeathEndsInGameOverAndHandsTheScoreToTheRanking)
         EXPECT_EQ(messages.first(), QStringLiteral("YOU ARE DEAD !!"));
         EXPECT_EQ(programValues().ContinueLimit, c.expectedLimit);
         EXPECT_EQ(w->LbRest->text(), QStringLiteral("0"));
+        // The entry's message and name boxes come over the play screen, which closes after them.
+        bool shownDuringEntry = false, messageDuringEntry = true;
+        screens::handlers().rankingEntry = [&](int32_t score) {
+            shownDuringEntry = w->isVisible();
+            messageDuringEntry = !w->LbCenter->isHidden();
+            rankings.push_back(score);
+        };
         env.clock.advance(4999);
         EXPECT_TRUE(w->isVisible());
         EXPECT_TRUE(rankings.empty());
         env.clock.advance(1);
+        EXPECT_TRUE(shownDuringEntry);
+        EXPECT_FALSE(messageDuringEntry);
         EXPECT_FALSE(w->isVisible());
         EXPECT_TRUE(w->LbCenter->isHidden());
         EXPECT_EQ(rankings, std::vector<int32_t>{4321});
@@ -153,6 +181,8 @@ TEST_F(StageFlow, aClearFadesOutAndStartsTheNextStage)
     }
 }
 
+// The ending comes over the stopped play screen, which stays behind it; the program ends from the pages
+// after the ending.
 TEST_F(StageFlow, clearingStage25HandsOverToTheEndingAndStops)
 {
     saveStages({25});
@@ -160,8 +190,10 @@ TEST_F(StageFlow, clearingStage25HandsOverToTheEndingAndStops)
     w->LbNext_Click();
     env.clock.advance(3000 + 1100);
     EXPECT_EQ(endings, 1);
-    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(anyTimerRunning());
+    env.clock.advance(20000);
+    EXPECT_EQ(endings, 1);
     EXPECT_EQ(s().Stage, 25);
     EXPECT_EQ(titles, 0);
 }
@@ -310,6 +342,33 @@ TEST_F(StageFlow, clearingAnEditStagePassesOverSlotsNeverSaved)
         EXPECT_EQ(w->state().Stage, c.next) << c.cleared;
         EXPECT_EQ(titles, 0);
         EXPECT_TRUE(w->isVisible());
+    }
+}
+
+TEST_F(StageFlow, anEmptyOrCutMapFileIsCalledDamagedNotANewStage)
+{
+    const struct {
+        qint64 size;
+        int stage;
+        QString why;
+    } cases[] = {
+        {0, 1, QStringLiteral("中身が空です")},
+        {1420 * 40 + 100, 41, QStringLiteral("ステージ 41 のデータが途中で切れています")},
+    };
+    for (const auto& c : cases) {
+        saveStages({41});
+        QFile f(env.file(stagefiles::MapFileName));
+        ASSERT_TRUE(f.resize(c.size));
+        env.dialogs.asked.clear();
+        const int titlesBefore = titles;
+        open(c.stage);
+        env.clock.advance(100);
+        ASSERT_EQ(env.dialogs.asked.size(), 1u);
+        EXPECT_EQ(env.dialogs.asked[0].text, QStringLiteral("ステージ %1 は遊べません。\nステージファイル「全map.dat」が壊れています（%2）。")
+                                                 .arg(c.stage)
+                                                 .arg(c.why));
+        EXPECT_EQ(titles, titlesBefore + 1);
+        EXPECT_EQ(f.size(), c.size) << "the damaged file is left as it is";
     }
 }
 

@@ -358,6 +358,53 @@ TEST_F(RulesTest, blastIsDrawnStepByStepAndLeavesTheBackground)
             EXPECT_EQ(frames[f].pixel(p.x, p.y), p.perFrame[f]) << p.what << " frame " << f;
 }
 
+// Each growth and shrink step is held on the screen right after its refresh; the kill pass comes after the
+// last hold.
+TEST_F(RulesTest, eachStepIsHeldAfterItsRefreshAndTheKillPassComesAfterTheLast)
+{
+    path(0, 0, 29, 22);
+    s.FireOn = true;
+    s.FireX = s.FireY = 10;
+    s.Power = 4;
+    s.HeroX = 25;
+    s.HeroY = 20;
+    s.KillTarget = 5;
+    walker(0, 13, 10);
+    std::vector<int> refreshesAtHold;
+    host.onHold = [&] {
+        refreshesAtHold.push_back(pm.refreshCount());
+        EXPECT_EQ(s.Enemies[0].State, 10) << "caught before the hold " << host.holds;
+        return true;
+    };
+    burstFire(s, canvas, host);
+    EXPECT_EQ(refreshesAtHold, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(pm.refreshCount(), 9); // the kill pass, not held
+    EXPECT_EQ(s.Enemies[0].State, 20);
+}
+
+TEST_F(RulesTest, aScreenClosedDuringAHoldStopsTheBurstBeforeTheKillPass)
+{
+    path(0, 0, 29, 22);
+    s.FireOn = true;
+    s.FireX = s.FireY = 10;
+    s.Power = 3;
+    s.HeroX = 11; // in the blast
+    s.HeroY = 10;
+    s.KillTarget = 0; // a burst would clear
+    walker(0, 12, 10);
+    const int32_t score = s.Score;
+    host.onHold = [&] { return host.holds < 2; };
+    burstFire(s, canvas, host);
+    EXPECT_EQ(host.holds, 2);
+    EXPECT_EQ(pm.refreshCount(), 2);
+    EXPECT_FALSE(s.FireOn);
+    EXPECT_EQ(s.Enemies[0].State, 10);
+    EXPECT_EQ(s.Score, score);
+    EXPECT_EQ(host.sounds, QStringList{QStringLiteral("beep0.wav")});
+    EXPECT_EQ(host.kills, 0);
+    EXPECT_EQ(host.clearStarts, 0);
+}
+
 TEST_F(RulesTest, killAllWalkingKillsWalkersOfKinds0To5WithoutPointsOrSound)
 {
     struct Case {

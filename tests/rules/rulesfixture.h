@@ -7,6 +7,7 @@
 #include "tests/support/testenv.h"
 
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -33,6 +34,14 @@ struct FakeHost final : game::PlayHost {
     }
     void setKilledLabel(const QString& text) override { killedLabel = text; }
     void setScoreLabel(const QString& text) override { scoreLabel = text; }
+
+    int holds = 0;
+    std::function<bool()> onHold; // what a hold answers; true (the screen stays open) when unset
+    bool holdFrame() override
+    {
+        ++holds;
+        return onHold ? onHold() : true;
+    }
 };
 
 // Colours of the test sheets: every cell is filled with its own colour and its mask is all figure, so a

@@ -116,13 +116,29 @@ TEST_F(HallOfFameTest, anyKeyEvenShiftOrCtrlAloneGoesBackToTheTitle)
     }
 }
 
-TEST_F(HallOfFameTest, closingFromTheTitleBarShowsTheTitleToo)
+// From the title's menu the title is closed, so the close box ends the program with this window; after a
+// ranking entry the title waits hidden and is shown rather than left as the only, invisible window.
+TEST_F(HallOfFameTest, closingFromTheTitleBarShowsTheTitleOnlyAfterAnEntry)
 {
-    programValues().NewRank = 2;
-    FrmScore score;
-    score.load();
-    score.show();
-    score.close();
-    EXPECT_EQ(rec.calls.last(), QStringLiteral("showTitle"));
-    EXPECT_EQ(programValues().NewRank, 0);
+    const struct {
+        const char* opened;
+        int16_t newRank;
+        QStringList calls;
+    } cases[] = {
+        {"from HIGH SCORE", 0, {QStringLiteral("titleForPlacing")}},
+        {"after an entry", 2, {QStringLiteral("titleForPlacing"), QStringLiteral("showTitle")}},
+    };
+    for (const auto& c : cases) {
+        rec.calls.clear();
+        programValues().NewRank = c.newRank;
+        FrmScore score;
+        score.load();
+        score.show();
+        score.close();
+        EXPECT_FALSE(score.isVisible()) << c.opened;
+        EXPECT_EQ(rec.calls, c.calls) << c.opened;
+        EXPECT_EQ(programValues().NewRank, 0) << c.opened;
+        env.clock.advance(5000);
+        EXPECT_EQ(rec.calls, c.calls) << c.opened << ": the timers stopped with the window";
+    }
 }

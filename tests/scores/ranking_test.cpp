@@ -1,5 +1,6 @@
 #include "scores/ranking.h"
 #include "scores/scorefile.h"
+#include "platform/files.h"
 #include "tests/frontend/screenrecorder.h"
 #include "tests/support/testenv.h"
 
@@ -129,6 +130,55 @@ TEST_F(RankingEntryTest, namesAreStoredWithinTheirTenBytes)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll().mid(40 + 10 * 8, 10), c.field) << c.typed.toStdString();
     }
+}
+
+// Names and dates written by other programs may hold bytes that code page 932 cannot read back: the rows
+// that the entry only moves keep every byte, and so does the unused tail of the record.
+TEST_F(RankingEntryTest, rowsThatOnlyMoveKeepTheirBytesExactly)
+{
+    QByteArray old = encodeScoreTable(defaultScoreTable());
+    for (int r = 1; r <= 10; ++r) {
+        // Lone lead bytes, bytes no character uses, a control byte; each row its own last byte.
+        old.replace(NamesOffset + NameBytes * (r - 1), NameBytes, QByteArray::fromHex("8041ff80a0fd82a07f") + char(r));
+        old.replace(DatesOffset + DateBytes * (r - 1), DateBytes, QByteArray::fromHex("393781fffe2f30") + char(0x80 + r));
+    }
+    for (int i = ScoreDataLength; i < ScoreRecordLength; ++i)
+        old[i] = char(i % 251);
+    ASSERT_EQ(old.size(), ScoreRecordLength);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(old), old.size());
+    }
+    const struct {
+        int from, width;
+    } fields[] = {{0, 4}, {NamesOffset, NameBytes}, {DatesOffset, DateBytes}};
+    auto rowField = [](const QByteArray& rec, int offset, int width, int rank) {
+        return rec.mid(offset + width * (rank - 1), width);
+    };
+
+    env.dialogs.inputs.push_back(QStringLiteral("ネム"));
+    rankingEntry(35000); // rank 3
+    ASSERT_EQ(programValues().NewRank, 3);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray now = f.readAll();
+    ASSERT_EQ(now.size(), ScoreRecordLength);
+    for (const auto& field : fields) {
+        for (int r = 1; r <= 10; ++r) {
+            if (r == 3)
+                continue;
+            const int from = r < 3 ? r : r - 1;
+            EXPECT_EQ(rowField(now, field.from, field.width, r).toHex(), rowField(old, field.from, field.width, from).toHex())
+                << "field at " << field.from << ", rank " << r;
+        }
+    }
+    EXPECT_EQ(rowField(now, 0, 4, 3), QByteArray::fromHex("b8880000"));
+    EXPECT_EQ(rowField(now, NamesOffset, NameBytes, 3), platform::toCp932(QStringLiteral("ネム")) + QByteArray(6, ' '));
+    EXPECT_EQ(rowField(now, DatesOffset, DateBytes, 3), QByteArray("26/12/13"));
+    EXPECT_EQ(now.mid(ScoreDataLength), old.mid(ScoreDataLength));
+    // The table in memory is the file's.
+    EXPECT_EQ(programValues().Scores.RankName[4], fieldText(rowField(old, NamesOffset, NameBytes, 3)));
 }
 
 TEST_F(RankingEntryTest, aMissingFileRanksAgainstTheDefaultTableAndIsWritten)

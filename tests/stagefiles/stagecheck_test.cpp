@@ -1,5 +1,7 @@
 #include "stagefiles/stagecheck.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -68,6 +70,35 @@ TEST(StageCheck, refusesWhatCannotBePlayedSafely)
     }
 }
 
+// A 2 x 2 tile needs its anchor in columns 0..28 and rows 0..21: a warp anchored further out would send
+// the hero into the border, in reverse mode into the grass corner.
+TEST(StageCheck, refusesWarpsAndGravesAnchoredInTheLastColumnOrRow)
+{
+    const struct {
+        const char* what;
+        int x, y, code;
+        QString reason;
+    } cases[] = {
+        {"warp in column 29", 29, 8, 5, QStringLiteral("マップの端からはみ出したワープゾーンがあります（29,8）。")},
+        {"warp in row 22", 6, 22, 5, QStringLiteral("マップの端からはみ出したワープゾーンがあります（6,22）。")},
+        {"warp in the corner", 29, 22, 5, QStringLiteral("マップの端からはみ出したワープゾーンがあります（29,22）。")},
+        {"grave in column 29", 29, 5, 9, QStringLiteral("マップの端からはみ出した墓があります（29,5）。")},
+    };
+    for (const auto& c : cases) {
+        Stage s;
+        if (c.code == 5)
+            s.put(20, 2, 5); // the other warp of the pair is sound
+        s.map.setCode(c.x, c.y, c.code);
+        const StageVerdict v = checkStage(s.map, s.roster);
+        EXPECT_FALSE(v.playable) << c.what;
+        EXPECT_EQ(v.reason, c.reason) << c.what;
+    }
+    Stage last;
+    last.put(20, 2, 5);
+    last.put(28, 21, 5);
+    EXPECT_TRUE(checkStage(last.map, last.roster).playable) << "a warp anchored at (28, 21) fits";
+}
+
 TEST(StageCheck, acceptsWhatThePlayScreenHandles)
 {
     struct Case {
@@ -103,4 +134,52 @@ TEST(StageCheck, graveWayOutCountsOnlyPath)
     s.map.setCode(0, 2, 6);
     g = BorderedGrid::fromMap(s.map);
     EXPECT_FALSE(graveHasOpenSide(g, 0, 0));
+}
+
+// Before a stage is read, both files must hold it whole: a damaged file is named as damaged, never taken
+// for a stage not made yet.
+TEST(StageFiles, aMissingEmptyOrCutFileIsRefusedAndAnEditStagePastTheEndPasses)
+{
+    QTemporaryDir dir;
+    const QString map = dir.filePath(MapFileName), roster = dir.filePath(RosterFileName);
+    auto write = [](const QString& path, qint64 size) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(QByteArray(size, '0')), size);
+    };
+    const auto mapDamaged = [](const char* why) {
+        return QStringLiteral("ステージファイル「全map.dat」が壊れています（%1）。").arg(QString::fromUtf8(why));
+    };
+    const struct {
+        const char* what;
+        qint64 mapSize, rosterSize; // -1: no file
+        int stage;
+        QString reason; // empty: passes
+    } cases[] = {
+        {"whole files", 142000, 6400, 1, {}},
+        {"stage 100 of whole files", 142000, 6400, 100, {}},
+        {"empty map file", 0, 6400, 1, mapDamaged("中身が空です")},
+        {"empty map file, edit stage", 0, 6400, 30, mapDamaged("中身が空です")},
+        {"map file ends inside the record", 1420 * 4 + 729, 6400, 5, mapDamaged("ステージ 5 のデータが途中で切れています")},
+        {"map file ends in the filler: the record is whole", 1420 * 4 + 730, 6400, 5, {}},
+        {"cut map file, stage past its end", 1420 * 4 + 729, 6400, 30, mapDamaged("ファイルが途中で切れています")},
+        {"main stage past the end", 1420 * 4, 6400, 5, mapDamaged("ステージ 5 のデータがありません")},
+        {"edit stage past the end of whole slots: never saved", 1420 * 30, 64 * 30, 40, {}},
+        {"no map file", -1, 6400, 1, QStringLiteral("ステージファイル「全map.dat」が見つかりません。")},
+        {"no roster file", 142000, -1, 1, QStringLiteral("ステージファイル「全ｷｬﾗ.dat」が見つかりません。")},
+        {"roster ends inside the counts", 142000, 64 * 2 + 21, 3,
+         QStringLiteral("ステージファイル「全ｷｬﾗ.dat」が壊れています（ステージ 3 のデータが途中で切れています）。")},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(map);
+        QFile::remove(roster);
+        if (c.mapSize >= 0)
+            write(map, c.mapSize);
+        if (c.rosterSize >= 0)
+            write(roster, c.rosterSize);
+        const StageVerdict v = checkStageFiles(map, roster, c.stage);
+        EXPECT_EQ(v.playable, c.reason.isEmpty()) << c.what;
+        EXPECT_EQ(v.reason, c.reason) << c.what;
+        EXPECT_EQ(QFile::exists(map), c.mapSize >= 0) << c.what << ": the check makes no file";
+    }
 }
