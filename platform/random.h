@@ -13,9 +13,8 @@ public:
     void seedFromTimeOfDay();
     float next();             // uniform in [0, 1)
     int16_t below(int n);     // whole part of n times next()
-    uint64_t state() const { return state_; } // where the sequence stands, for comparing two runs
-
-    // The whole state, so a recorded game can start its draws exactly where they began.
+    // Where the sequence stands: for comparing two runs, and so a recorded game can start its draws
+    // exactly where they began.
     uint64_t state() const { return state_; }
     void setState(uint64_t state) { state_ = state; }
 
