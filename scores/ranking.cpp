@@ -62,9 +62,10 @@ void rankingEntry(int32_t score)
         platform::dialogs().input(QStringLiteral("名前を入力して下さい。"), title, pv.LastPlayerName));
     insertEntry(pv.Scores, rank, score, name, platform::todayText());
     pv.LastPlayerName = name;
-    if (!writeScoreTable(scoreFilePath(), pv.Scores)) {
+    QString why;
+    if (!writeScoreTable(scoreFilePath(), pv.Scores, &why)) {
         // The hall of fame shows the file; with the file unchanged the player is better served by the title.
-        platform::dialogs().message(scoreWriteFailedText(), title, false);
+        platform::dialogs().message(scoreWriteFailedText(why), title, false);
         pv.NewRank = 0;
         screens::showTitle();
         return;

@@ -92,17 +92,15 @@ ScoreTable readScoreTable(const QString& path, ReadResult* result)
     return got == ReadResult::Read ? decodeScoreTable(bytes) : defaultScoreTable();
 }
 
-bool writeScoreTable(const QString& path, const ScoreTable& table)
+bool writeScoreTable(const QString& path, const ScoreTable& table, QString* why)
 {
-    return platform::replaceFile(path, encodeScoreTable(table));
+    return platform::replaceFile(path, encodeScoreTable(table), why);
 }
 
-QString scoreWriteFailedText()
+QString scoreWriteFailedText(const QString& cause)
 {
-    return QStringLiteral("スコアファイル「%1」に書き込めませんでした。\n"
-                          "フォルダが書き込み禁止になっていないか確かめて下さい。\n"
-                          "ゲームはこのまま続けられます。")
-        .arg(ScoreFileName);
+    return QStringLiteral("スコアファイル「%1」に書き込めませんでした。\n%2\nゲームはこのまま続けられます。")
+        .arg(ScoreFileName, cause);
 }
 
 void loadScoreTable()
@@ -113,9 +111,10 @@ void loadScoreTable()
 bool saveDefaultScoreTable()
 {
     programValues().Scores = defaultScoreTable();
-    if (writeScoreTable(scoreFilePath(), programValues().Scores))
+    QString why;
+    if (writeScoreTable(scoreFilePath(), programValues().Scores, &why))
         return true;
-    platform::dialogs().message(scoreWriteFailedText(), QString(), false);
+    platform::dialogs().message(scoreWriteFailedText(why), QString(), false);
     return false;
 }
 

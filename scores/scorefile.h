@@ -33,10 +33,10 @@ enum class ReadResult { Read, Missing, Short };
 // left alone until the table is next written.
 ScoreTable readScoreTable(const QString& path, ReadResult* result = nullptr);
 // Replaces the file in one step, so a failed write leaves the old table whole.
-bool writeScoreTable(const QString& path, const ScoreTable& table);
+bool writeScoreTable(const QString& path, const ScoreTable& table, QString* why = nullptr);
 
 // What the player is told when the score file cannot be written.
-QString scoreWriteFailedText();
+QString scoreWriteFailedText(const QString& cause); // cause: platform::writeFailureCause
 
 // Reads the score file into the program's table, as the screens do just before they use it.
 void loadScoreTable();
