@@ -88,9 +88,14 @@ bool drawsBlank(const QFont& f, char32_t c)
 
 bool needsGlyphFallback(const QFont& f, const QString& text)
 {
-    for (const char32_t c : text.toUcs4())
+    // Walked in place: labels and printed points ask this on every paint.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(text[i], text[++i]);
         if (drawsBlank(f, c))
             return true;
+    }
     return false;
 }
 

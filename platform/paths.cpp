@@ -1,6 +1,7 @@
 #include "paths.h"
 
 #include "assetcheck.h"
+#include "files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -64,7 +65,8 @@ QString chooseDataDir(const QStringList& stageFiles)
         if (!QFileInfo(QDir(cwd).filePath(f)).isFile())
             missingHere << f;
     // The player's own stages are here even when one of the pair is gone; the missing one reads as empty.
-    if (missingHere.size() < stageFiles.size()) {
+    // The shipped folder itself never counts: it is never written.
+    if (missingHere.size() < stageFiles.size() && !isShippedFile(QDir(cwd).filePath(stageFiles.value(0)))) {
         setDataDir(cwd);
         if (missingHere.isEmpty())
             return {};

@@ -98,6 +98,14 @@ TEST(DataFolder, theWorkingDirectoryIsUsedWhenItHoldsEitherStageFile)
     }
 }
 
+TEST(DataFolder, startedInTheShippedFolderTheGameStillUsesThePerUserFolder)
+{
+    Folders f;
+    QDir::setCurrent(f.shipped);
+    EXPECT_EQ(chooseDataDir({Map, Roster}), QString());
+    EXPECT_EQ(QFileInfo(dataDir()).canonicalFilePath(), QFileInfo(f.userFolder()).canonicalFilePath());
+}
+
 TEST(DataFolder, withoutAPerUserFolderNothingIsEverWrittenIntoTheShippedFolder)
 {
     Folders f;
