@@ -70,7 +70,7 @@ QString chooseDataDir(const QStringList& stageFiles)
         setDataDir(cwd);
         if (missingHere.isEmpty())
             return {};
-        return QStringLiteral("このフォルダに「%1」がありません。\nそのファイルのステージは空として扱い、初めて書き込むときに作ります。")
+        return QStringLiteral("このフォルダに「%1」がありません。\nそのファイルのステージは、すべて空のステージとして扱います。")
             .arg(missingHere.join(QStringLiteral("」「")));
     }
     const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
