@@ -8,17 +8,21 @@
 #include "common/screens.h"
 #include "platform/datadiroption.h"
 #include "platform/dialogs.h"
-#include "platform/gamepad.h"
 #include "platform/displayscale.h"
+#include "platform/files.h"
+#include "platform/gamepad.h"
+#include "frontend/pagetexts.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/ui.h"
+#include "scores/scorefile.h"
 #include "stagefiles/stagefiles.h"
 
 #include "frontend/frmop.h"
 #include "game/frmmain.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <cstdio>
 
@@ -98,9 +102,18 @@ int main(int argc, char** argv)
         return reportFiles(problem, {stagefiles::MapFileName, stagefiles::RosterFileName});
     if (!problem.isEmpty())
         platform::dialogs().message(problem, platform::applicationTitle(), false);
-    const QString icon = platform::findAsset(QStringLiteral("icon.png"));
-    if (!icon.isEmpty())
-        QApplication::setWindowIcon(QIcon(icon));
+    // What a killed save left behind: a stage save to complete, temporary files to remove.
+    const QString mapPath = platform::dataFile(stagefiles::MapFileName);
+    stagefiles::finishInterruptedSave(mapPath, platform::dataFile(stagefiles::RosterFileName));
+    platform::removeLeftoverTemporaries(platform::dataDir(),
+                                        {stagefiles::MapFileName, stagefiles::RosterFileName, scores::ScoreFileName,
+                                         frontend::HintFileName, QFileInfo(stagefiles::saveJournalPath(mapPath)).fileName()});
+    const QString refused = platform::refusedReplacementsText();
+    if (!refused.isEmpty())
+        platform::dialogs().message(refused, platform::applicationTitle(), false);
+    const platform::Surface icon = platform::loadPicture(QStringLiteral("icon.png"));
+    if (!icon.isNull())
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.image())));
 
     // Pads drive every window as keys; without SDL's game controllers the keyboard alone does.
     platform::Gamepads pads;

@@ -24,9 +24,10 @@ inline const QString ManyWarps = QStringLiteral("ワープゾーンは２個だ�
 inline const QString NoGrave = QStringLiteral("墓は最低一個は置いて下さい。");
 inline const QString TooManyGraves = QStringLiteral("墓は９９までしかおけません。");
 inline const QString NoEnemy = QStringLiteral("敵は最低一体は設定してください。");
-inline const QString WriteFailed =
-    QStringLiteral("ステージファイルに書き込めませんでした。（読み取り専用か、ディスクがいっぱいです）\r"
-                   "ステージファイルは元のままです。");
+inline QString writeFailed(const QString& cause)
+{
+    return QStringLiteral("ステージファイルに書き込めませんでした。\r%1\rステージファイルは元のままです。").arg(cause);
+}
 
 inline const QString ClearQuestion = QStringLiteral("エディット中のデータを全てクリアします。よろしいですか？");
 inline const QString ClearTitle = QStringLiteral("Clear");

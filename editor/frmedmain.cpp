@@ -327,10 +327,11 @@ void FrmEDMain::save()
     const int stage = row + 1;
     if (platform::dialogs().message(texts::saveQuestion(stage), QString(), true) == platform::Answer::Cancel)
         return;
+    QString why;
     if (!stagefiles::saveStage(platform::dataFile(stagefiles::MapFileName),
                                platform::dataFile(stagefiles::RosterFileName), stage, edit_.mapRecord(),
-                               edit_.rosterRecord())) {
-        platform::dialogs().message(texts::WriteFailed, texts::EditorTitle, false);
+                               edit_.rosterRecord(), &why)) {
+        platform::dialogs().message(texts::writeFailed(why), texts::EditorTitle, false);
         return;
     }
     history_.markStored();

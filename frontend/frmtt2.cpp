@@ -81,8 +81,10 @@ void FrmTT2::closeEvent(QCloseEvent* e)
         return;
     finishing_ = true;
     platform::dialogs().message(HintText, QStringLiteral("裏"), false);
-    if (!platform::writeTextLine(platform::dataFile(HintFileName), HintText))
-        platform::dialogs().message(QStringLiteral("「%1」を書き込めませんでした。").arg(HintFileName), QString(), false);
+    QString why;
+    if (!platform::writeTextLine(platform::dataFile(HintFileName), HintText, &why))
+        platform::dialogs().message(QStringLiteral("「%1」を書き込めませんでした。\n%2").arg(HintFileName, why), QString(),
+                                    false);
     screens::quit();
     finishing_ = false;
 }

@@ -1,7 +1,14 @@
 #include "files.h"
 
+#include "paths.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -14,7 +21,8 @@ QByteArray readRecord(const QString& path, int recordLength, int n)
         return out;
     QFile f(path);
     if (!f.exists()) {
-        f.open(QIODevice::WriteOnly); // an attempt to open for random access makes the file
+        if (!isShippedFile(path))
+            f.open(QIODevice::WriteOnly); // an attempt to open for random access makes the file
         return out;
     }
     if (!f.open(QIODevice::ReadOnly))
@@ -27,33 +35,100 @@ QByteArray readRecord(const QString& path, int recordLength, int n)
     return out;
 }
 
-bool writeRecord(const QString& path, int recordLength, int n, const QByteArray& bytes)
+namespace {
+
+bool fail(QString* why, const QString& path, int err)
 {
-    if (n < 1 || bytes.size() != recordLength)
-        return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite))
-        return false;
-    const qint64 offset = qint64(n - 1) * recordLength;
-    if (f.size() < offset && !f.resize(offset))
-        return false;
-    if (!f.seek(offset))
-        return false;
-    if (f.write(bytes) != bytes.size())
-        return false;
-    return f.flush();
+    if (why)
+        *why = writeFailureCause(path, err);
+    return false;
 }
 
-bool replaceFile(const QString& path, const QByteArray& bytes)
+} // namespace
+
+bool writeRecord(const QString& path, int recordLength, int n, const QByteArray& bytes, QString* why)
 {
+    if (n < 1 || bytes.size() != recordLength)
+        return fail(why, path, EINVAL);
+    if (isShippedFile(path))
+        return fail(why, path, 0);
+    QFile f(path);
+    errno = 0;
+    if (!f.open(QIODevice::ReadWrite))
+        return fail(why, path, errno);
+    const qint64 offset = qint64(n - 1) * recordLength;
+    if ((f.size() < offset && !f.resize(offset)) || !f.seek(offset) || f.write(bytes) != bytes.size() || !f.flush())
+        return fail(why, path, errno);
+    return true;
+}
+
+bool replaceFile(const QString& path, const QByteArray& bytes, QString* why)
+{
+    if (isShippedFile(path))
+        return fail(why, path, 0);
+    if (QFileInfo(path).isFile() && !QFileInfo(path).isWritable())
+        return fail(why, path, EACCES); // a read-only file is not replaced behind the player's back
     QSaveFile f(path);
+    f.setDirectWriteFallback(true);
+    errno = 0;
     if (!f.open(QIODevice::WriteOnly))
-        return false;
+        return fail(why, path, errno);
     if (f.write(bytes) != bytes.size()) {
+        const int err = errno;
         f.cancelWriting();
-        return false;
+        return fail(why, path, err);
     }
-    return f.commit();
+    errno = 0;
+    return f.commit() || fail(why, path, errno);
+}
+
+QString writeFailureCause(const QString& path, int err)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    const QString name = file.fileName();
+    const QString folderName = QDir::toNativeSeparators(folder.absoluteFilePath());
+    if (isShippedFile(path))
+        return QStringLiteral("ゲームに付いているファイル「%1」は書き換えないので、保存はできません。").arg(name);
+    if (!folder.isDir())
+        return QStringLiteral("フォルダ「%1」がありません。").arg(folderName);
+    if (file.isDir())
+        return QStringLiteral("「%1」という名前のフォルダがあって、ファイルを置けません。").arg(name);
+    if (err == ENOSPC || err == EDQUOT)
+        return QStringLiteral("ディスクがいっぱいです。");
+    if (err == EROFS)
+        return QStringLiteral("ディスクが読み取り専用です。");
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("ファイル「%1」が読み取り専用です。").arg(name);
+    if (!folder.isWritable())
+        return QStringLiteral("フォルダ「%1」に書き込む許可がありません。").arg(folderName);
+    if (err == EACCES || err == EPERM)
+        return QStringLiteral("ファイル「%1」に書き込む許可がありません。").arg(name);
+    if (err != 0)
+        return QStringLiteral("ファイル「%1」に書き込めません（%2）。").arg(name, QString::fromLocal8Bit(std::strerror(err)));
+    return QStringLiteral("ファイル「%1」に書き込めません。").arg(name);
+}
+
+bool isShippedFile(const QString& path)
+{
+    const QString shipped = QFileInfo(assetDir()).canonicalFilePath();
+    const QString folder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    return !shipped.isEmpty() && folder == shipped;
+}
+
+void removeLeftoverTemporaries(const QString& dir, const QStringList& names)
+{
+    QStringList patterns;
+    for (const QString& n : names)
+        patterns << QRegularExpression::escape(n);
+    // QSaveFile names its temporary file after the target with a dot and six letters or digits.
+    const QRegularExpression leftover(QStringLiteral("^(%1)\\.[A-Za-z0-9]{6}$").arg(patterns.join(u'|')));
+    const QDir d(dir);
+    if (isShippedFile(d.filePath(QStringLiteral("x"))))
+        return;
+    for (const QString& entry : d.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (leftover.match(entry).hasMatch())
+            QFile::remove(d.filePath(entry));
 }
 
 QByteArray toCp932(const QString& text)
@@ -95,9 +170,9 @@ QByteArray cutCp932(const QByteArray& bytes, int maxBytes)
     return bytes.left(i);
 }
 
-bool writeTextLine(const QString& path, const QString& line)
+bool writeTextLine(const QString& path, const QString& line, QString* why)
 {
-    return replaceFile(path, toCp932(line) + "\r\n");
+    return replaceFile(path, toCp932(line) + "\r\n", why);
 }
 
 } // namespace platform

@@ -1,5 +1,8 @@
 #include "paths.h"
 
+#include "assetcheck.h"
+#include "files.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -66,14 +69,21 @@ QString findAsset(const QString& name)
 QString chooseDataDir(const QStringList& stageFiles)
 {
     const QString cwd = QDir::currentPath();
-    bool here = true;
+    QStringList missingHere;
     for (const QString& f : stageFiles)
-        here = here && QFileInfo(QDir(cwd).filePath(f)).isFile();
-    if (here) {
+        if (!QFileInfo(QDir(cwd).filePath(f)).isFile())
+            missingHere << f;
+    // The player's own stages are here even when one of the pair is gone; the missing one reads as empty.
+    // The shipped folder itself never counts: it is never written.
+    if (missingHere.size() < stageFiles.size() && !isShippedFile(QDir(cwd).filePath(stageFiles.value(0)))) {
         setDataDir(cwd);
-        return {};
+        if (missingHere.isEmpty())
+            return {};
+        return QStringLiteral("このフォルダに「%1」がありません。\nそのファイルのステージは、すべて空のステージとして扱います。")
+            .arg(missingHere.join(QStringLiteral("」「")));
     }
     const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // On failure the game reads the shipped folder, and every writer refuses to write there (isShippedFile).
     if (user.isEmpty() || !QDir().mkpath(user)) {
         setDataDir(assetDir());
         return QStringLiteral("データフォルダを作れませんでした。ステージの保存とスコアの記録はできません。");
@@ -85,7 +95,7 @@ QString chooseDataDir(const QStringList& stageFiles)
         const QString shipped = QDir(assetDir()).filePath(f);
         if (!QFile::copy(shipped, target)) {
             setDataDir(assetDir());
-            return QStringLiteral("ステージファイルをデータフォルダへ写せませんでした。");
+            return QStringLiteral("ステージファイルをデータフォルダへ写せませんでした。ステージの保存とスコアの記録はできません。");
         }
         QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     }
@@ -93,21 +103,102 @@ QString chooseDataDir(const QStringList& stageFiles)
     return {};
 }
 
+QString replacementFile(const QString& name)
+{
+    if (QFileInfo(dataDir()).canonicalFilePath() == QFileInfo(assetDir()).canonicalFilePath())
+        return {};
+    const QString path = QDir(dataDir()).filePath(name);
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+namespace {
+
+QByteArray readSmallFile(const QString& path, QString* problem)
+{
+    QFile f(path);
+    if (f.size() > MaxAssetFileBytes) {
+        *problem = QStringLiteral("ファイルが大きすぎます");
+        return {};
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        *problem = QStringLiteral("ファイルを開けません");
+        return {};
+    }
+    return f.readAll();
+}
+
+QImage shippedPicture(const QString& name)
+{
+    return QImageReader(QDir(assetDir()).filePath(name)).read();
+}
+
+QSize shippedPictureSize(const QString& name)
+{
+    return QImageReader(QDir(assetDir()).filePath(name)).size();
+}
+
+// The player's picture when it passes checkPicture against the size of ours; else ours.
+QImage pictureFor(const QString& name, QSize expected)
+{
+    const QString replacement = replacementFile(name);
+    if (!replacement.isEmpty()) {
+        if (!expected.isValid())
+            expected = shippedPictureSize(name);
+        QString problem;
+        const QByteArray bytes = readSmallFile(replacement, &problem);
+        if (problem.isEmpty()) {
+            PictureCheck check = checkPicture(bytes, expected);
+            if (check.problem.isEmpty())
+                return std::move(check.image);
+        }
+    }
+    return shippedPicture(name);
+}
+
+} // namespace
+
+QString replacementProblem(const QString& name)
+{
+    const QString replacement = replacementFile(name);
+    if (replacement.isEmpty())
+        return {};
+    QString problem;
+    const QByteArray bytes = readSmallFile(replacement, &problem);
+    if (!problem.isEmpty())
+        return problem;
+    if (name.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive)) {
+        WavInfo info;
+        return checkWav(bytes, &info);
+    }
+    return checkPicture(bytes, shippedPictureSize(name)).problem;
+}
+
+QString refusedReplacementsText()
+{
+    QStringList lines;
+    const QStringList shipped =
+        QDir(assetDir()).entryList({QStringLiteral("*.png"), QStringLiteral("*.wav")}, QDir::Files, QDir::Name);
+    for (const QString& name : shipped) {
+        const QString problem = replacementProblem(name);
+        if (!problem.isEmpty())
+            lines << QStringLiteral("%1：%2").arg(name, problem);
+    }
+    if (lines.isEmpty())
+        return {};
+    return QStringLiteral("次のファイルは使えないので、ゲームに付いている絵と音を使います。\n\n") + lines.join(u'\n');
+}
+
 Surface loadPicture(const QString& name, int width, int height)
 {
-    Surface s = loadPicture(name);
-    if (s.isNull() || s.width() != width || s.height() != height)
+    const QImage img = pictureFor(name, QSize(width, height));
+    if (img.isNull() || img.width() != width || img.height() != height)
         return Surface(width, height);
-    return s;
+    return Surface(img);
 }
 
 Surface loadPicture(const QString& name)
 {
-    const QString path = findAsset(name);
-    if (path.isEmpty())
-        return {};
-    QImageReader reader(path);
-    const QImage img = reader.read();
+    const QImage img = pictureFor(name, QSize());
     if (img.isNull())
         return {};
     return Surface(img);

@@ -18,13 +18,22 @@ QString assetDir();
 void setAssetDir(const QString& dir);
 QString findAsset(const QString& name); // empty when found nowhere
 
-// Chooses the data folder at program start as described above. Returns a message for the player when the
-// per-user folder cannot be prepared (the game then runs on the shipped folder), else an empty text.
+// Chooses the data folder at program start: the working directory when it holds either stage file, else
+// the per-user folder. Returns a message for the player when one stage file is missing from the working
+// directory, or when the per-user folder cannot be prepared (the game then reads the shipped folder and
+// saves nothing), else an empty text.
 QString chooseDataDir(const QStringList& stageFiles);
 
-// A picture of the asset folder. A missing or unreadable file, or one of another size than the game
-// expects, gives a black surface of the expected size.
+// A player's picture or sound that replaces ours is used only when it passes the checks of assetcheck.h;
+// a picture must have the size of ours. What is wrong with the replacement of name (empty when there is
+// none or it is usable), and one message naming every refused replacement, for the start of the program.
+QString replacementFile(const QString& name); // the player's file in the data folder, empty when none
+QString replacementProblem(const QString& name);
+QString refusedReplacementsText();
+
+// A picture: the player's replacement when usable, else ours. A picture missing or unreadable in both
+// places, or one of another size than the game expects, gives a black surface of the expected size.
 Surface loadPicture(const QString& name, int width, int height);
-Surface loadPicture(const QString& name); // any size; missing gives a null surface
+Surface loadPicture(const QString& name); // the size of ours; missing gives a null surface
 
 } // namespace platform

@@ -1,11 +1,17 @@
 #include "sound.h"
 
+#include "assetcheck.h"
 #include "paths.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSoundEffect>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -17,7 +23,7 @@ public:
     {
         if (noStop && current_ && current_->isPlaying())
             return;
-        const QString path = findAsset(fileName);
+        const QString path = soundFile(fileName);
         if (path.isEmpty())
             return;
         auto& effect = effects_[path];
@@ -33,11 +39,31 @@ public:
     }
 
 private:
+    QString soundFile(const QString& name)
+    {
+        const auto known = files_.find(name);
+        if (known != files_.end())
+            return known->second;
+        if (!repaired_)
+            repaired_.emplace();
+        return files_[name] = chooseSoundFile(name, repaired_->isValid() ? repaired_->path() : QString());
+    }
+
+    std::map<QString, QString> files_;
+    std::optional<QTemporaryDir> repaired_;
     std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
     QSoundEffect* current_ = nullptr;
 };
 
 Sound* g_sound = nullptr;
+
+QString writeRepaired(const QString& path, const QByteArray& wav)
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(wav) != wav.size())
+        return {};
+    return path;
+}
 
 QtSound& qtSound()
 {
@@ -46,6 +72,29 @@ QtSound& qtSound()
 }
 
 } // namespace
+
+QString chooseSoundFile(const QString& name, const QString& repairFolder)
+{
+    QString path = QDir(assetDir()).filePath(name);
+    if (!QFileInfo(path).isFile())
+        path.clear();
+    const QString replacement = replacementFile(name);
+    if (replacement.isEmpty())
+        return path;
+    QFile f(replacement);
+    if (f.size() > MaxAssetFileBytes || !f.open(QIODevice::ReadOnly))
+        return path;
+    const QByteArray bytes = f.readAll();
+    WavInfo info;
+    if (!checkWav(bytes, &info).isEmpty())
+        return path;
+    if (!info.repaired)
+        return replacement;
+    if (repairFolder.isEmpty())
+        return path;
+    const QString fixed = writeRepaired(QDir(repairFolder).filePath(name), rebuildWav(bytes, info));
+    return fixed.isEmpty() ? path : fixed;
+}
 
 Sound& sound()
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Short WAV sounds on one channel: a new sound cuts off the one playing, except that a request with
-// noStop is dropped while a sound plays. No audio device or a missing file means silence.
+// noStop is dropped while a sound plays. No audio device or a missing file means silence. A player's
+// replacement WAV is played only when it passes checkWav (assetcheck.h); otherwise ours plays.
 
 #include <QString>
 
@@ -13,6 +14,11 @@ public:
 };
 
 Sound& sound();
+
+// The file the player plays for name: the player's replacement when it passes checkWav, else ours (empty
+// when neither exists). A replacement whose header claims more than the file holds is rebuilt with the true
+// sizes into repairFolder, and that copy is played.
+QString chooseSoundFile(const QString& name, const QString& repairFolder);
 // Installs s (not owned); nullptr brings back the program's player.
 void setSound(Sound* s);
 

@@ -1,5 +1,7 @@
 #include "surface.h"
 
+#include "glyphfallback.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
@@ -180,8 +182,12 @@ void Surface::print(int x, int y, const QString& text)
     f.setStyleStrategy(QFont::NoAntialias); // crisp pixels in the fore colour, as on the old screens
     p.setFont(f);
     p.setPen(QColor::fromRgb(fore_));
-    p.drawText(QRect(x, y, width() - x + 1000, QFontMetrics(font_).height() + 2),
-               Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+    const QRect box(x, y, width() - x + 1000, QFontMetrics(font_).height() + 2);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+    if (needsGlyphFallback(f, text))
+        drawTextWithFallback(p, box, flags, text);
+    else
+        p.drawText(box, flags, text);
 }
 
 void Surface::clear()

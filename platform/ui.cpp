@@ -1,5 +1,7 @@
 #include "ui.h"
 
+#include "glyphfallback.h"
+
 #include <QWidget>
 #include <cmath>
 
@@ -11,6 +13,8 @@ void installFontSubstitutions()
     QFont::insertSubstitutions(font::PGothic, {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")});
     QFont::insertSubstitutions(font::Gothic, {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")});
     QFont::insertSubstitutions(font::PMincho, {QStringLiteral("IPAPMincho"), QStringLiteral("IPA P明朝")});
+    installGlyphFallback(); // the brush font has blank glyphs (閻, ！, ＋) that Qt would not fill
+
 }
 
 QFont makeFont(const QString& family, double points, bool bold, bool italic)

@@ -87,9 +87,10 @@ void rankingEntry(int32_t score)
     record = recordWithEntry(record, rank, score, name, platform::todayText());
     pv.Scores = decodeScoreTable(record);
     pv.LastPlayerName = name;
-    if (!writeScoreRecord(scoreFilePath(), record)) {
+    QString why;
+    if (!writeScoreRecord(scoreFilePath(), record, &why)) {
         // The hall of fame shows the file; with the file unchanged the player is better served by the title.
-        platform::dialogs().message(scoreWriteFailedText(), title, false);
+        platform::dialogs().message(scoreWriteFailedText(why), title, false);
         pv.NewRank = 0;
         screens::showTitle();
         return;

@@ -105,22 +105,20 @@ ScoreTable readScoreTable(const QString& path, ReadResult* result)
     return decodeScoreTable(readScoreRecord(path, result));
 }
 
-bool writeScoreRecord(const QString& path, const QByteArray& record)
+bool writeScoreRecord(const QString& path, const QByteArray& record, QString* why)
 {
-    return record.size() == ScoreRecordLength && platform::replaceFile(path, record);
+    return record.size() == ScoreRecordLength && platform::replaceFile(path, record, why);
 }
 
-bool writeScoreTable(const QString& path, const ScoreTable& table)
+bool writeScoreTable(const QString& path, const ScoreTable& table, QString* why)
 {
-    return writeScoreRecord(path, encodeScoreTable(table));
+    return writeScoreRecord(path, encodeScoreTable(table), why);
 }
 
-QString scoreWriteFailedText()
+QString scoreWriteFailedText(const QString& cause)
 {
-    return QStringLiteral("スコアファイル「%1」に書き込めませんでした。\n"
-                          "フォルダが書き込み禁止になっていないか確かめて下さい。\n"
-                          "ゲームはこのまま続けられます。")
-        .arg(ScoreFileName);
+    return QStringLiteral("スコアファイル「%1」に書き込めませんでした。\n%2\nゲームはこのまま続けられます。")
+        .arg(ScoreFileName, cause);
 }
 
 void loadScoreTable()
@@ -131,9 +129,10 @@ void loadScoreTable()
 bool saveDefaultScoreTable()
 {
     programValues().Scores = defaultScoreTable();
-    if (writeScoreTable(scoreFilePath(), programValues().Scores))
+    QString why;
+    if (writeScoreTable(scoreFilePath(), programValues().Scores, &why))
         return true;
-    platform::dialogs().message(scoreWriteFailedText(), QString(), false);
+    platform::dialogs().message(scoreWriteFailedText(why), QString(), false);
     return false;
 }
 

@@ -38,12 +38,12 @@ ScoreTable readScoreTable(const QString& path, ReadResult* result = nullptr);
 // The same as the record's 400 bytes: the file's own, zero-padded, or the default table's.
 QByteArray readScoreRecord(const QString& path, ReadResult* result = nullptr);
 // Replaces the file with the record in one step.
-bool writeScoreRecord(const QString& path, const QByteArray& record);
+bool writeScoreRecord(const QString& path, const QByteArray& record, QString* why = nullptr);
 // Replaces the file in one step, so a failed write leaves the old table whole.
-bool writeScoreTable(const QString& path, const ScoreTable& table);
+bool writeScoreTable(const QString& path, const ScoreTable& table, QString* why = nullptr);
 
 // What the player is told when the score file cannot be written.
-QString scoreWriteFailedText();
+QString scoreWriteFailedText(const QString& cause); // cause: platform::writeFailureCause
 
 // Reads the score file into the program's table, as the screens do just before they use it.
 void loadScoreTable();

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <cstring>
 
 namespace stagefiles {
@@ -101,13 +102,18 @@ bool writeRoster(const QString& path, int stage, const RosterRecord& record)
 namespace {
 
 // The whole file with one slot replaced; the file grows with zero bytes when the slot lies past its end.
-bool withSlot(const QString& path, int slotLength, int stage, const QByteArray& slot, QByteArray& out)
+bool withSlot(const QString& path, int slotLength, int stage, const QByteArray& slot, QByteArray& out,
+              QString* why)
 {
     out.clear();
     QFile f(path);
     if (f.exists()) {
-        if (!f.open(QIODevice::ReadOnly))
+        if (!f.open(QIODevice::ReadOnly)) {
+            if (why)
+                *why = QFileInfo(path).isDir() ? platform::writeFailureCause(path, EISDIR)
+                                               : QStringLiteral("ファイル「%1」を読めません。").arg(QFileInfo(path).fileName());
             return false;
+        }
         out = f.readAll();
     }
     const qint64 offset = qint64(stage - 1) * slotLength;
@@ -117,51 +123,158 @@ bool withSlot(const QString& path, int slotLength, int stage, const QByteArray& 
     return true;
 }
 
-} // namespace
-
-bool saveStage(const QString& mapPath, const QString& rosterPath, int stage, const MapRecord& map,
-               const RosterRecord& roster)
+// Puts one new whole file in place by a rename.
+bool commitWhole(const QString& path, const QByteArray& bytes, QString* why)
 {
-    if (stage < 1 || stage > StageCount)
-        return false;
-    QByteArray mapBytes, rosterBytes;
-    if (!withSlot(mapPath, MapSlotLength, stage, map.toSlot(), mapBytes)
-        || !withSlot(rosterPath, RosterSlotLength, stage, roster.toSlot(), rosterBytes))
-        return false;
-    // A read-only file must not be replaced behind the player's back.
-    for (const QString& p : {mapPath, rosterPath})
-        if (QFileInfo(p).exists() && !QFileInfo(p).isWritable())
-            return false;
-
-    QSaveFile mapFile(mapPath), rosterFile(rosterPath);
-    if (!mapFile.open(QIODevice::WriteOnly) || !rosterFile.open(QIODevice::WriteOnly))
-        return false;
-    if (mapFile.write(mapBytes) != mapBytes.size() || rosterFile.write(rosterBytes) != rosterBytes.size()
-        || !mapFile.flush() || !rosterFile.flush()) {
-        mapFile.cancelWriting();
-        rosterFile.cancelWriting();
+    QSaveFile f(path);
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+        const int err = errno;
+        f.cancelWriting();
+        if (why)
+            *why = platform::writeFailureCause(path, err);
         return false;
     }
-    // Both new files are complete on disk; keep the old map until the roster is in place too.
-    QByteArray oldMap;
+    errno = 0;
+    if (!f.commit()) {
+        if (why)
+            *why = platform::writeFailureCause(path, errno);
+        return false;
+    }
+    return true;
+}
+
+enum class Commit { Done, Unchanged, Torn }; // Torn: new map, old roster, and the old map could not return
+
+Commit commitBoth(const QString& mapPath, const QString& rosterPath, int stage, const QByteArray& mapSlot,
+                const QByteArray& rosterSlot, QString* why)
+{
+    QByteArray mapBytes, rosterBytes, oldMap;
+    if (platform::isShippedFile(mapPath) || platform::isShippedFile(rosterPath)) {
+        if (why)
+            *why = platform::writeFailureCause(mapPath, 0);
+        return Commit::Unchanged;
+    }
+    if (!withSlot(mapPath, MapSlotLength, stage, mapSlot, mapBytes, why)
+        || !withSlot(rosterPath, RosterSlotLength, stage, rosterSlot, rosterBytes, why))
+        return Commit::Unchanged;
     const bool hadMap = QFileInfo(mapPath).exists();
     if (hadMap) {
         QFile old(mapPath);
         if (!old.open(QIODevice::ReadOnly))
-            return false;
+            return Commit::Unchanged;
         oldMap = old.readAll();
     }
-    if (!mapFile.commit()) {
-        rosterFile.cancelWriting();
+    if (!commitWhole(mapPath, mapBytes, why))
+        return Commit::Unchanged;
+    if (!commitWhole(rosterPath, rosterBytes, why)) {
+        const bool restored = hadMap ? platform::replaceFile(mapPath, oldMap) : QFile::remove(mapPath);
+        return restored ? Commit::Unchanged : Commit::Torn;
+    }
+    return Commit::Done;
+}
+
+constexpr char JournalMagic[8] = {'K', 'N', 'S', 'A', 'V', 'E', '1', '\0'};
+constexpr int JournalLength = 8 + 2 + MapSlotLength + RosterSlotLength;
+
+QByteArray journalBytes(int stage, const QByteArray& mapSlot, const QByteArray& rosterSlot)
+{
+    QByteArray j(JournalMagic, 8);
+    j.append(char(stage & 0xff));
+    j.append(char(stage >> 8));
+    return j + mapSlot + rosterSlot;
+}
+
+// A save without the journal, for a folder that allows no new file: each slot is written in place, and the
+// map slot is put back when the roster cannot be written.
+bool saveInPlace(const QString& mapPath, const QString& rosterPath, int stage, const QByteArray& mapSlot,
+                 const QByteArray& rosterSlot, QString* why)
+{
+    const QByteArray oldMap = platform::readRecord(mapPath, MapSlotLength, stage);
+    if (!platform::writeRecord(mapPath, MapSlotLength, stage, mapSlot, why))
+        return false;
+    if (!platform::writeRecord(rosterPath, RosterSlotLength, stage, rosterSlot, why)) {
+        platform::writeRecord(mapPath, MapSlotLength, stage, oldMap);
         return false;
     }
-    if (!rosterFile.commit()) {
-        if (hadMap)
-            platform::replaceFile(mapPath, oldMap);
-        else
-            QFile::remove(mapPath);
+    return true;
+}
+
+} // namespace
+
+QString saveJournalPath(const QString& mapPath)
+{
+    return mapPath + QStringLiteral(".save");
+}
+
+bool writeSaveJournal(const QString& mapPath, int stage, const MapRecord& map, const RosterRecord& roster,
+                      QString* why, bool* folderRefused)
+{
+    const QString journalPath = saveJournalPath(mapPath);
+    QSaveFile journal(journalPath);
+    errno = 0;
+    if (!journal.open(QIODevice::WriteOnly)) {
+        if (folderRefused)
+            *folderRefused = errno == EACCES || !QFileInfo(QFileInfo(journalPath).absolutePath()).isWritable();
+        if (why)
+            *why = platform::writeFailureCause(journalPath, errno);
         return false;
     }
+    const QByteArray j = journalBytes(stage, map.toSlot(), roster.toSlot());
+    errno = 0;
+    if (journal.write(j) != j.size() || !journal.commit()) {
+        if (why)
+            *why = platform::writeFailureCause(journalPath, errno);
+        journal.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool saveStage(const QString& mapPath, const QString& rosterPath, int stage, const MapRecord& map,
+               const RosterRecord& roster, QString* why)
+{
+    if (stage < 1 || stage > StageCount)
+        return false;
+    // A read-only file must not be replaced behind the player's back; nothing goes into the shipped folder.
+    for (const QString& p : {mapPath, rosterPath}) {
+        if (platform::isShippedFile(p) || (QFileInfo(p).exists() && !QFileInfo(p).isWritable())) {
+            if (why)
+                *why = platform::writeFailureCause(p, EACCES);
+            return false;
+        }
+    }
+    const QByteArray mapSlot = map.toSlot(), rosterSlot = roster.toSlot();
+    const QString journalPath = saveJournalPath(mapPath);
+    bool folderRefused = false;
+    if (!writeSaveJournal(mapPath, stage, map, roster, why, &folderRefused))
+        return folderRefused && saveInPlace(mapPath, rosterPath, stage, mapSlot, rosterSlot, why);
+    const Commit done = commitBoth(mapPath, rosterPath, stage, mapSlot, rosterSlot, why);
+    // With the old map back in place the journal goes; if even that failed, it stays so that the next start
+    // completes the save and the pair agrees again.
+    if (done != Commit::Torn)
+        QFile::remove(journalPath);
+    return done == Commit::Done;
+}
+
+bool finishInterruptedSave(const QString& mapPath, const QString& rosterPath)
+{
+    const QString journalPath = saveJournalPath(mapPath);
+    QFile f(journalPath);
+    if (!f.exists())
+        return false;
+    QByteArray j;
+    if (f.size() == JournalLength && f.open(QIODevice::ReadOnly))
+        j = f.readAll();
+    f.close();
+    if (j.size() == JournalLength && j.startsWith(QByteArray(JournalMagic, 8))) {
+        const int stage = uint8_t(j[8]) | uint8_t(j[9]) << 8;
+        if (stage >= FirstEditStage && stage <= StageCount
+            && commitBoth(mapPath, rosterPath, stage, j.mid(10, MapSlotLength), j.mid(10 + MapSlotLength), nullptr)
+                   != Commit::Done)
+            return false; // kept for the next start
+    }
+    QFile::remove(journalPath);
     return true;
 }
 

@@ -45,9 +45,21 @@ RosterRecord readRoster(const QString& path, int stage);
 bool writeMap(const QString& path, int stage, const MapRecord& record);
 bool writeRoster(const QString& path, int stage, const RosterRecord& record);
 
-// Saves one stage into both files so that the two never disagree: both new files are written beside the
-// old ones first and only then put in place; on any failure both files stay as they were.
+// Saves one stage into both files. The two new slots go first into a journal file beside the map
+// (saveJournalPath), then each file is replaced whole by a rename, then the journal is removed; a save
+// killed between the two renames is completed at the next start (finishInterruptedSave), so the files never
+// stay with a new map and an old roster. A failure leaves both files as they were and puts in *why the cause.
+// A folder that allows no new file (read-only, with writable files) gets both slots written in place,
+// without the journal.
 bool saveStage(const QString& mapPath, const QString& rosterPath, int stage, const MapRecord& map,
-               const RosterRecord& roster);
+               const RosterRecord& roster, QString* why = nullptr);
+QString saveJournalPath(const QString& mapPath); // "<map>.save"
+// The first step of saveStage: the journal, put in place whole. folderRefused tells a folder that allows no
+// new file.
+bool writeSaveJournal(const QString& mapPath, int stage, const MapRecord& map, const RosterRecord& roster,
+                      QString* why = nullptr, bool* folderRefused = nullptr);
+// At start: completes a save that a kill interrupted, or drops a journal that cannot be used. True when a
+// journal was dealt with.
+bool finishInterruptedSave(const QString& mapPath, const QString& rosterPath);
 
 } // namespace stagefiles

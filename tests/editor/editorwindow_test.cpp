@@ -537,18 +537,22 @@ TEST_F(EditorWindow, aStageFileThatCannotBeWrittenIsReportedAndBothFilesStay)
         const char* name;
         std::function<bool()> block;
         std::function<void()> unblock;
+        QString cause; // the message names what really stands in the way
     };
     const QString rosterCopy = env.file("roster.keep");
     const Case cases[] = {
         {"the roster is a folder",
          [&] { QFile::rename(rosterPath(), rosterCopy); return QDir().mkdir(rosterPath()); },
-         [&] { QDir().rmdir(rosterPath()); QFile::rename(rosterCopy, rosterPath()); }},
+         [&] { QDir().rmdir(rosterPath()); QFile::rename(rosterCopy, rosterPath()); },
+         QStringLiteral("「全ｷｬﾗ.dat」という名前のフォルダがあって")},
         {"the map is a folder",
          [&] { QFile::rename(mapPath(), rosterCopy); return QDir().mkdir(mapPath()); },
-         [&] { QDir().rmdir(mapPath()); QFile::rename(rosterCopy, mapPath()); }},
+         [&] { QDir().rmdir(mapPath()); QFile::rename(rosterCopy, mapPath()); },
+         QStringLiteral("「全map.dat」という名前のフォルダがあって")},
         {"the roster is read-only",
          [&] { return geteuid() != 0 && QFile(rosterPath()).setPermissions(QFile::ReadOwner); },
-         [&] { QFile(rosterPath()).setPermissions(QFile::ReadOwner | QFile::WriteOwner); }},
+         [&] { QFile(rosterPath()).setPermissions(QFile::ReadOwner | QFile::WriteOwner); },
+         QStringLiteral("ファイル「全ｷｬﾗ.dat」が読み取り専用です。")},
     };
     for (const Case& c : cases) {
         if (!c.block()) {
@@ -557,7 +561,10 @@ TEST_F(EditorWindow, aStageFileThatCannotBeWrittenIsReportedAndBothFilesStay)
         }
         pressSave(27, {Answer::Ok});
         ASSERT_EQ(env.dialogs.asked.size(), 2u) << c.name;
-        EXPECT_EQ(env.dialogs.asked[1].text, texts::WriteFailed) << c.name;
+        const QString told = env.dialogs.asked[1].text;
+        EXPECT_TRUE(told.startsWith(QStringLiteral("ステージファイルに書き込めませんでした。\r"))) << c.name;
+        EXPECT_TRUE(told.contains(c.cause)) << c.name << ": " << told.toStdString();
+        EXPECT_FALSE(QFile::exists(stagefiles::saveJournalPath(mapPath()))) << c.name;
         EXPECT_EQ(env.dialogs.asked[1].title, QStringLiteral("ruzoｴﾃﾞｨﾀ"));
         c.unblock();
         EXPECT_EQ(fileBytes(mapPath()), map) << c.name;

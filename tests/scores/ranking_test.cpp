@@ -197,7 +197,8 @@ TEST_F(RankingEntryTest, aScoreFileThatCannotBeReplacedIsToldAndTheGameGoesOnAtT
     ASSERT_TRUE(QDir().mkpath(path));
     rankingEntry(60000);
     ASSERT_EQ(env.dialogs.asked.size(), 3u);
-    EXPECT_EQ(env.dialogs.asked[2].text, scoreWriteFailedText());
+    EXPECT_EQ(env.dialogs.asked[2].text,
+              scoreWriteFailedText(QStringLiteral("「SCORE.DAT」という名前のフォルダがあって、ファイルを置けません。")));
     EXPECT_EQ(programValues().NewRank, 0);
     EXPECT_EQ(rec.calls, QStringList{QStringLiteral("showTitle")});
     EXPECT_TRUE(QFileInfo(path).isDir());

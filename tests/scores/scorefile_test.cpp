@@ -3,6 +3,7 @@
 
 #include "platform/paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -148,5 +149,9 @@ TEST(ScoreFile, aFailedWriteLeavesTheOldTableAndTellsThePlayer)
     QFile::setPermissions(env.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(readScoreTable(path).RankScore[1], 77777);
     ASSERT_EQ(env.dialogs.asked.size(), 1u);
-    EXPECT_EQ(env.dialogs.asked[0].text, scoreWriteFailedText());
+    // The message names the real cause: the read-only file, or the folder that is not there.
+    const QString cause = blockedByRights ? QStringLiteral("ファイル「SCORE.DAT」が読み取り専用です。")
+                                          : QStringLiteral("フォルダ「%1」がありません。")
+                                                .arg(QDir::toNativeSeparators(env.file(QStringLiteral("SCORE.DAT/inside"))));
+    EXPECT_EQ(env.dialogs.asked[0].text, scoreWriteFailedText(cause));
 }

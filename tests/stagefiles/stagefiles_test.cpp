@@ -1,5 +1,8 @@
 #include "stagefiles/stagefiles.h"
 
+#include "tests/support/unprivileged.h"
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -139,4 +142,110 @@ TEST(StageFiles, failedSaveLeavesBothFilesAsTheyWere)
     EXPECT_FALSE(saveStage(map, roster, 26, sampleMap(), RosterRecord{}));
     EXPECT_EQ(fileBytes(map), before);
     EXPECT_FALSE(saveStage(map, roster, 101, sampleMap(), RosterRecord{}));
+}
+
+namespace {
+
+struct SavedPair {
+    QTemporaryDir dir;
+    QString map = dir.filePath(MapFileName), roster = dir.filePath(RosterFileName);
+    RosterRecord oldRoster, newRoster;
+    MapRecord newMap = sampleMap();
+
+    SavedPair()
+    {
+        oldRoster.Count[0] = 9;
+        newRoster.Count[0] = 2;
+        writeMap(map, 30, MapRecord{});
+        writeRoster(roster, 30, oldRoster);
+    }
+    bool mapIsNew() const { return readMap(map, 30).Rows == newMap.Rows; }
+    bool rosterIsNew() const { return readRoster(roster, 30).Count == newRoster.Count; }
+};
+
+} // namespace
+
+TEST(StageSaveJournal, aSaveKilledAtAnyStepLeavesAPairThatAgreesAfterTheNextStart)
+{
+    // The files as a kill leaves them after each step of saveStage, made with the steps' own writers.
+    struct Case {
+        const char* name;
+        bool journal, mapReplaced, rosterReplaced;
+        bool expectNew;
+    };
+    const Case cases[] = {
+        {"before the journal is in place", false, false, false, false},
+        {"after the journal", true, false, false, true},
+        {"between the two renames", true, true, false, true},
+        {"before the journal is removed", true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SavedPair p;
+        if (c.journal) {
+            ASSERT_TRUE(writeSaveJournal(p.map, 30, p.newMap, p.newRoster)) << c.name;
+        }
+        if (c.mapReplaced) {
+            ASSERT_TRUE(writeMap(p.map, 30, p.newMap));
+        }
+        if (c.rosterReplaced) {
+            ASSERT_TRUE(writeRoster(p.roster, 30, p.newRoster));
+        }
+        EXPECT_EQ(finishInterruptedSave(p.map, p.roster), c.journal) << c.name;
+        EXPECT_EQ(p.mapIsNew(), c.expectNew) << c.name;
+        EXPECT_EQ(p.rosterIsNew(), c.expectNew) << c.name;
+        EXPECT_FALSE(QFile::exists(saveJournalPath(p.map))) << c.name;
+    }
+}
+
+TEST(StageSaveJournal, aCompleteSaveLeavesNoJournalAndAnUnusableJournalIsDropped)
+{
+    SavedPair p;
+    ASSERT_TRUE(saveStage(p.map, p.roster, 30, p.newMap, p.newRoster));
+    EXPECT_TRUE(p.mapIsNew() && p.rosterIsNew());
+    EXPECT_FALSE(QFile::exists(saveJournalPath(p.map)));
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    QFile real(saveJournalPath(p.map));
+    ASSERT_TRUE(writeSaveJournal(p.map, 5, MapRecord{}, RosterRecord{})); // a main stage: never saved by the editor
+    const QByteArray mainStage = fileBytes(saveJournalPath(p.map));
+    const Case cases[] = {
+        {"empty", {}},
+        {"cut short", mainStage.left(100)},
+        {"for a main stage", mainStage},
+        {"foreign", QByteArray(mainStage.size(), 'z')},
+    };
+    const QByteArray map = fileBytes(p.map), roster = fileBytes(p.roster);
+    for (const Case& c : cases) {
+        ASSERT_TRUE(real.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        real.write(c.bytes);
+        real.close();
+        EXPECT_TRUE(finishInterruptedSave(p.map, p.roster)) << c.name;
+        EXPECT_FALSE(QFile::exists(saveJournalPath(p.map))) << c.name;
+        EXPECT_EQ(fileBytes(p.map), map) << c.name;
+        EXPECT_EQ(fileBytes(p.roster), roster) << c.name;
+    }
+    EXPECT_FALSE(finishInterruptedSave(p.map, p.roster)); // nothing to do
+}
+
+TEST(StageSaveJournal, aReadOnlyFolderWithWritableFilesIsSavedInPlace)
+{
+    SavedPair p;
+    openToOthers(p.dir.path(), true);
+    for (const QString& f : {p.map, p.roster})
+        QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther);
+    openToOthers(p.dir.path(), false);
+    {
+        Unprivileged user;
+        if (!user.bites())
+            GTEST_SKIP() << "cannot leave root here";
+        QString why;
+        EXPECT_TRUE(saveStage(p.map, p.roster, 30, p.newMap, p.newRoster, &why)) << why.toStdString();
+    }
+    EXPECT_TRUE(p.mapIsNew());
+    EXPECT_TRUE(p.rosterIsNew());
+    EXPECT_EQ(QDir(p.dir.path()).entryList(QDir::Files).size(), 2);
+    openToOthers(p.dir.path(), true);
 }
