@@ -14,6 +14,7 @@
 #include "frontend/pagetexts.h"
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "platform/sound.h"
 #include "platform/ui.h"
 #include "scores/scorefile.h"
 #include "stagefiles/stagefiles.h"
@@ -78,6 +79,10 @@ int main(int argc, char** argv)
         chooseDisplayScale(options, argc, argv);
 
     QApplication app(argc, argv);
+    // Runs before the application object goes, on every way out of main.
+    struct ReleaseSoundsFirst {
+        ~ReleaseSoundsFirst() { platform::releaseSounds(); }
+    } releaseSoundsFirst;
     QApplication::setApplicationName(QStringLiteral("kuronemu"));
     QApplication::setOrganizationName(QStringLiteral("kuronemu"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kuronemu.Kuronemu"));

@@ -38,6 +38,13 @@ public:
         current_->play();
     }
 
+    // The effects belong to the multimedia back end, which goes with the application object.
+    void release()
+    {
+        current_ = nullptr;
+        effects_.clear();
+    }
+
 private:
     QString soundFile(const QString& name)
     {
@@ -104,6 +111,11 @@ Sound& sound()
 void setSound(Sound* s)
 {
     g_sound = s;
+}
+
+void releaseSounds()
+{
+    qtSound().release();
 }
 
 } // namespace platform

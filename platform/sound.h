@@ -21,5 +21,8 @@ Sound& sound();
 QString chooseSoundFile(const QString& name, const QString& repairFolder);
 // Installs s (not owned); nullptr brings back the program's player.
 void setSound(Sound* s);
+// Lets go of every loaded sound; call before the application object goes (a sound asked for later
+// loads again).
+void releaseSounds();
 
 } // namespace platform
