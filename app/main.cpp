@@ -85,6 +85,7 @@ int main(int argc, char** argv)
     } releaseSoundsFirst;
     QApplication::setApplicationName(QStringLiteral("kuronemu"));
     QApplication::setOrganizationName(QStringLiteral("kuronemu"));
+    QApplication::setApplicationVersion(programVersion()); // recorded games name the version that made them
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kuronemu.Kuronemu"));
     platform::installFontSubstitutions();
     platform::rnd().seedFromTimeOfDay();
