@@ -2,6 +2,7 @@
 
 #include "game/frmmain.h"
 #include "platform/dialogs.h"
+#include "platform/silent.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
 #include "replay/player.h"
@@ -14,16 +15,6 @@
 #include <memory>
 
 namespace {
-
-// A checked replay asks nothing and plays nothing.
-class Silent final : public platform::Dialogs, public platform::Sound {
-public:
-    platform::Answer message(const QString&, const QString&, bool) override { return platform::Answer::Ok; }
-    QString input(const QString&, const QString&, const QString& defaultText) override { return defaultText; }
-    void beep() override {}
-    void setWaitCursor(bool) override {}
-    void play(const QString&, bool) override {}
-};
 
 // While a replay is watched, the keyboard and mouse belong to it: Esc ends it, the rest does nothing.
 class WatchKeys : public QObject {
@@ -67,7 +58,7 @@ int verifyReplayFile(const QString& path)
         QTextStream(stderr) << read.error << '\n';
         return 2;
     }
-    Silent silent;
+    platform::Silent silent;
     platform::setDialogs(&silent);
     platform::setSound(&silent);
     int code = 1;

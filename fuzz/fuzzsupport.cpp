@@ -1,27 +1,13 @@
 #include "fuzzsupport.h"
 
-#include "platform/dialogs.h"
 #include "platform/paths.h"
-#include "platform/sound.h"
+#include "platform/silent.h"
 #include "platform/ui.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 
 namespace fuzz {
-
-namespace {
-
-class Silent final : public platform::Dialogs, public platform::Sound {
-public:
-    platform::Answer message(const QString&, const QString&, bool) override { return platform::Answer::Ok; }
-    QString input(const QString&, const QString&, const QString& defaultText) override { return defaultText; }
-    void beep() override {}
-    void setWaitCursor(bool) override {}
-    void play(const QString&, bool) override {}
-};
-
-} // namespace
 
 void setUpOnce()
 {
@@ -35,7 +21,7 @@ void setUpOnce()
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
     platform::installFontSubstitutions();
-    static Silent silent;
+    static platform::Silent silent;
     platform::setDialogs(&silent);
     platform::setSound(&silent);
     static QTemporaryDir data;

@@ -1,0 +1,19 @@
+#pragma once
+// Dialogs and sound for a run that nobody watches (a recording checked without windows, a fuzzer): every
+// message is answered OK, every input with its default, and nothing is played.
+
+#include "dialogs.h"
+#include "sound.h"
+
+namespace platform {
+
+class Silent final : public Dialogs, public Sound {
+public:
+    Answer message(const QString&, const QString&, bool) override { return Answer::Ok; }
+    QString input(const QString&, const QString&, const QString& defaultText) override { return defaultText; }
+    void beep() override {}
+    void setWaitCursor(bool) override {}
+    void play(const QString&, bool) override {}
+};
+
+} // namespace platform
