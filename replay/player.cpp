@@ -76,8 +76,7 @@ Outcome Player::run()
     }
     clock_.setScript(nullptr);
 
-    pv = savedValues;
-    pv.ContinueLimit = std::max(pv.ContinueLimit, savedValues.ContinueLimit);
+    pv = savedValues; // a replay changes nothing the program keeps, the continue limit included
     screens::handlers() = saved;
 
     if (stopped_ && out_.problem.isEmpty())
