@@ -16,15 +16,6 @@
 
 namespace {
 
-struct QuietHost : game::PlayHost {
-    void PlayerKill() override {}
-    void startClearTimer() override {}
-    bool clearTimerRunning() const override { return false; }
-    void playSound(const QString&, bool) override {}
-    void setKilledLabel(const QString&) override {}
-    void setScoreLabel(const QString&) override {}
-};
-
 // A busy stage: paths on every other pair of rows and columns, graves, tombstones and two warp zones.
 stagefiles::MapRecord busyMap()
 {
@@ -54,7 +45,7 @@ struct Play {
     platform::Surface Pm{481, 369}, Pm2{481, 369};
     game::Sheets sheets = game::Sheets::load();
     game::Canvas c{Pm, Pm2, sheets};
-    QuietHost host;
+    game::QuietHost host;
 };
 
 void BM_TickHeroOnly(benchmark::State& state)

@@ -24,15 +24,6 @@ namespace {
 
 constexpr int Scale = 3;
 
-struct QuietHost : game::PlayHost {
-    void PlayerKill() override {}
-    void startClearTimer() override {}
-    bool clearTimerRunning() const override { return false; }
-    void playSound(const QString&, bool) override {}
-    void setKilledLabel(const QString&) override {}
-    void setScoreLabel(const QString&) override {}
-};
-
 // Paths on every other pair of rows and columns, with graves and a tombstone.
 stagefiles::MapRecord openMap()
 {
@@ -56,7 +47,7 @@ struct Play {
     platform::Surface Pm{481, 369}, Pm2{481, 369};
     game::Sheets sheets = game::Sheets::load();
     game::Canvas c{Pm, Pm2, sheets};
-    QuietHost host;
+    game::QuietHost host;
 
     Play()
     {

@@ -27,6 +27,16 @@ public:
     virtual bool holdFrame() { return true; }
 };
 
+// A host that asks nothing of a stage flow, for running the rules alone (measures, benchmarks).
+struct QuietHost : PlayHost {
+    void PlayerKill() override {}
+    void startClearTimer() override {}
+    bool clearTimerRunning() const override { return false; }
+    void playSound(const QString&, bool) override {}
+    void setKilledLabel(const QString&) override {}
+    void setScoreLabel(const QString&) override {}
+};
+
 // The surfaces and sheets the rules draw with.
 struct Canvas {
     platform::Surface& Pm;  // the screen

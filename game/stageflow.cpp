@@ -182,7 +182,7 @@ void FrmMain::StageStart()
         refuseStage(QStringLiteral("ステージ番号は１から１００までです。"));
         return;
     }
-    const StageRecords records = testStage_ ? StageRecords{testStage_->map, testStage_->roster}
+    const StageRecords records = testStage_ ? StageRecords{testStage_->map, testStage_->roster, {}}
                                  : readStage  ? readStage(s_.Stage)
                                               : readStageFromFiles(s_.Stage);
     const stagefiles::MapRecord& map = records.map;

@@ -43,15 +43,6 @@ const game::Sheets& blankSheets()
     return sheets;
 }
 
-struct QuietHost final : game::PlayHost {
-    void PlayerKill() override {}
-    void startClearTimer() override {}
-    bool clearTimerRunning() const override { return false; }
-    void playSound(const QString&, bool) override {}
-    void setKilledLabel(const QString&) override {}
-    void setScoreLabel(const QString&) override {}
-};
-
 } // namespace
 
 namespace standstill {
@@ -68,7 +59,7 @@ int ticksAlive(const stagefiles::MapRecord& map, const stagefiles::RosterRecord&
 
     Surface pm = blank(481, 369), pm2 = blank(481, 369);
     game::Canvas canvas{pm, pm2, blankSheets()};
-    QuietHost host;
+    game::QuietHost host;
     for (int tick = 1; tick <= capTicks; ++tick)
         if (game::gameTick(s, canvas, host) == game::TickEnd::HeroKilled)
             return tick;
