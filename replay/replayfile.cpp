@@ -172,7 +172,8 @@ ReadResult readReplay(const QByteArray& bytes)
                 expectWords(w, 4);
                 const auto n = int16_t(number(w[1], 1, 100));
                 r.stages[n] = {stagefiles::MapRecord::fromSlot(hexBytes(w[2], stagefiles::MapSlotLength)),
-                               stagefiles::RosterRecord::fromSlot(hexBytes(w[3], stagefiles::RosterSlotLength))};
+                               stagefiles::RosterRecord::fromSlot(hexBytes(w[3], stagefiles::RosterSlotLength)),
+                               {}};
             } else if (key == "next") {
                 expectWords(w, 3);
                 r.nextStage[int16_t(number(w[1], 1, 100))] = int16_t(number(w[2], 1, 100));
