@@ -1,6 +1,7 @@
 // The play screen's hot paths. Targets: one tick with the hero alone below 1 % of the 70 ms tick
 // (0.7 ms); one step of the screen wipe on the 481 x 369 surfaces under 1 ms. MapInit runs once per
 // stage, behind the loading gauge; it is measured to keep an eye on it.
+#include "benchkit.h"
 #include "game/playhost.h"
 #include "game/setup.h"
 #include "game/tick.h"
@@ -16,37 +17,8 @@
 
 namespace {
 
-// A busy stage: paths on every other pair of rows and columns, graves, tombstones and two warp zones.
-stagefiles::MapRecord busyMap()
-{
-    stagefiles::MapRecord m;
-    for (int y = 0; y < 23; ++y)
-        for (int x = 0; x < 30; ++x)
-            m.setCode(x, y, (y % 4 < 2 || x % 6 < 2) ? 0 : 1);
-    auto tile2 = [&](int x, int y, int code) {
-        for (int j = 0; j < 2; ++j)
-            for (int i = 0; i < 2; ++i)
-                m.setCode(x + i, y + j, code == 5 ? 0 : 1);
-        m.setCode(x, y, code);
-    };
-    tile2(2, 2, 9);
-    tile2(8, 6, 9);
-    tile2(14, 10, 2);
-    tile2(20, 14, 3);
-    tile2(0, 0, 5);
-    tile2(28, 20, 5);
-    m.Values[0] = 0;
-    m.Values[1] = 4;
-    return m;
-}
-
-struct Play {
-    game::PlayState s;
-    platform::Surface Pm{481, 369}, Pm2{481, 369};
-    game::Sheets sheets = game::Sheets::load();
-    game::Canvas c{Pm, Pm2, sheets};
-    game::QuietHost host;
-};
+using benchkit::busyMap;
+using benchkit::Play;
 
 void BM_TickHeroOnly(benchmark::State& state)
 {

@@ -4,6 +4,7 @@
 //   widget showing the frame in a 3x window; the difference is the cost of presenting it.
 // - BM_PresentWholeFrameAt3x: every pixel changed (a wipe's worst case), repainted at 3x.
 // - BM_RenderWholeFrame/k: the surface drawn into a backing image of k device pixels per pixel.
+#include "benchkit.h"
 #include "game/playhost.h"
 #include "game/setup.h"
 #include "game/tick.h"
@@ -24,34 +25,10 @@ namespace {
 
 constexpr int Scale = 3;
 
-// Paths on every other pair of rows and columns, with graves and a tombstone.
-stagefiles::MapRecord openMap()
-{
-    stagefiles::MapRecord m;
-    for (int y = 0; y < 23; ++y)
-        for (int x = 0; x < 30; ++x)
-            m.setCode(x, y, (y % 4 < 2 || x % 6 < 2) ? 0 : 1);
-    for (auto [x, y, code] : {std::tuple{2, 2, 9}, {8, 6, 9}, {14, 10, 2}}) {
-        for (int j = 0; j < 2; ++j)
-            for (int i = 0; i < 2; ++i)
-                m.setCode(x + i, y + j, 1);
-        m.setCode(x, y, code);
-    }
-    m.Values[0] = 0;
-    m.Values[1] = 4;
-    return m;
-}
-
-struct Play {
-    game::PlayState s;
-    platform::Surface Pm{481, 369}, Pm2{481, 369};
-    game::Sheets sheets = game::Sheets::load();
-    game::Canvas c{Pm, Pm2, sheets};
-    game::QuietHost host;
-
+struct Play : benchkit::Play {
     Play()
     {
-        game::MapInit(s, c, openMap());
+        game::MapInit(s, c, benchkit::busyMap());
         game::placeAtStart(s);
         s.LastEnemy = 0;
         s.Enemies[0].State = 80; // no enemy in play
