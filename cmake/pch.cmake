@@ -2,7 +2,7 @@
 # Precompiled headers: the Qt and standard headers nearly every file includes are parsed once per build
 # instead of once per file. Two donors, because libraries are compiled position-independent and programs
 # as position-independent executables, and a precompiled header only serves one of the two.
-# kuronemu_precompile_all() gives every library and program of the tree the matching donor's header.
+# kuronemu_precompile_all() gives every library, test and benchmark of the tree the matching donor's header.
 
 set(kuronemu_pch_headers
   <algorithm> <array> <cmath> <cstdint> <cstdlib> <cstring> <functional> <map> <memory> <optional>
@@ -49,6 +49,11 @@ function(kuronemu_precompile_dir dir)
     elseif(type STREQUAL "STATIC_LIBRARY")
       set(donor kuronemu_pch_lib)
     elseif(type STREQUAL "EXECUTABLE")
+      # Only the tests and benchmarks: the game and the build tools must not see the test headers.
+      get_target_property(links ${t} LINK_LIBRARIES)
+      if(NOT links OR NOT ("testsupport" IN_LIST links OR "GTest::gtest" IN_LIST links))
+        continue()
+      endif()
       set(donor kuronemu_pch_exe)
     else()
       continue()
