@@ -23,7 +23,7 @@ printf '# a title\n' >"$tree/README.md"
 
 listed=$("$tree/scripts/spdx-headers" --check 2>/dev/null)
 [ $? -eq 1 ] || fail "--check passed a tree with unmarked files"
-expected=$(printf '%s\n' debian/rules game/CMakeLists.txt game/a.h run-me scripts/spdx-headers | sort)
+expected=$(printf '%s\n' debian/rules game/CMakeLists.txt game/a.h run-me | sort) # the script carries its own
 [ "$(sort <<<"$listed")" = "$expected" ] || fail "--check listed: $(echo $listed)"
 
 "$tree/scripts/spdx-headers" || fail "adding the lines failed"
