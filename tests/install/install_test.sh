@@ -66,7 +66,7 @@ layout)
     if [ -f "$page" ]; then
         text=$(gzip -dc "$page")
         for word in '\-\-help' '\-\-version' '\-\-scale' '\-\-fullscreen' '\-\-data\-dir' '\-\-replay' \
-            '\-\-verify\-replay' 全map.dat 全ｷｬﾗ.dat SCORE.DAT 裏技.TXT replays/ kuronemu.conf /usr/share/kuronemu; do
+            '\-\-verify\-replay' '\-\-export\-stages' '\-\-import\-stages' 全map.dat 全ｷｬﾗ.dat SCORE.DAT 裏技.TXT replays/ kuronemu.conf /usr/share/kuronemu; do
             grep -qF -- "$word" <<<"$text" || fail "man page does not mention $word"
         done
     else
