@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "platform/surfacewidget.h"
 #include "platform/ui.h"
+#include "stagefiles/stagemodel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,10 +26,6 @@
 namespace editor {
 
 namespace {
-
-const QStringList kindNames{QStringLiteral("ﾉｯﾍﾟﾗ"), QStringLiteral("ｶｯﾊﾟ"), QStringLiteral("ｶﾗｶｻ"),
-                            QStringLiteral("ﾅﾏｸﾋﾞ"), QStringLiteral("ｸﾋﾞｸﾞﾙﾏ"), QStringLiteral("ｶｸﾚﾐﾉ"),
-                            QStringLiteral("ｴﾝﾏ")};
 
 const QColor labelGrey(0xc0, 0xc0, 0xc0);
 
@@ -78,7 +75,7 @@ QString countNotes(int stage, const std::vector<CountAdjustment>& adjusted)
 {
     QString text = QStringLiteral("ステージ%1の妖怪の数に、ゲージ（０～１００）で表せない値がありました。").arg(stage);
     for (const CountAdjustment& a : adjusted)
-        text += QStringLiteral("\r%1：%2 → %3").arg(kindNames[a.kind]).arg(a.stored).arg(a.shown);
+        text += QStringLiteral("\r%1：%2 → %3").arg(stagefiles::kindName(a.kind)).arg(a.stored).arg(a.shown);
     text += QStringLiteral("\rゲージの値で表示しています。セーブするとこの数で書き込まれます。");
     return text;
 }
@@ -169,7 +166,7 @@ void FrmEDMain::buildGauges()
     Frame1->setGeometry(496, 288, 209, 161);
     for (int k = 0; k < KindCount; ++k) {
         const int y = 16 + 16 * k;
-        Label5[k] = platform::makeLabel(Frame1, kindNames[k], QRect(8, y, 49, 17), font(), Qt::black, QColor(),
+        Label5[k] = platform::makeLabel(Frame1, stagefiles::kindName(k), QRect(8, y, 49, 17), font(), Qt::black, QColor(),
                                         Qt::AlignHCenter);
         LBNUM[k] = platform::makeLabel(Frame1, QStringLiteral("0"), QRect(56, y, 25, 17), font(), Qt::black,
                                        labelGrey, Qt::AlignLeft);

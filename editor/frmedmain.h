@@ -45,8 +45,8 @@ public:
     void LoadMap();
 
     // The editor's keys, beside the mouse (classic codes; shift state 1 Shift, 2 Ctrl, 4 Alt): Ctrl+Z undo,
-    // Ctrl+Y and Ctrl+Shift+Z redo, F5 test play, Ctrl+E export as text, Ctrl+O import a text. False for
-    // any other key.
+    // Ctrl+Y and Ctrl+Shift+Z redo, F5 test play, Ctrl+E export as text, Ctrl+O import a text, Ctrl+Shift+E
+    // export a stage pack, Ctrl+Shift+O import one. False for any other key.
     bool keyDownCode(int code, int shift);
     void undo();
     void redo();
