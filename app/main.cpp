@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("kuronemu"));
     QApplication::setOrganizationName(QStringLiteral("kuronemu"));
     QApplication::setApplicationVersion(programVersion()); // recorded games name the version that made them
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kuronemu.Kuronemu"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kuronemu.kuronemu"));
     platform::installFontSubstitutions();
     platform::rnd().seedFromTimeOfDay();
     if (!options.verifyReplayFile.isEmpty())

@@ -37,9 +37,11 @@ QString assetDir()
     if (!g_assetDir.isEmpty())
         return g_assetDir;
     // Beside the program (a build folder or an unpacked copy), then where `cmake --install` puts them
-    // relative to the program, so an installed tree works wherever its prefix was moved.
+    // relative to the program, so an installed tree works wherever its prefix was moved; then the two
+    // usual layouts (bin/ with share/kuronemu, games/ with share/games/kuronemu).
     const QDir programDir(QCoreApplication::applicationDirPath());
-    for (const QString& candidate : {QStringLiteral("assets"), QStringLiteral(KURONEMU_INSTALLED_ASSET_DIR)}) {
+    for (const QString& candidate : {QStringLiteral("assets"), QStringLiteral(KURONEMU_INSTALLED_ASSET_DIR),
+                                     QStringLiteral("../share/kuronemu"), QStringLiteral("../share/games/kuronemu")}) {
         const QString dir = QDir::cleanPath(programDir.filePath(candidate));
         if (QFileInfo(dir).isDir())
             return dir;

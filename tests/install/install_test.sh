@@ -6,7 +6,10 @@ check=$1
 build=$2
 work=$3
 prefix=$work/prefix
-id=${KURONEMU_APP_ID:-io.github.kuronemu.Kuronemu}
+id=${KURONEMU_APP_ID:-io.github.kuronemu.kuronemu}
+# The layout this build installs, relative to the prefix (bin and share/kuronemu unless a packager moved them).
+bindir=${KURONEMU_INSTALL_BINDIR:-bin}
+assetdir=${KURONEMU_INSTALL_ASSETDIR:-share/kuronemu}
 failures=0
 
 fail() {
@@ -46,11 +49,11 @@ install)
     ;;
 
 layout)
-    [ -x "$prefix/bin/kuronemu" ] || fail "no program in bin/"
+    [ -x "$prefix/$bindir/kuronemu" ] || fail "no program in $bindir/"
     for f in 全map.dat 全ｷｬﾗ.dat title_bg.png title_logo.png PChara.png title_fire.png appear.wav; do
-        [ -f "$prefix/share/kuronemu/$f" ] || fail "share/kuronemu/$f missing"
+        [ -f "$prefix/$assetdir/$f" ] || fail "$assetdir/$f missing"
     done
-    hidden=$(find "$prefix/share/kuronemu" -name '.*' -printf '%P ')
+    hidden=$(find "$prefix/$assetdir" -name '.*' -printf '%P ')
     [ -z "$hidden" ] || fail "build markers installed: $hidden"
     [ -f "$prefix/share/applications/$id.desktop" ] || fail "desktop entry missing"
     [ -f "$prefix/share/metainfo/$id.metainfo.xml" ] || fail "metainfo missing"
@@ -66,7 +69,7 @@ layout)
     if [ -f "$page" ]; then
         text=$(gzip -dc "$page")
         for word in '\-\-help' '\-\-version' '\-\-scale' '\-\-fullscreen' '\-\-data\-dir' '\-\-replay' \
-            '\-\-verify\-replay' '\-\-export\-stages' '\-\-import\-stages' 全map.dat 全ｷｬﾗ.dat SCORE.DAT 裏技.TXT replays/ kuronemu.conf /usr/share/kuronemu; do
+            '\-\-verify\-replay' '\-\-export\-stages' '\-\-import\-stages' 全map.dat 全ｷｬﾗ.dat SCORE.DAT 裏技.TXT replays/ kuronemu.conf "$KURONEMU_INSTALLED_ASSETS"; do
             grep -qF -- "$word" <<<"$text" || fail "man page does not mention $word"
         done
     else
@@ -78,18 +81,18 @@ runs_without_build_tree)
     before=$(snapshot)
     home=$work/home
     rm -rf "$home"
-    report=$(run_report "$prefix/bin/kuronemu" "$home")
+    report=$(run_report "$prefix/$bindir/kuronemu" "$home")
     status=$?
     echo "$report"
     [ $status -eq 0 ] || fail "the installed program did not find its files (status $status)"
-    grep -qxF "asset folder: $prefix/share/kuronemu" <<<"$report" || fail "asset folder is not the installed one"
+    grep -qxF "asset folder: $prefix/$assetdir" <<<"$report" || fail "asset folder is not the installed one"
     grep -qxF "data folder: $home/data/kuronemu/kuronemu" <<<"$report" || fail "data folder is not the per-user one"
     for f in 全map.dat 全ｷｬﾗ.dat; do
-        cmp -s "$prefix/share/kuronemu/$f" "$home/data/kuronemu/kuronemu/$f" || fail "$f not seeded from the install"
+        cmp -s "$prefix/$assetdir/$f" "$home/data/kuronemu/kuronemu/$f" || fail "$f not seeded from the install"
     done
     # A second start keeps the player's own stages.
     printf 'edited' >>"$home/data/kuronemu/kuronemu/全map.dat"
-    run_report "$prefix/bin/kuronemu" "$home" >/dev/null || fail "second start did not find its files"
+    run_report "$prefix/$bindir/kuronemu" "$home" >/dev/null || fail "second start did not find its files"
     tail -c 6 "$home/data/kuronemu/kuronemu/全map.dat" | grep -qx edited || fail "second start overwrote the player's stages"
     [ "$before" = "$(snapshot)" ] || fail "the install folder was written"
     [ "$before" = "$(cat "$work/prefix.snapshot")" ] || fail "the install folder changed since it was installed"
@@ -97,7 +100,7 @@ runs_without_build_tree)
     lone=$work/lone
     rm -rf "$lone"
     mkdir -p "$lone/bin"
-    cp "$prefix/bin/kuronemu" "$lone/bin/"
+    cp "$prefix/$bindir/kuronemu" "$lone/bin/"
     lonely=$(run_report "$lone/bin/kuronemu" "$work/lone-home")
     status=$?
     [ $status -eq 1 ] || fail "a program without its files answered $status"
@@ -113,7 +116,13 @@ desktop_entry)
 
 metainfo)
     command -v appstreamcli >/dev/null || { echo "appstreamcli not installed"; exit 77; }
-    appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fail "metainfo does not validate"
+    "$(dirname "$0")/../../scripts/validate-metainfo" "$prefix/share/metainfo/$id.metainfo.xml" ||
+        fail "metainfo does not validate"
+    # One release entry, of the version the program reports.
+    version=$("$prefix/$bindir/kuronemu" --version | grep -oE '[0-9]+(\.[0-9]+)+' | head -n 1)
+    grep -qF "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
+        fail "metainfo has no release $version"
+    [ "$(grep -c '<screenshot' "$prefix/share/metainfo/$id.metainfo.xml")" -ge 3 ] || fail "fewer than three screenshots"
     grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" ||
         fail "metainfo launches another desktop entry"
     ;;

@@ -1,11 +1,9 @@
-// The application icon and the store screenshot. Every icon size is a whole multiple of a pixel-art
+// The application icon. Every icon size is a whole multiple of a pixel-art
 // master, enlarged without smoothing, so each pixel of the face stays a crisp square at any size.
 #include "desktopart.h"
 
-#include "catalogue.h"
 #include "hero.h"
 #include "palette.h"
-#include "preview.h"
 
 #include <QDir>
 
@@ -89,15 +87,7 @@ int writeDesktopArt(const QString& outDir)
         if (!save(enlarged(master, size), out, QStringLiteral("icon-%1.png").arg(size)))
             return 1;
     }
-    std::map<QString, QImage> sheets;
-    for (const auto& asset : allPictures())
-        sheets.emplace(asset.name, asset.make());
-    // The field without the preview's spare right and bottom line, doubled for today's screens.
-    const QImage field = fieldPreview(sheets).copy(0, 0, 480, 368);
-    return save(field.scaled(960, 736, Qt::IgnoreAspectRatio, Qt::FastTransformation), out,
-                QStringLiteral("screenshot.png"))
-        ? 0
-        : 1;
+    return 0;
 }
 
 } // namespace art

@@ -4,7 +4,7 @@
 namespace art {
 
 // The pictures the desktop shows for the game rather than the game itself: the application icon in
-// every hicolor size (icon-<n>.png) and the store screenshot (screenshot.png), written into outDir.
+// every hicolor size (icon-<n>.png), written into outDir. The store screenshots come from tools/screenshots.
 // Returns a process exit status.
 int writeDesktopArt(const QString& outDir);
 

@@ -1,7 +1,7 @@
 // Draws every picture and synthesises every sound of the game into the folder given as argument.
 //   gen_assets <outdir>
 //   gen_assets --contact-sheet <file.png> <outdir>   also writes one review picture of all sheets
-//   gen_assets --desktop-art <outdir>                 only the application icons and the store screenshot
+//   gen_assets --desktop-art <outdir>                 only the application icons
 #include "catalogue.h"
 #include "contact.h"
 #include "desktopart.h"

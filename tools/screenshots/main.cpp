@@ -1,0 +1,99 @@
+// Takes the store screenshots from the game's real windows, drawn offscreen on a virtual clock with a
+// fixed random seed, so the pictures show the game as it is built and come out the same every time.
+//   screenshots <outdir>   writes title.png, play.png and editor.png
+#include "common/programvalues.h"
+#include "common/screens.h"
+#include "editor/frmedmain.h"
+#include "frontend/frmop.h"
+#include "game/frmmain.h"
+#include "platform/paths.h"
+#include "platform/random.h"
+#include "platform/testing/doubles.h"
+#include "platform/timer.h"
+#include "platform/ui.h"
+#include "stagefiles/stagefiles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+bool save(QWidget& w, const QDir& out, const QString& name)
+{
+    QApplication::processEvents();
+    const QPixmap shot = w.grab();
+    if (shot.isNull() || !shot.save(out.filePath(name), "PNG")) {
+        std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(out.filePath(name)));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: screenshots <outdir>\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    QTemporaryDir data;
+    if (!QDir().mkpath(out.path()) || !data.isValid()) {
+        std::fprintf(stderr, "screenshots: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    // A fresh data folder with the shipped stages, so no player's files show and none are written.
+    platform::setAssetDir(QStringLiteral(KURONEMU_ASSET_DIR));
+    for (const QString& f : {stagefiles::MapFileName, stagefiles::RosterFileName}) {
+        const QString target = QDir(data.path()).filePath(f);
+        QFile::copy(QDir(QStringLiteral(KURONEMU_ASSET_DIR)).filePath(f), target);
+        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    platform::setDataDir(data.path());
+    platform::installFontSubstitutions();
+    platform::VirtualClock clock;
+    platform::testing::ScriptedDialogs dialogs;
+    platform::testing::RecordingSound sound;
+    platform::rnd().seed(20261214);
+    screens::handlers() = {};
+
+    bool ok = true;
+    {
+        FrmOP title;
+        title.open();
+        clock.advance(3000); // the title's fire has drawn its first flickers
+        ok = save(title, out, QStringLiteral("title.png")) && ok;
+    }
+    {
+        game::FrmMain play;
+        programValues().StartStage = 3;
+        play.load();
+        play.show();
+        // The stage in play some seconds on: the yokai have risen and walk.
+        if (!clock.runUntil([&play] { return play.playing(); }, 20000)) {
+            std::fprintf(stderr, "screenshots: the stage never started\n");
+            return 1;
+        }
+        clock.advance(9000);
+        ok = save(play, out, QStringLiteral("play.png")) && ok;
+        play.hide();
+    }
+    {
+        editor::FrmEDMain editor;
+        editor.load();
+        editor.show();
+        // The same stage as the play screen, loaded as the player loads it.
+        editor.List1->setCurrentRow(2);
+        editor.LoadMap();
+        clock.advance(500);
+        ok = save(editor, out, QStringLiteral("editor.png")) && ok;
+        editor.hide();
+    }
+    return ok ? 0 : 1;
+}
