@@ -13,6 +13,16 @@
 
 using namespace frontend;
 
+namespace {
+
+// The red word stands in the middle of the window (its strokes over x 203-378 of 579), the logo's two
+// small scrolls on either side of it with even margins, rather than one scroll pushed into the right
+// edge with the top-left corner left empty.
+constexpr int WordX = 141;
+constexpr int LogoX = 98;
+
+} // namespace
+
 FrmEnding::FrmEnding(QWidget* parent)
     : QWidget(parent), tt2_(std::make_unique<FrmTT2>())
 {
@@ -24,8 +34,8 @@ FrmEnding::FrmEnding(QWidget* parent)
 
     logo_ = new QLabel(this);
     logo_->setPixmap(frontend::picture(QStringLiteral("ending_logo.png"), 392, 80));
-    logo_->setGeometry(192, 16, 392, 80);
-    auto* word = platform::makeLabel(this, QStringLiteral("ｸﾛﾈﾑ"), QRect(120, 48, 297, 89),
+    logo_->setGeometry(LogoX, 16, 392, 80);
+    auto* word = platform::makeLabel(this, QStringLiteral("ｸﾛﾈﾑ"), QRect(WordX, 48, 297, 89),
                                      platform::makeFont(platform::font::Brush, 72), Red, QColor(), Qt::AlignHCenter);
     Image2 = new QLabel(this);
     Image2->setGeometry(-8, 112, 585, 273);

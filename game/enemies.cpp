@@ -43,9 +43,23 @@ void drawTomb(Canvas& c, const PlayState& s, const Enemy& e, int r)
     drawOpaque(c, c.sheets.PTomb, 33 * r + 2, 2, 28, 28, 16 * g.x + 2, 16 * g.y + 2);
 }
 
+// The grave trembles harder as its rise nears: at first mostly still with a light tremble now and then,
+// then trembling, at last jolting hard in the bright frames. The rise ends the shaking once the wait count
+// passes 75 / Speed (or earlier by luck), so that count tells how near it is. The random draw picks the
+// frame as it always has; only which picture it stands for depends on the count.
+int shakingFrame(const Enemy& e, int draw)
+{
+    const float nearness = float(e.WaitCount) * float(e.Speed) / 75.0f;
+    if (nearness < 1.0f / 3.0f)
+        return draw < 3 ? 0 : draw - 2; // 0, 1, 2
+    if (nearness < 2.0f / 3.0f)
+        return 1 + draw % 2; // 1, 2
+    return 3 + draw % 2;     // 3, 4
+}
+
 void drawShakingTomb(Canvas& c, const PlayState& s, const Enemy& e)
 {
-    drawTomb(c, s, e, platform::rnd().below(TombFrames));
+    drawTomb(c, s, e, shakingFrame(e, platform::rnd().below(TombFrames)));
 }
 
 // The printed points: " " + digits + " ". Kills score 100 a step of the chain, so the usual texts are made

@@ -23,6 +23,7 @@ namespace game {
 
 namespace {
 const QColor Red(255, 0, 0), Olive(128, 128, 0), Yellow(255, 255, 0), Black(0, 0, 0);
+constexpr int CenterLabelTop = 144; // the stage messages, across the middle of the field
 }
 
 FrmMain::FrmMain(QWidget* parent)
@@ -45,7 +46,7 @@ FrmMain::FrmMain(QWidget* parent)
     PmView->setCursor(Qt::ForbiddenCursor);
     PmView->onMouseMove = [this](const platform::MouseInput& m) { debug.LbMouse->setText(mouseCellCaption(m.x, m.y)); };
 
-    LbCenter = platform::makeLabel(PmView, QString(), {0, 144, 481, 25}, platform::makeFont(platform::font::Brush, 18),
+    LbCenter = platform::makeLabel(PmView, QString(), {0, CenterLabelTop, 481, 25}, platform::makeFont(platform::font::Brush, 18),
                                    Yellow, QColor(), Qt::AlignHCenter);
     LbCenter->hide();
     SSPanel1 = new platform::Gauge(PmView);
@@ -198,6 +199,7 @@ void FrmMain::setHeightTwips(int twips)
 
 void FrmMain::showCenter(const QString& text)
 {
+    LbCenter->move(LbCenter->x(), CenterLabelTop); // the pause shows its label elsewhere
     LbCenter->setText(text);
     LbCenter->show();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pause of the play screen: the tick and a pending clear stand still, the field is dimmed and
-// "PAUSE" shows where the stage messages do. Nothing of the play state changes while paused.
+// "PAUSE" shows over the field's top edge, where it hides neither the middle of the field nor a hero
+// who starts there. Nothing of the play state changes while paused.
 #include "frmmain.h"
 
 #include "captions.h"
@@ -9,6 +10,13 @@
 #include <QPainter>
 
 namespace game {
+
+namespace {
+
+// On the field's top border row, clear of every cell a hero or a yokai can stand on.
+constexpr int PauseLabelTop = 0;
+
+} // namespace
 
 bool FrmMain::canPause() const
 {
@@ -31,6 +39,7 @@ void FrmMain::PauseGame()
     }
     Pm.refresh();
     showCenter(PauseMessage);
+    LbCenter->move(LbCenter->x(), PauseLabelTop);
 }
 
 void FrmMain::ResumeGame()

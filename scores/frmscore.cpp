@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int WindowTwipsW = 9270, WindowTwipsH = 6285;
@@ -23,6 +25,30 @@ void fitText(QLabel* l, const QFont& base)
         f.setPixelSize(f.pixelSize() - 1);
     if (l->font() != f)
         l->setFont(f);
+}
+
+// Half-width katakana (U+FF61-FF9F) are drawn by the brush font in thin, narrow strokes that look faint
+// beside the other names.
+bool hasHalfWidthKana(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F)
+            return true;
+    return false;
+}
+
+// A name is stored padded with spaces to its field's length. It is fitted by its visible letters alone
+// and centred by them (left-aligned with an indent), so the padding neither shrinks nor shifts it.
+void fitName(QLabel* l, const QFont& base)
+{
+    const QString ink = l->text().trimmed();
+    QFont f = base;
+    while (f.pixelSize() > 10 && QFontMetrics(f).horizontalAdvance(ink) > l->width())
+        f.setPixelSize(f.pixelSize() - 1);
+    if (l->font() != f)
+        l->setFont(f);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->setIndent(std::max(0, (l->width() - QFontMetrics(f).horizontalAdvance(ink)) / 2));
 }
 
 } // namespace
@@ -53,6 +79,9 @@ FrmScore::FrmScore(QWidget* parent)
     makeLabel(this, QStringLiteral("PLAYER"), QRect(272, 56, 97, 17), headFont, heading, Qt::black, Qt::AlignHCenter);
     makeLabel(this, QStringLiteral("DATE"), QRect(376, 56, 97, 17), headFont, heading, Qt::black, Qt::AlignHCenter);
     rowFont_ = makeFont(brush, 15.75);
+    // such a name gets the brush's bold strokes and a size larger by two pixels, as far as its cell allows
+    kanaNameFont_ = makeFont(brush, 15.75, true);
+    kanaNameFont_.setPixelSize(rowFont_.pixelSize() + 2);
     const QFont& rowFont = rowFont_;
     for (int r = 1; r <= 10; ++r) {
         const int top = 80 + 24 * (r - 1);
@@ -86,8 +115,9 @@ void FrmScore::load()
         LbScore[r]->setText(QString::number(t.RankScore[r]));
         LbName[r]->setText(t.RankName[r]);
         LbDate[r]->setText(t.RankDate[r]);
-        for (QLabel* cell : {LbScore[r], LbName[r], LbDate[r]})
+        for (QLabel* cell : {LbScore[r], LbDate[r]})
             fitText(cell, rowFont_);
+        fitName(LbName[r], hasHalfWidthKana(t.RankName[r]) ? kanaNameFont_ : rowFont_);
         setRowColour(r, Qt::white);
     }
     LbAnyKey->show();

@@ -41,6 +41,7 @@ private:
     platform::Timer Timer1{100};
     platform::Timer Timer2{1000};
     QFont rowFont_;
+    QFont kanaNameFont_; // for names in half-width katakana
     scores::Pulse pulse_;
     bool leaving_ = false;
     bool afterEntry_ = false; // opened by a ranking entry rather than from the title's menu

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -81,21 +82,76 @@ Rgb figureColour(const QImage& sheet, int dir, int frame, int pictureRow, int ma
                       QPoint(33 * dir, 33 * (maskRow + frame)));
 }
 
+double hueOf(const QImage& img, const QRect& r);
+double hueDistance(double a, double b);
+
 const char* const kFacing[4] = {"up", "right", "down", "left"};
 
-TEST(Readability, heroStandsOutFromThePathAndTheKeyGuidesBlack)
+// Every tile the hero can stand beside, each picture on its own: the grass and path variants, the grave,
+// the five tombstones, the fake grave and the warp ring (hidden passages and beast paths look like grass).
+struct Tile {
+    std::string name;
+    Rgb colour;
+};
+
+std::vector<Tile> fieldTiles()
+{
+    std::vector<Tile> out;
+    const QImage grass = load("Ptile.png"), path = load("PtileB.png"), big = load("PtileBig.png");
+    for (int k = 0; k < 14; ++k)
+        out.push_back({"grass " + std::to_string(k), meanColour(grass, QRect(17 * k, 0, 16, 16))});
+    for (int k = 0; k < 4; ++k)
+        out.push_back({"path " + std::to_string(k), meanColour(path, QRect(17 * k, 0, 16, 16))});
+    out.push_back({"grave", meanColour(big, QRect(0, 0, 32, 32))});
+    for (int k = 0; k < 5; ++k)
+        out.push_back({"tombstone " + std::to_string(k), meanColour(big, QRect(33 * k, 33, 32, 32))});
+    out.push_back({"fake grave", meanColour(big, QRect(165, 33, 32, 32))});
+    out.push_back({"warp ring", meanColour(big, QRect(0, 66, 32, 32))});
+    return out;
+}
+
+TEST(Readability, heroStandsOutFromEveryTileAndTheKeyGuidesBlack)
 {
     const QImage sheet = load("PChara.png");
     ASSERT_FALSE(sheet.isNull());
-    const Rgb path = pathColour(), black{0, 0, 0};
+    const std::vector<Tile> tiles = fieldTiles();
+    const Rgb black{0, 0, 0};
+    double lowest = 1e9, lowestOnBlack = 1e9;
     for (int god = 0; god < 2; ++god)
         for (int dir = 0; dir < 4; ++dir)
             for (int frame = 0; frame < 2; ++frame) {
                 SCOPED_TRACE(testing::Message() << kFacing[dir] << " frame " << frame << (god ? " God mode" : ""));
                 const Rgb hero = figureColour(sheet, dir, frame, 2 * god, 4);
-                EXPECT_GE(contrast(hero, path), 2.5);
+                for (const Tile& t : tiles) {
+                    EXPECT_GE(contrast(hero, t.colour), 2.5) << t.name;
+                    lowest = std::min(lowest, contrast(hero, t.colour));
+                }
                 EXPECT_GE(contrast(hero, black), 2.5);
+                lowestOnBlack = std::min(lowestOnBlack, contrast(hero, black));
             }
+    std::printf("hero against the field's tiles: lowest %.2f : 1; against black %.2f : 1\n", lowest, lowestOnBlack);
+}
+
+TEST(Readability, heroWearsAHueNoTileUses)
+{
+    // The cape's hue, taken from its clearly coloured pixels, lies far from every tile's.
+    const QImage sheet = load("PChara.png");
+    const double hero = hueOf(sheet, QRect(33 * 2, 0, 31, 31));
+    const QImage grass = load("Ptile.png"), path = load("PtileB.png"), big = load("PtileBig.png");
+    const struct {
+        const char* name;
+        const QImage& img;
+        QRect r;
+    } tiles[] = {{"grass", grass, QRect(0, 0, 237, 16)},  {"path", path, QRect(0, 0, 67, 16)},
+                 {"grave", big, QRect(0, 0, 32, 32)},     {"tombstones", big, QRect(0, 33, 164, 32)},
+                 {"fake grave", big, QRect(165, 33, 32, 32)}, {"warp ring", big, QRect(0, 66, 32, 32)}};
+    ASSERT_GE(hero, 0);
+    for (const auto& t : tiles) {
+        const double tile = hueOf(t.img, t.r);
+        if (tile >= 0) { // a tile with no clear colour cannot be mistaken for him by hue
+            EXPECT_GE(hueDistance(hero, tile), 40.0) << t.name << " at " << tile << ", the hero at " << hero;
+        }
+    }
 }
 
 TEST(Readability, everyYokaiFacingStandsOutFromThePath)
@@ -103,14 +159,18 @@ TEST(Readability, everyYokaiFacingStandsOutFromThePath)
     static const char* const teki[] = {"PTeki0.png", "PTeki1.png", "PTeki2.png", "PTeki3.png",
                                        "PTeki4.png", "PTeki5.png", "PTeki6.png"};
     const Rgb path = pathColour();
+    double lowest = 1e9;
     for (const char* file : teki) {
         const QImage sheet = load(file);
         ASSERT_FALSE(sheet.isNull()) << file;
         for (int dir = 0; dir < 4; ++dir)
-            for (int frame = 0; frame < 2; ++frame)
-                EXPECT_GE(contrast(figureColour(sheet, dir, frame, 0, 2), path), 2.0)
-                    << file << " facing " << kFacing[dir] << " frame " << frame;
+            for (int frame = 0; frame < 2; ++frame) {
+                const double c = contrast(figureColour(sheet, dir, frame, 0, 2), path);
+                EXPECT_GE(c, 3.0) << file << " facing " << kFacing[dir] << " frame " << frame;
+                lowest = std::min(lowest, c);
+            }
     }
+    std::printf("yokai against the path: lowest %.2f : 1\n", lowest);
 }
 
 // Viénot, Brettel and Mollon's deuteranope projection, on linear RGB.
@@ -136,19 +196,24 @@ TEST(Readability, pathAndGrassDifferInBrightnessAlsoForDeuteranopes)
         EXPECT_GE(contrast(asDeuteranope(figureColour(hero, dir, 0, 0, 4)), asDeuteranope(path)), 2.5) << kFacing[dir];
 }
 
-// The mean hue of a picture's clearly coloured pixels, in degrees: a circular mean weighted by saturation.
+// The mean hue of a picture's clearly coloured pixels, in degrees: a circular mean weighted by saturation;
+// -1 when no pixel is clearly coloured.
 double hueOf(const QImage& img, const QRect& r)
 {
     double sx = 0, sy = 0;
+    int coloured = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
             const QColor c = QColor::fromRgb(img.pixel(x, y));
             if (c.hsvSaturationF() < 0.35 || c.valueF() < 0.25 || c.hsvHueF() < 0)
                 continue;
+            ++coloured;
             const double a = c.hsvHueF() * 2 * M_PI;
             sx += std::cos(a) * c.hsvSaturationF();
             sy += std::sin(a) * c.hsvSaturationF();
         }
+    if (coloured == 0)
+        return -1;
     const double deg = std::atan2(sy, sx) * 180 / M_PI;
     return deg < 0 ? deg + 360 : deg;
 }
@@ -199,18 +264,43 @@ double brightest(const QImage& img, const QRect& r)
 // The red text colour of the pages; text rows must stay far darker than it.
 constexpr double kTextRowLuminanceMax = 0.03;
 
-TEST(Readability, endingKeepsItsTextRowsDarkAndItsLogoInsideTheWindow)
+// The first and last columns of a picture's rows [top, bottom) that hold anything brighter than black.
+std::pair<int, int> litColumns(const QImage& img, int top, int bottom)
+{
+    int first = img.width(), last = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFFu) != 0) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return {first, last};
+}
+
+TEST(Readability, endingKeepsItsTextRowsDarkAndBalancesItsLogoAroundTheWord)
 {
     // The ending window is 579 pixels wide: the picture lies at x = -8, y = 112 and shows its rows 0-252;
-    // the text box covers window (24, 216) to (568, 344); the logo lies at x = 192 and the red word's
-    // strokes, as the brush font draws them, cover window x 182-357, y 57-131.
+    // the text box covers window (24, 216) to (568, 344); the logo lies at x = 98 and the red word's
+    // strokes, as the brush font draws them, cover window x 203-378, y 57-131.
+    constexpr int windowW = 579, logoX = 98, wordLeft = 203, wordRight = 378;
     const QImage pic = load("ending.png"), logo = load("ending_logo.png");
     ASSERT_EQ(pic.size(), QSize(585, 273));
     EXPECT_LE(brightest(pic, QRect(32, 104, 545, 129)), kTextRowLuminanceMax) << "text box";
-    EXPECT_LE(brightest(pic, QRect(186, 0, 180, 20)), kTextRowLuminanceMax) << "under the word's foot";
+    EXPECT_LE(brightest(pic, QRect(wordLeft + 8, 0, wordRight - wordLeft + 1, 20)), kTextRowLuminanceMax)
+        << "under the word's foot";
     ASSERT_EQ(logo.size(), QSize(392, 80));
-    EXPECT_EQ(brightest(logo, QRect(387, 0, 5, 80)), 0.0) << "past the window's right edge";
-    EXPECT_EQ(brightest(logo, QRect(0, 41, 170, 39)), 0.0) << "behind the word";
+    EXPECT_EQ(brightest(logo, QRect(wordLeft - logoX, 0, wordRight - wordLeft + 1, 80)), 0.0) << "behind the word";
+    // the logo's pictures leave even margins to the window's edges, and even gaps to the word
+    const auto [first, last] = litColumns(logo, 0, 80);
+    const int leftMargin = logoX + first, rightMargin = windowW - 1 - (logoX + last);
+    EXPECT_GE(leftMargin, 16);
+    EXPECT_NEAR(leftMargin, rightMargin, 8);
+    const auto [beforeWordFirst, beforeWordLast] = litColumns(logo.copy(0, 0, wordLeft - logoX, 80), 0, 80);
+    const auto [afterWordFirst, afterWordLast] = litColumns(logo.copy(wordRight - logoX + 1, 0, 392 - (wordRight - logoX + 1), 80), 0, 80);
+    ASSERT_GE(beforeWordLast, 0) << "a picture left of the word";
+    ASSERT_LT(afterWordFirst, 392) << "a picture right of the word";
+    EXPECT_NEAR(wordLeft - (logoX + beforeWordLast), afterWordFirst + 1, 4) << "gaps to the word";
+    EXPECT_NEAR(beforeWordLast - first, afterWordLast - afterWordFirst, 4) << "pictures of one width";
 }
 
 TEST(Readability, sequelIsDrawnAtTheWindowsSizeWithDarkTextRows)

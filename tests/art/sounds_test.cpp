@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The generated sounds: valid 16-bit PCM mono WAV files of a short, audible length, about equally loud
-// on small speakers, each ending by fading out.
+// on small speakers, each ending by fading out, their steady notes free of folded-back tones.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -146,6 +147,72 @@ TEST(GeneratedSounds, everySoundEndsByFadingOut)
         for (size_t at = 0; at + window <= x.size(); at += window / 2)
             loudest = std::max(loudest, dbfs(x, at, at + window));
         EXPECT_LE(dbfs(x, x.size() - window), loudest - 24) << name;
+    }
+}
+
+// The spectrum of x[from, from + n) under a four-term Blackman-Harris window, whose side lobes lie below
+// -92 dB: in dB against the strongest bin, bin k standing for k * rate / n Hz.
+std::vector<double> spectrumDb(const std::vector<double>& x, size_t from, size_t n)
+{
+    std::vector<double> w(n);
+    for (size_t i = 0; i < n; ++i) {
+        const double a = 2 * M_PI * double(i) / double(n - 1);
+        w[i] = x[from + i] * (0.35875 - 0.48829 * std::cos(a) + 0.14128 * std::cos(2 * a) - 0.01168 * std::cos(3 * a));
+    }
+    std::vector<double> db(n / 2);
+    double top = 1e-30;
+    for (size_t k = 0; k < n / 2; ++k) {
+        double re = 0, im = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const double a = 2 * M_PI * double(k) * double(i) / double(n);
+            re += w[i] * std::cos(a);
+            im -= w[i] * std::sin(a);
+        }
+        db[k] = re * re + im * im;
+        top = std::max(top, db[k]);
+    }
+    for (double& v : db)
+        v = 10 * std::log10(std::max(v / top, 1e-30));
+    return db;
+}
+
+TEST(GeneratedSounds, steadyNotesHaveNoTonesOffTheirHarmonics)
+{
+    // A waveform with corners, sampled as it is, folds its harmonics above 11 kHz back down as tones that
+    // belong to no note. Within each steady note, every part of the spectrum louder than -50 dB must lie
+    // on a harmonic of the note (within the window's main lobe).
+    const struct {
+        const char* file;
+        double from; // seconds
+        double hz;
+    } notes[] = {
+        {"hew.wav", 0.010, 1046.5},  {"hew.wav", 0.080, 1318.5}, {"hew.wav", 0.150, 1568.0},
+        {"hew.wav", 0.250, 2093.0},  {"auch.wav", 0.020, 523.3}, {"auch.wav", 0.120, 493.9},
+        {"auch.wav", 0.240, 440.0},  {"beep1.wav", 0.015, 880.0}, {"beep1.wav", 0.100, 587.3},
+    };
+    constexpr size_t n = 1024;
+    constexpr double binHz = kRate / n, lobeHz = 5 * binHz, floorDb = -50;
+    for (const auto& note : notes) {
+        SCOPED_TRACE(testing::Message() << note.file << " at " << note.from << " s, " << note.hz << " Hz");
+        const std::vector<double> x = samples(note.file);
+        const size_t from = size_t(note.from * kRate);
+        ASSERT_LE(from + n, x.size());
+        const std::vector<double> db = spectrumDb(x, from, n);
+        size_t strongest = 0;
+        double worst = -200, worstHz = 0;
+        for (size_t k = 1; k < db.size(); ++k) {
+            if (db[k] > db[strongest])
+                strongest = k;
+            const double hz = k * binHz, harmonic = std::max(1.0, std::round(hz / note.hz)) * note.hz;
+            if (std::abs(hz - harmonic) > lobeHz && db[k] > worst) {
+                worst = db[k];
+                worstHz = hz;
+            }
+        }
+        EXPECT_NEAR(strongest * binHz, note.hz, lobeHz) << "the note itself is the strongest tone";
+        EXPECT_LT(worst, floorDb) << "a tone at " << worstHz << " Hz";
+        std::printf("%s at %.3f s (%.1f Hz): strongest tone off its harmonics %.1f dB at %.0f Hz\n", note.file,
+                    note.from, note.hz, worst, worstHz);
     }
 }
 

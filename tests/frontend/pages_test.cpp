@@ -10,9 +10,12 @@
 #include "platform/paths.h"
 
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -147,6 +150,41 @@ TEST(Ending, clicksOnThePictureStepWithoutRestartingTheCount)
     EXPECT_EQ(ending.counter(), clicked);
     env.clock.advance(1);
     EXPECT_EQ(ending.counter(), clicked + 1);
+    ending.close();
+    ending.sequel()->hide();
+}
+
+TEST(Ending, theWordAndItsScrollsStandBalancedAboveThePicture)
+{
+    // Above the picture (which starts at y = 112) the window shows the logo and the red word: what is lit
+    // there leaves even margins to the window's sides, and the word's strokes lie in the middle.
+    TestEnv env;
+    ScreenRecorder rec;
+    FrmEnding ending;
+    ending.load();
+    ending.show();
+    const QImage shot = ending.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int w = shot.width();
+    int first = w, last = -1, redFirst = w, redLast = -1;
+    for (int y = 0; y < 112 * shot.height() / ending.height(); ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = shot.pixel(x, y);
+            if ((p & 0xFFFFFFu) == 0)
+                continue;
+            first = std::min(first, x);
+            last = std::max(last, x);
+            if (qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60) { // the word's red
+                redFirst = std::min(redFirst, x);
+                redLast = std::max(redLast, x);
+            }
+        }
+    ASSERT_LT(first, last);
+    ASSERT_LT(redFirst, redLast);
+    const int leftMargin = first, rightMargin = w - 1 - last;
+    EXPECT_GE(leftMargin, w / 20) << "a picture pushed into the left edge";
+    EXPECT_GE(rightMargin, w / 20) << "a picture pushed into the right edge";
+    EXPECT_NEAR(leftMargin, rightMargin, w / 50);
+    EXPECT_NEAR((redFirst + redLast) / 2.0, (w - 1) / 2.0, w / 40.0) << "the word in the middle";
     ending.close();
     ending.sequel()->hide();
 }

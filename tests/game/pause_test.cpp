@@ -85,6 +85,10 @@ TEST_F(Pause, dimsTheFieldWithoutASoundAndShowsItAgainUnchanged)
     EXPECT_LE(qGreen(dimmed), qGreen(hero) / 2);
     EXPECT_GT(qRed(dimmed) + qGreen(dimmed), 0); // dimmed, not blacked out
     EXPECT_EQ(w->LbCenter->font(), platform::makeFont(platform::font::Brush, 18));
+    // "PAUSE" hides neither the hero nor the middle of the field
+    const QRect label = w->LbCenter->geometry();
+    EXPECT_FALSE(label.intersects(QRect(16 * s().HeroX, 16 * s().HeroY, 32, 32))) << "over the hero";
+    EXPECT_FALSE(label.contains(w->Pm.width() / 2, w->Pm.height() / 2)) << "over the middle of the field";
     env.clock.advance(10000);
     EXPECT_TRUE(env.sound.played.isEmpty());
 
@@ -211,6 +215,7 @@ TEST_F(Pause, closingWhilePausedLeavesTheNextGameUnpaused)
     open(7);
     runUntilPlaying();
     EXPECT_FALSE(w->paused());
+    EXPECT_EQ(w->LbCenter->y(), 144) << "the start message stood across the middle of the field again";
     const int16_t count = s().TickCount;
     env.clock.advance(70);
     EXPECT_EQ(s().TickCount, (count + 1) % 60);

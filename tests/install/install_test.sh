@@ -70,7 +70,7 @@ layout)
     if [ -f "$page" ]; then
         text=$(gzip -dc "$page")
         for word in '\-\-help' '\-\-version' '\-\-scale' '\-\-fullscreen' '\-\-data\-dir' '\-\-replay' \
-            '\-\-verify\-replay' 全map.dat 全ｷｬﾗ.dat SCORE.DAT 裏技.TXT replays/ kuronemu.conf "$KURONEMU_INSTALLED_ASSETS"; do
+            '\-\-verify\-replay' '\-\-export\-stages' '\-\-import\-stages' 全map.dat 全ｷｬﾗ.dat SCORE.DAT 裏技.TXT replays/ kuronemu.conf "$KURONEMU_INSTALLED_ASSETS"; do
             grep -qF -- "$word" <<<"$text" || fail "man page does not mention $word"
         done
     else

@@ -6,6 +6,8 @@
 #include "platform/random.h"
 #include "platform/ui.h"
 
+#include <algorithm>
+
 using namespace game;
 
 namespace {
@@ -29,38 +31,47 @@ TEST_F(RulesTest, shakingGraveOpensWhenTheWaitRunsOut)
     EXPECT_EQ(at(16 * 10 + 15, 16 * 10 + 15), colour::tomb(0)); // the grave at rest again
 }
 
-TEST_F(RulesTest, shakingGraveUsuallyWaitsAndDrawsARandomFrame)
+TEST_F(RulesTest, shakingGraveUsuallyWaitsAndTremblesHarderAsItsRiseNears)
 {
+    // The wait runs out at 75 / Speed shakes: a third of the way the grave is mostly still with a light
+    // tremble (frames 0-2), then it trembles (1-2), in the last third it jolts (3-4). The random frame
+    // draw and the 4 % chance of opening early stay the same throughout.
+    const struct {
+        int16_t waitBefore;
+        std::vector<int> frames;
+    } stages[] = {{0, {0, 1, 2}}, {30, {1, 2}}, {60, {3, 4}}};
     grave(10, 10);
     Enemy& e = s.Enemies[0];
-    e.State = 1;
     e.Grave = 1;
     e.Speed = 1;
-    int opened = 0, waits = 0;
-    bool frameSeen[5] = {};
-    for (int run = 0; run < 4000; ++run) {
-        e.State = 1;
-        e.WaitCount = 0;
-        host.sounds.clear();
-        speedTick(0);
-        const QRgb drawn = at(16 * 10 + 15, 16 * 10 + 15);
-        if (e.State == 2) {
-            ++opened;
-            EXPECT_EQ(drawn, colour::tomb(0));
-        } else {
-            ++waits;
-            EXPECT_EQ(e.WaitCount, 1);
-            EXPECT_TRUE(host.sounds.isEmpty());
-            ASSERT_GE(drawn, colour::tomb(0));
-            ASSERT_LE(drawn, colour::tomb(4));
-            frameSeen[drawn - colour::tomb(0)] = true;
+    for (const auto& stage : stages) {
+        SCOPED_TRACE(testing::Message() << "wait count " << stage.waitBefore);
+        int opened = 0;
+        std::vector<bool> seen(5, false);
+        for (int run = 0; run < 4000; ++run) {
+            e.State = 1;
+            e.WaitCount = stage.waitBefore;
+            host.sounds.clear();
+            speedTick(0);
+            const QRgb drawn = at(16 * 10 + 15, 16 * 10 + 15);
+            if (e.State == 2) {
+                ++opened;
+                EXPECT_EQ(drawn, colour::tomb(0));
+            } else {
+                EXPECT_EQ(e.WaitCount, stage.waitBefore + 1);
+                EXPECT_TRUE(host.sounds.isEmpty());
+                ASSERT_GE(drawn, colour::tomb(0));
+                ASSERT_LE(drawn, colour::tomb(4));
+                seen[drawn - colour::tomb(0)] = true;
+            }
+            // The tomb frame is 28 x 28 at the grave's anchor + 2: its first two pixels stay.
+            EXPECT_EQ(at(16 * 10 + 1, 16 * 10 + 1), colour::Background);
         }
-        // The tomb frame is 28 x 28 at the grave's anchor + 2: its first two pixels stay.
-        EXPECT_EQ(at(16 * 10 + 1, 16 * 10 + 1), colour::Background);
+        EXPECT_NEAR(opened / 4000.0, 0.04, 4 * std::sqrt(0.04 * 0.96 / 4000));
+        for (int f = 0; f < 5; ++f)
+            EXPECT_EQ(seen[size_t(f)], std::find(stage.frames.begin(), stage.frames.end(), f) != stage.frames.end())
+                << "frame " << f;
     }
-    EXPECT_NEAR(opened / 4000.0, 0.04, 4 * std::sqrt(0.04 * 0.96 / 4000));
-    for (bool seen : frameSeen)
-        EXPECT_TRUE(seen);
 }
 
 TEST_F(RulesTest, soulBallGoesOnToSmokeAndStillShowsTheBallThatTick)

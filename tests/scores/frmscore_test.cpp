@@ -2,9 +2,11 @@
 #include "scores/frmscore.h"
 #include "scores/pulse.h"
 #include "scores/scorefile.h"
+#include "platform/ui.h"
 #include "tests/frontend/screenrecorder.h"
 #include "tests/support/testenv.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -60,6 +62,39 @@ TEST_F(HallOfFameTest, rowsShowTheFileAtTheTitlesPlace)
     EXPECT_EQ(score.nameCell(10)->text().trimmed(), QString());
     EXPECT_EQ(score.rankCell(10)->geometry(), QRect(128, 80 + 24 * 9, 33, 25));
     EXPECT_EQ(score.scoreCell(1)->geometry(), QRect(168, 80, 97, 25));
+    score.close();
+}
+
+TEST_F(HallOfFameTest, namesAreCentredByTheirLettersAndHalfWidthKanaDrawnBold)
+{
+    // Names are stored padded with spaces; the padding neither shrinks nor shifts them. Names in
+    // half-width katakana, thin in the brush font, are drawn bold and no smaller than the others.
+    const struct {
+        const char* name;
+        bool kana;
+    } names[] = {{"ｻﾞ･ｷｬｯｽﾙ", true}, {"ﾃﾗ4001", true}, {"KURONEMU", false}, {"ｱｲｳｴｵｶｷｸｹｺ", true}, {"AB", false}};
+    ScoreTable t = scores::defaultScoreTable();
+    for (int r = 0; r < 5; ++r)
+        t.RankName[r + 1] = QString::fromUtf8(names[r].name);
+    ASSERT_TRUE(scores::writeScoreTable(env.file(scores::ScoreFileName), t));
+    FrmScore score;
+    score.load();
+    const int plainSize = score.nameCell(3)->font().pixelSize();
+    for (int r = 0; r < 5; ++r) {
+        const QLabel* cell = score.nameCell(r + 1);
+        SCOPED_TRACE(names[r].name);
+        const QString ink = cell->text().trimmed();
+        ASSERT_EQ(ink, QString::fromUtf8(names[r].name));
+        const int inkWidth = QFontMetrics(cell->font()).horizontalAdvance(ink);
+        EXPECT_EQ(cell->font().bold(), names[r].kana);
+        EXPECT_LE(inkWidth, cell->width());
+        EXPECT_NEAR(2 * cell->indent() + inkWidth, cell->width(), 1) << "centred by its letters";
+        if (names[r].kana && inkWidth < cell->width() - 8) { // not one shrunk to fit
+            EXPECT_GE(cell->font().pixelSize(), plainSize);
+        }
+    }
+    EXPECT_EQ(score.nameCell(3)->font().pixelSize(), platform::makeFont(platform::font::Brush, 15.75).pixelSize())
+        << "a padded name keeps the row's size";
     score.close();
 }
 

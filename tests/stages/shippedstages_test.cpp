@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 
@@ -161,6 +162,27 @@ TEST_P(ShippedStage, StartsTheHeroClearOfEveryGraveExit)
             EXPECT_GE(std::max(std::abs(exit.x - start.x), std::abs(exit.y - start.y)), Room)
                 << "the exit at " << exit.x << "," << exit.y << " of the grave at " << grave.x << "," << grave.y;
         }
+    }
+}
+
+TEST(MainCourse, GivesTheHeroSixYokaiStepsFromEveryGraveExitToHisStart)
+{
+    // Room to see a yokai coming: from whichever side it leaves its grave, it walks at least six steps
+    // before it can touch the hero still standing at his start.
+    constexpr int Steps = 6;
+    for (int n = 1; n <= MainStages; ++n) {
+        const MapRecord map = mapOf(n);
+        const BorderedGrid g = BorderedGrid::fromMap(map);
+        const Cell start{map.Values[0], map.Values[1]};
+        int fewest = 1000;
+        for (Cell grave : stagereach::graveAnchors(g)) {
+            const int steps = stagereach::enemyStepsToHero(g, grave, start);
+            if (steps >= 0) {
+                EXPECT_GE(steps, Steps) << "stage " << n << ": the grave at " << grave.x << "," << grave.y;
+                fewest = std::min(fewest, steps);
+            }
+        }
+        std::printf("stage %d: fewest yokai steps to the start %d\n", n, fewest);
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stagereach.h"
 
+#include <cstdlib>
 #include <deque>
 
 namespace stagereach {
@@ -114,6 +115,31 @@ Anchors enemyAnchors(const BorderedGrid& g, Cell grave)
         if (freeBlock(g, e.x, e.y))
             exits.push_back(e);
     return flood(exits, [&](int x, int y) { return enemyMayStand(g, x, y); }, [](Cell, std::vector<Cell>&) {});
+}
+
+int enemyStepsToHero(const BorderedGrid& g, Cell grave, Cell hero)
+{
+    std::array<std::array<int, AnchorRows>, AnchorColumns> steps;
+    for (auto& column : steps)
+        column.fill(-1);
+    std::deque<Cell> queue;
+    for (Cell e : {Cell{grave.x, grave.y - 2}, Cell{grave.x + 2, grave.y}, Cell{grave.x, grave.y + 2}, Cell{grave.x - 2, grave.y}})
+        if (freeBlock(g, e.x, e.y) && steps[e.x][e.y] < 0) {
+            steps[e.x][e.y] = 0;
+            queue.push_back(e);
+        }
+    while (!queue.empty()) {
+        const Cell c = queue.front();
+        queue.pop_front();
+        if (std::abs(hero.x - c.x) <= 1 && (hero.y == c.y || hero.y == c.y + 1))
+            return steps[c.x][c.y];
+        for (Cell n : {Cell{c.x + 1, c.y}, Cell{c.x - 1, c.y}, Cell{c.x, c.y + 1}, Cell{c.x, c.y - 1}})
+            if (enemyMayStand(g, n.x, n.y) && steps[n.x][n.y] < 0) {
+                steps[n.x][n.y] = steps[c.x][c.y] + 1;
+                queue.push_back(n);
+            }
+    }
+    return -1;
 }
 
 Anchors blastCatches(const BorderedGrid& g, const Anchors& fireAt, int power)

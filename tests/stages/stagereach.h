@@ -28,6 +28,11 @@ std::vector<Cell> warpAnchors(const BorderedGrid& g);
 Anchors heroAnchors(const BorderedGrid& g, Cell start);
 Anchors enemyAnchors(const BorderedGrid& g, Cell grave);
 
+// The fewest steps a yokai walks from an exit of the grave until it touches the hero standing at `hero`
+// (the play screen's contact: columns at most one apart, the hero's row the yokai's or the one below);
+// -1 when none can reach him.
+int enemyStepsToHero(const BorderedGrid& g, Cell grave, Cell hero);
+
 // Enemy anchors caught by a blast of the given power burst at any of the fire positions.
 Anchors blastCatches(const BorderedGrid& g, const Anchors& fireAt, int power);
 

@@ -13,10 +13,11 @@
 namespace art {
 namespace {
 
-// Her cape is a moonlit blue-grey, light enough to stand out from the dark path and from the title's
-// black key-guide panel in every facing.
-constexpr QRgb kCape = 0xFF7C86CC, kCapeLit = 0xFFB4BEF0, kCapeShade = 0xFF4C5294, kCloth = 0xFF7A6AA4,
-               kClothDark = 0xFF4E426E, kLegs = 0xFF545080, kBoots = 0xFF7A4A34;
+// Her cape is a warm lantern orange, a hue no tile of the moonlit field uses (grass and jade are green,
+// stones blue-grey, earth dark): she stands out from the path, the grass, the graves and the stones
+// alike, and from the title's black key-guide panel, in every facing.
+constexpr QRgb kCape = 0xFFFFC070, kCapeLit = 0xFFFFE8C8, kCapeShade = 0xFFE89848, kCloth = 0xFFB8A8EC,
+               kClothDark = 0xFF8878C0, kLegs = 0xFF9890CC, kBoots = 0xFFB07850;
 
 const Palette& heroPalette()
 {

@@ -188,34 +188,45 @@ QImage titleLogo()
     return opaqueImage(c);
 }
 
-// The ending's scroll: on the ending page the red word stands on the black to the left of it, so the
-// scroll keeps to the right of the word and inside the window (the window shows its columns 0-386). A
-// sun rises in its middle, with the spirit fires clear of its rings.
+// The ending's two small scrolls hang on either side of the red word, which stands between them on the
+// black: the window shows the logo from column 0 and the word over its columns 105-280, so the scrolls
+// take columns 0-95 and 290-385, each ten pixels clear of the word. The left one holds the rising sun,
+// the right one the last of the night: a crescent moon and the spirit fires going home.
 QImage endingLogo()
 {
     Canvas c(392, 80);
-    constexpr int x0 = 176, x1 = 385, cx = (x0 + x1) / 2;
-    scroll(c, x0, x1, 0xFF22102C, 0xFF361C44);
-    for (int i = 0; i < 9; ++i) { // rays behind the sun
-        const double a = 3.1416 + (i + 0.5) * 3.1416 / 9;
-        for (double d = 38; d < 50; d += 1)
+    constexpr int leftX0 = 0, leftX1 = 96, rightX0 = 290, rightX1 = 386;
+    scroll(c, leftX0, leftX1, 0xFF22102C, 0xFF361C44);
+    Canvas right(392, 80);
+    scroll(right, rightX0, rightX1, 0xFF0E1230, 0xFF1A2250);
+    c.draw(right, 0, 0);
+    // the sun rising over the foot of the left scroll
+    const int sunX = (leftX0 + leftX1) / 2;
+    for (int i = 0; i < 7; ++i) { // rays
+        const double a = 3.1416 + (i + 0.5) * 3.1416 / 7;
+        for (double d = 22; d < 34; d += 1)
             if ((int(d) / 3) % 2 == 0)
-                c.set(int(cx + std::cos(a) * d), int(74 + std::sin(a) * d * 0.95), pal::gold1);
+                c.set(int(sunX + std::cos(a) * d), int(72 + std::sin(a) * d * 0.95), pal::gold1);
     }
-    for (int k = 0; k < 3; ++k)
-        c.ring(cx, 74, 22 + k * 6, 23.5 + k * 6, k == 0 ? pal::gold2 : pal::gold0);
-    c.disc(cx, 74, 14, pal::gold1);
-    c.disc(cx, 74, 11, pal::gold3);
-    c.rect(x0, 74, x1 - x0, 6, pal::gold0);
-    c.rect(x0, 78, x1 - x0, 1, pal::gold2);
-    for (int x : {x0, x1 - 12}) { // the rods stand in front of the sun's bar
-        c.rect(x, 74, 12, 6, pal::gold2);
-        c.rect(x, 74, 12, 1, pal::gold3);
-        c.rect(x, 79, 12, 1, pal::gold0);
-    }
-    for (int i = 0; i < 2; ++i) {
-        c.draw(spiritFire(i * 4, 10), x0 + 14 + 20 * i, 48);
-        c.draw(spiritFire(8 - i * 4, 10), x1 - 34 - 20 * i, 48);
+    c.ring(sunX, 72, 17, 18.5, pal::gold2);
+    c.disc(sunX, 72, 13, pal::gold1);
+    c.disc(sunX, 72, 10, pal::gold3);
+    // the moon sinking on the right one, the spirit fires beside it
+    const int moonX = (rightX0 + rightX1) / 2 + 8;
+    c.disc(moonX, 30, 12, pal::moon1);
+    c.disc(moonX + 2, 29, 11, pal::moon0);
+    c.disc(moonX + 7, 25, 11, 0xFF0E1230);
+    c.draw(spiritFire(2, 10), rightX0 + 14, 44);
+    c.draw(spiritFire(6, 10), rightX0 + 40, 52);
+    for (int x0 : {leftX0, rightX0}) { // a gold bar at each foot, the rods in front of it
+        const int x1 = x0 == leftX0 ? leftX1 : rightX1;
+        c.rect(x0, 74, x1 - x0, 6, pal::gold0);
+        c.rect(x0, 78, x1 - x0, 1, pal::gold2);
+        for (int x : {x0, x1 - 12}) {
+            c.rect(x, 74, 12, 6, pal::gold2);
+            c.rect(x, 74, 12, 1, pal::gold3);
+            c.rect(x, 79, 12, 1, pal::gold0);
+        }
     }
     return opaqueImage(c);
 }
@@ -262,7 +273,7 @@ QImage storyPicture()
 }
 
 // Dawn over the graveyard. The window shows the picture's rows 0-252 from column 8 on; its text box
-// covers columns 32-576 from row 104 down, and the red title word's foot reaches into columns 186-365
+// covers columns 32-576 from row 104 down, and the red title word's foot reaches into columns 211-386
 // of rows 0-19. Those stay plain and dark; the dawn, the graves and the hero, seen whole from behind as
 // she watches the sun rise, all lie on the horizon between them.
 QImage endingPicture()
@@ -273,7 +284,7 @@ QImage endingPicture()
     Rng rng(701);
     for (int i = 0; i < 24; ++i) { // the last stars, away from the title word
         const int x = 10 + rng.below(570), y = rng.below(18);
-        if (x < 180 || x > 372)
+        if (x < 205 || x > 392)
             c.set(x, y, rng.below(3) ? pal::stone3 : pal::stone4);
     }
     // the sun rising at the horizon with short rays

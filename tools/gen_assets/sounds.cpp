@@ -70,9 +70,46 @@ private:
     std::vector<double> buf_;
 };
 
-double square(double phase) { return std::fmod(phase, 1.0) < 0.5 ? 1.0 : -1.0; }
-double saw(double phase) { return 2.0 * std::fmod(phase, 1.0) - 1.0; }
-double tri(double phase) { return 1.0 - 4.0 * std::abs(std::fmod(phase, 1.0) - 0.5); }
+// Band-limited waveforms, summed from their harmonics: a harmonic above the sample rate's half would
+// fold back as a tone off the note's own series, so every harmonic stops short of it, fading out over
+// 8-10 kHz instead of stopping dead as the pitch glides. `phase` counts cycles; `f` is the pitch in Hz.
+constexpr double kFadeFrom = 8000, kTopHarmonic = 10000;
+
+double harmonicWeight(double hz)
+{
+    if (hz <= kFadeFrom)
+        return 1.0;
+    if (hz >= kTopHarmonic)
+        return 0.0;
+    return 0.5 + 0.5 * std::cos(kPi * (hz - kFadeFrom) / (kTopHarmonic - kFadeFrom));
+}
+
+// Sum of weight(k) * sin(2 pi k phase) over the harmonics k = first, first + step, ... below the top.
+template <typename Amplitude>
+double harmonics(double phase, double f, int first, int step, Amplitude amplitude)
+{
+    const double x = 2 * kPi * std::fmod(phase, 1.0);
+    double s = 0;
+    for (int k = first; k * f < kTopHarmonic; k += step)
+        s += amplitude(k) * harmonicWeight(k * f) * std::sin(k * x);
+    return s;
+}
+
+double square(double phase, double f)
+{
+    return harmonics(phase, f, 1, 2, [](int k) { return 4 / (kPi * k); });
+}
+
+double saw(double phase, double f)
+{
+    return harmonics(phase, f, 1, 1, [](int k) { return 2 / (kPi * k); }); // a falling ramp
+}
+
+double tri(double phase, double f)
+{
+    // a sine series shifted a quarter cycle: the triangle's cosine series, as the naive shape starts at -1
+    return harmonics(phase + 0.25, f, 1, 2, [](int k) { return (k % 4 == 1 ? -8 : 8) / (kPi * kPi * k * k); });
+}
 
 std::vector<int16_t> loadTick()
 {
@@ -80,8 +117,9 @@ std::vector<int16_t> loadTick()
     double ph = 0;
     for (size_t i = 0; i < v.size(); ++i) {
         const double t = v.t(i);
-        ph += (1500 - 6000 * t) / kRate;
-        v.add(i, square(ph) * std::exp(-t * 70) * 0.6 + tri(ph * 2) * std::exp(-t * 120) * 0.4);
+        const double f = 1500 - 6000 * t;
+        ph += f / kRate;
+        v.add(i, square(ph, f) * std::exp(-t * 70) * 0.6 + tri(ph * 2, 2 * f) * std::exp(-t * 120) * 0.4);
     }
     return v.finish();
 }
@@ -98,21 +136,30 @@ std::vector<int16_t> pickUp()
         ph += notes[n] / kRate;
         const double local = t - n * 0.07;
         const double env = (n == 3 ? std::exp(-local * 13) : std::exp(-local * 14)) * 0.9;
-        v.add(i, (0.6 * square(ph) + 0.4 * tri(ph * 2)) * env);
+        v.add(i, (0.6 * square(ph, notes[n]) + 0.4 * tri(ph * 2, 2 * notes[n])) * env);
     }
     return v.finish();
 }
 
 std::vector<int16_t> downer()
 {
-    Voice v(0.45);
-    double p1 = 0, p2 = 0;
+    // a sad falling "wah, wah, waah": three steady notes, each a saw with a softer square under it, the
+    // last one held and dying away
+    static const struct {
+        double from, hz;
+    } notes[] = {{0.0, 523.3}, {0.1, 493.9}, {0.2, 440.0}};
+    constexpr double len = 0.45;
+    Voice v(len);
+    double ph = 0;
     for (size_t i = 0; i < v.size(); ++i) {
         const double t = v.t(i);
-        const double f = 520 * std::pow(0.25, t / 0.45) * (1 + 0.04 * std::sin(t * 2 * kPi * 11));
-        p1 += f / kRate;
-        p2 += f * 1.013 / kRate;
-        v.add(i, (saw(p1) + saw(p2)) * 0.5 * std::min(1.0, (0.45 - t) * 8));
+        int n = 0;
+        while (n < 2 && t >= notes[n + 1].from)
+            ++n;
+        const double f = notes[n].hz, local = t - notes[n].from;
+        ph += f / kRate;
+        const double env = (n < 2 ? std::min(1.0, (0.1 - local) * 60) : std::exp(-local * 5)) * std::min(1.0, local * 200 + 0.3);
+        v.add(i, (0.7 * saw(ph, f) + 0.3 * square(ph, f)) * env);
     }
     return v.finish();
 }
@@ -190,7 +237,7 @@ std::vector<int16_t> scream()
         lp += (rng.unit() * 2 - 1 - lp) * 0.5;
         const double env = std::min(1.0, t * 30) * std::min(1.0, (0.55 - t) * 5);
         // a throaty saw with a breathy edge, through a crude "aah" formant
-        const double s = saw(ph) * 0.6 + saw(ph * 1.5) * 0.25 + lp * 0.3;
+        const double s = saw(ph, f) * 0.6 + saw(ph * 1.5, f * 1.5) * 0.25 + lp * 0.3;
         v.add(i, s * env * (0.7 + 0.3 * std::sin(2 * kPi * 1100 * t)));
     }
     return v.finish();
@@ -219,15 +266,16 @@ std::vector<int16_t> apparition()
 std::vector<int16_t> deathBeep()
 {
     // short, because every enemy of a chain plays it a tick or two after the one before: the chain
-    // then sounds as a run of falling blips instead of cut-off tails
+    // then sounds as a run of falling blips (a high note, then a lower one dying away) instead of
+    // cut-off tails
     Voice v(0.2);
     double ph = 0;
     for (size_t i = 0; i < v.size(); ++i) {
         const double t = v.t(i);
-        const double f = t < 0.07 ? 880 : 587 * std::pow(0.6, (t - 0.07) / 0.13);
+        const double f = t < 0.07 ? 880 : 587.3;
         ph += f / kRate;
         const double env = t < 0.07 ? 1.0 : std::exp(-(t - 0.07) * 14);
-        v.add(i, (0.7 * square(ph) + 0.3 * tri(ph)) * env);
+        v.add(i, (0.7 * square(ph, f) + 0.3 * tri(ph, f)) * env);
     }
     return v.finish();
 }

@@ -179,40 +179,51 @@ Canvas graveFigure()
 
 Canvas graveTile(int shake)
 {
-    static const int offsets[5][2] = {{0, 0}, {-1, 0}, {1, -1}, {0, -1}, {1, 0}};
+    // Frames 1-2 are a light tremble with a faint violet light in the cracking mound; frames 3-4 a hard
+    // jolt of two pixels, earth and dust thrown up and the soul's light bright, as the grave is about to open.
+    static const int offsets[5][2] = {{0, 0}, {-1, 0}, {1, -1}, {-2, -1}, {2, -2}};
     Canvas c(kBig, kBig);
     grassBase(c, 3000);
+    const int level = shake == 0 ? 0 : shake <= 2 ? 1 : 2;
+    if (level > 0) {
+        // the light of the soul within, seen through the mound's cracks
+        c.ellipse(16, 25, 14.5, 6.5, level == 1 ? pal::soul1 : pal::soul2);
+    }
     graveStone(c, offsets[shake][0], offsets[shake][1]);
-    if (shake > 0) { // loose earth jumps off the trembling mound
+    if (level > 0) {
         Rng rng(3100 + uint64_t(shake));
-        for (int i = 0; i < 4; ++i)
-            c.set(4 + rng.below(24), 20 + rng.below(6), pal::earth4);
+        const QRgb crack = level == 1 ? pal::soul3 : pal::soul4;
+        for (int i = 0; i < 3 + 2 * level; ++i) { // glowing cracks running out from the pedestal
+            const int x = 5 + rng.below(22), y = 24 + rng.below(5);
+            c.set(x, y, crack);
+            c.set(x + 1 - 2 * rng.below(2), y + 1, level == 1 ? pal::soul2 : pal::soul3);
+        }
+        // the stone's edge takes the light: dim violet at first, a bright rim when it jolts
+        c.recolour({{pal::outline, level == 1 ? pal::soul1 : pal::soul3}});
+        const int clods = level == 1 ? 4 : 10;
+        for (int i = 0; i < clods; ++i) // loose earth jumps off the trembling mound
+            c.set(3 + rng.below(26), 15 + rng.below(10) - 5 * (level - 1), pal::earth4);
+        if (level == 2) {
+            for (int i = 0; i < 8; ++i) // dust puffs at the stone's feet
+                c.set(2 + rng.below(28), 19 + rng.below(5), i % 2 ? pal::smoke1 : pal::smoke2);
+            for (int i = 0; i < 3; ++i) // sparks of the soul rising
+                c.set(6 + rng.below(20), 3 + rng.below(10), pal::soul3);
+        }
     }
     return c;
 }
 
 Canvas tombstoneTile(int variant, bool ground)
 {
+    // Every variant is plainly stone: grey, outlined, lit from the moon on the upper left, with a dark
+    // shadow on the grass, so a square with one reads as "stone" at a glance and never as a clump of grass.
     Canvas c(kBig, kBig);
     if (ground)
         grassBase(c, 3200 + uint64_t(variant));
     Rng rng(3300 + uint64_t(variant));
-    auto reeds = [&](int cx, int base, int n, int height) {
-        for (int i = 0; i < n; ++i) {
-            const int x = cx - n / 2 + i + rng.below(3) - 1;
-            const int top = base - height + rng.below(height / 2);
-            const int lean = rng.below(3) - 1;
-            for (int y = base; y >= top; --y) {
-                const int xx = x + (base - y) * lean / 6;
-                c.set(xx, y, y < top + 3 ? pal::reed3 : (i % 2 ? pal::reed1 : pal::reed2));
-            }
-            if (rng.chance(0.5)) { // seed head
-                c.set(x + (base - top) * lean / 6, top - 1, pal::reed3);
-                c.set(x + (base - top) * lean / 6, top - 2, pal::gold1);
-            }
-        }
+    auto shadow = [&](double cx, double cy, double rx) {
         if (ground)
-            c.ellipse(cx, base + 1, n / 2.0 + 2, 2, pal::grass0);
+            c.ellipse(cx + 1, cy, rx, 2.2, pal::grass0);
     };
     auto boulder = [&](double cx, double cy, double rx, double ry) {
         c.ellipse(cx + 1, cy + 1, rx + 0.5, ry + 0.5, pal::outline);
@@ -221,15 +232,42 @@ Canvas tombstoneTile(int variant, bool ground)
         c.ellipse(cx - rx / 3, cy - ry / 2, rx / 3, ry / 4, pal::stone3);
         c.set(int(cx - rx / 2), int(cy - ry / 2), pal::stone4);
     };
+    // An upright slab with a rounded top: lit left edge, shaded right edge, outlined.
+    auto slab = [&](int x, int top, int w, int bottom) {
+        c.rect(x - 1, top + 1, w + 2, bottom - top, pal::outline);
+        c.rect(x + 1, top - 1, w - 2, 1, pal::outline);
+        c.set(x, top, pal::outline);
+        c.set(x + w - 1, top, pal::outline);
+        c.rect(x + 1, top, w - 2, 1, pal::stone3);
+        c.rect(x, top + 1, w, bottom - top - 1, pal::stone2);
+        c.rect(x, top + 1, 2, bottom - top - 1, pal::stone3);
+        c.set(x + 1, top + 1, pal::stone4);
+        c.rect(x + w - 2, top + 2, 2, bottom - top - 3, pal::stone1);
+        c.rect(x, bottom - 1, w, 1, pal::stone1);
+    };
+    auto moss = [&](int x0, int y0, int w, int h, int n) {
+        for (int i = 0; i < n; ++i)
+            c.set(x0 + rng.below(w), y0 + rng.below(h), 0xFF3E6A48);
+    };
     switch (variant) {
-    case 0: // a tall reed clump
-        reeds(16, 28, 9, 22);
+    case 0: // a tall standing stone, cracked
+        shadow(16, 28, 10);
+        slab(10, 4, 12, 28);
+        c.line(15, 8, 17, 14, pal::stone0);
+        c.line(17, 14, 16, 18, pal::stone0);
+        moss(11, 20, 9, 6, 5);
         break;
-    case 1: // two small clumps
-        reeds(9, 26, 5, 15);
-        reeds(22, 29, 6, 18);
+    case 1: // two old markers side by side, one taller
+        shadow(9, 28, 7);
+        shadow(23, 29, 7);
+        slab(4, 10, 9, 28);
+        slab(18, 6, 10, 29);
+        for (int i = 0; i < 3; ++i) // a carved name on the taller one
+            c.rect(22, 10 + 4 * i, 3, 1, pal::stone0);
+        moss(5, 22, 7, 5, 3);
         break;
     case 2: // a big rounded stone
+        shadow(16, 28, 12);
         boulder(16, 19, 11, 9);
         for (int i = 0; i < 6; ++i)
         {
@@ -239,16 +277,19 @@ Canvas tombstoneTile(int variant, bool ground)
         }
         break;
     case 3: // a pile of stones
+        shadow(16, 28, 13);
         boulder(10, 22, 7, 5);
         boulder(22, 23, 6, 5);
         boulder(16, 13, 6, 5);
         break;
-    default: // an old weathered stone half lost in reeds
-        boulder(13, 17, 7, 11);
-        c.rect(11, 11, 3, 1, pal::stone0);
-        c.rect(11, 15, 3, 1, pal::stone0);
-        reeds(23, 29, 5, 14);
-        reeds(6, 30, 4, 9);
+    default: // an old weathered stone, leaning, its name worn away
+        shadow(16, 29, 12);
+        boulder(16, 18, 10, 11);
+        c.rect(13, 11, 4, 1, pal::stone0);
+        c.rect(13, 15, 4, 1, pal::stone0);
+        c.rect(14, 19, 3, 1, pal::stone0);
+        c.line(20, 10, 22, 16, pal::stone1);
+        moss(9, 22, 13, 5, 6);
         break;
     }
     return c;

@@ -6,7 +6,10 @@
 #include "catalogue.h"
 #include "palette.h"
 #include "sheet.h"
+#include "tiles.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace art {
@@ -441,9 +444,64 @@ void drawKind(Canvas& c, int kind, View v, int frame)
 // Ordered dither thresholds: the fade removes pixels in an even, crisp pattern.
 constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
-} // namespace
+double linearOf(int c8)
+{
+    const double c = c8 / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
 
-Canvas yokaiFigure(int kind, int dir, int frame)
+int srgbOf(double v)
+{
+    v = std::clamp(v, 0.0, 1.0);
+    return int(std::lround(255 * (v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055)));
+}
+
+// Every pixel but the outline and the pure black of eyes and mouths, made `gain` times as bright in light
+// (its hue kept, as far as the brightest channel allows).
+QRgb lifted(QRgb p, double gain)
+{
+    if (p == pal::outline || (p & 0xFFFFFFu) == 0)
+        return p;
+    return qRgb(srgbOf(linearOf(qRed(p)) * gain), srgbOf(linearOf(qGreen(p)) * gain), srgbOf(linearOf(qBlue(p)) * gain));
+}
+
+// The relative luminance of a figure's mean colour, as the eye sums it at a glance.
+double meanLuminance(const Canvas& c, double gain)
+{
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if (c.covered(x, y)) {
+                const QRgb p = lifted(c.get(x, y), gain);
+                r += qRed(p);
+                g += qGreen(p);
+                b += qBlue(p);
+                ++n;
+            }
+    if (n == 0)
+        return 0;
+    return 0.2126 * linearOf(int(r / n)) + 0.7152 * linearOf(int(g / n)) + 0.0722 * linearOf(int(b / n));
+}
+
+// The mean colour of the path the yokai walk on.
+double pathLuminance()
+{
+    double r = 0, g = 0, b = 0;
+    for (int k = 0; k < 4; ++k) {
+        const Canvas t = pathTile(k);
+        for (int y = 0; y < t.height(); ++y)
+            for (int x = 0; x < t.width(); ++x) {
+                r += qRed(t.get(x, y));
+                g += qGreen(t.get(x, y));
+                b += qBlue(t.get(x, y));
+            }
+    }
+    const double n = 4.0 * 16 * 16;
+    return 0.2126 * linearOf(int(r / n)) + 0.7152 * linearOf(int(g / n)) + 0.0722 * linearOf(int(b / n));
+}
+
+Canvas unlitFigure(int kind, int dir, int frame)
 {
     Canvas c(31, 31);
     const View v = dir == 0 ? View::Back : dir == 2 ? View::Front : View::Side;
@@ -456,6 +514,51 @@ Canvas yokaiFigure(int kind, int dir, int frame)
                 inner.set(x, y, c.get(x, y));
     inner.outline(pal::outline);
     return dir == 3 ? inner.mirrored() : inner;
+}
+
+// Each kind is lit by the moon just enough that every facing of it stands out from the dark path by a
+// contrast of kContrast to 1 (its mean colour against the path's): dark kinds get brighter, a light
+// kind stays as drawn. One gain per kind, so its facings keep one colour.
+constexpr double kContrast = 3.2;
+
+double moonlightGain(int kind)
+{
+    static std::array<double, 7> gains{};
+    double& gain = gains[size_t(std::clamp(kind, 0, 6))];
+    if (gain > 0)
+        return gain;
+    const double target = kContrast * (pathLuminance() + 0.05) - 0.05;
+    auto darkest = [kind](double g) {
+        double m = 1;
+        for (int dir = 0; dir < 3; ++dir)
+            for (int frame = 0; frame < 2; ++frame)
+                m = std::min(m, meanLuminance(unlitFigure(kind, dir, frame), g));
+        return m;
+    };
+    double lo = 1, hi = 1;
+    if (darkest(1) < target) {
+        hi = 8;
+        for (int i = 0; i < 30; ++i) {
+            const double mid = (lo + hi) / 2;
+            (darkest(mid) < target ? lo : hi) = mid;
+        }
+    }
+    gain = hi;
+    return gain;
+}
+
+} // namespace
+
+Canvas yokaiFigure(int kind, int dir, int frame)
+{
+    const Canvas raw = unlitFigure(kind, dir, frame);
+    const double gain = moonlightGain(kind);
+    Canvas c(31, 31);
+    for (int y = 0; y < 31; ++y)
+        for (int x = 0; x < 31; ++x)
+            if (raw.covered(x, y))
+                c.set(x, y, lifted(raw.get(x, y), gain));
+    return c;
 }
 
 Canvas yokaiDying(int kind, int frame)

@@ -1,0 +1,70 @@
+// The 25 main stages measured by play: a simple bot (playbot.h) plays each over a set of seeds with one
+// life. The test prints the table that docs/stages.md shows.
+#include "playbot.h"
+#include "standstill.h"
+
+#include "stagefiles/stagefiles.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using namespace stagefiles;
+
+constexpr int MainStages = 25;
+constexpr int Seeds = 9;
+constexpr int CapTicks = standstill::ticksFor(120);
+
+QString shipped(const QString& name)
+{
+    return QDir(QStringLiteral(KURONEMU_ASSET_DIR)).filePath(name);
+}
+
+struct ByPlay {
+    int stage = 0;
+    int clears = 0;
+    double medianClearSeconds = 0; // of the runs that cleared
+    double clearRate() const { return double(clears) / Seeds; }
+};
+
+const std::vector<ByPlay>& course()
+{
+    static const std::vector<ByPlay> figures = [] {
+        std::vector<ByPlay> out;
+        for (int n = 1; n <= MainStages; ++n) {
+            const MapRecord map = readMap(shipped(MapFileName), n);
+            const RosterRecord roster = readRoster(shipped(RosterFileName), n);
+            ByPlay f{n};
+            std::vector<int> clearTicks;
+            for (int seed = 1; seed <= Seeds; ++seed) {
+                const playbot::Outcome o = playbot::play(map, roster, uint32_t(seed), CapTicks);
+                if (o.cleared)
+                    clearTicks.push_back(o.ticks);
+            }
+            f.clears = int(clearTicks.size());
+            if (!clearTicks.empty()) {
+                std::sort(clearTicks.begin(), clearTicks.end());
+                f.medianClearSeconds = clearTicks[clearTicks.size() / 2] * standstill::TickMs / 1000.0;
+            }
+            out.push_back(f);
+        }
+        return out;
+    }();
+    return figures;
+}
+
+TEST(StagesByPlay, PrintsTheBotsClearRateAndClearTime)
+{
+    std::printf("| Stage | Cleared (of %d) | Median clear time |\n|---:|---:|---:|\n", Seeds);
+    for (const ByPlay& f : course())
+        std::printf("| %d | %d | %.1f s |\n", f.stage, f.clears, f.medianClearSeconds);
+    EXPECT_GT(course().front().clears, 0);
+}
+
+} // namespace
