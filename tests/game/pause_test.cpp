@@ -72,14 +72,14 @@ TEST_F(Pause, dimsTheFieldWithoutASoundAndShowsItAgainUnchanged)
 {
     startPlaying();
     env.clock.advance(70 * 3);
-    const QImage before = w->Pm.image().copy();
-    const int refreshes = w->Pm.refreshCount();
+    const QImage before = w->screen.image().copy();
+    const int refreshes = w->screen.refreshCount();
     env.sound.played.clear();
 
     w->keyDownCode(80, 0);
-    EXPECT_EQ(w->Pm.refreshCount(), refreshes + 1); // the dimmed field is on the screen at once
+    EXPECT_EQ(w->screen.refreshCount(), refreshes + 1); // the dimmed field is on the screen at once
     const QRgb hero = before.pixel(16 * s().HeroX + 15, 16 * s().HeroY + 15);
-    const QRgb dimmed = w->Pm.pixel(16 * s().HeroX + 15, 16 * s().HeroY + 15);
+    const QRgb dimmed = w->screen.pixel(16 * s().HeroX + 15, 16 * s().HeroY + 15);
     EXPECT_LE(qRed(dimmed), qRed(hero) / 2);
     EXPECT_LE(qGreen(dimmed), qGreen(hero) / 2);
     EXPECT_GT(qRed(dimmed) + qGreen(dimmed), 0); // dimmed, not blacked out
@@ -88,7 +88,7 @@ TEST_F(Pause, dimsTheFieldWithoutASoundAndShowsItAgainUnchanged)
     EXPECT_TRUE(env.sound.played.isEmpty());
 
     w->keyDownCode(80, 0);
-    EXPECT_EQ(w->Pm.image(), before);
+    EXPECT_EQ(w->screen.image(), before);
 }
 
 TEST_F(Pause, isOnlyPossibleWhileTheStageIsInPlay)
@@ -253,7 +253,7 @@ protected:
     Outcome play(bool withPauses)
     {
         w.reset();
-        platform::rnd().seed(2026);
+        platform::rnd().seed(2027); // a game of made-up keys that scores, clears stages and dies to the end
         programValues() = ProgramValues{};
         env.sound.played.clear();
         rankings.clear();
@@ -335,7 +335,7 @@ protected:
         out.values = stateValues(s());
         out.random = platform::rnd().state();
         out.sounds = env.sound.played;
-        out.screen = w->Pm.image().copy();
+        out.screen = w->screen.image().copy();
         out.playedFor = env.clock.now() - startedAt;
         return out;
     }
