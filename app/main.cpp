@@ -91,6 +91,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kuronemu.kuronemu"));
     platform::installFontSubstitutions();
     platform::rnd().seedFromTimeOfDay();
+    platform::decorationRnd().seedFromTimeOfDay();
     if (!options.verifyReplayFile.isEmpty())
         return verifyReplayFile(options.verifyReplayFile);
     if (!options.replayFile.isEmpty())

@@ -67,7 +67,7 @@ void BM_TickUnshown(benchmark::State& state)
 void BM_TickShownAt3x(benchmark::State& state)
 {
     auto p = std::make_unique<Play>();
-    auto w = show(p->Pm);
+    auto w = show(p->screen);
     if (!w || w->devicePixelRatio() != Scale) {
         state.SkipWithError("no window at 3x");
         return;

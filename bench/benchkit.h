@@ -35,9 +35,9 @@ inline stagefiles::MapRecord busyMap()
 
 struct Play {
     game::PlayState s;
-    platform::Surface Pm{481, 369}, Pm2{481, 369};
+    platform::Surface screen{481, 369}, background{481, 369};
     game::Sheets sheets = game::Sheets::load();
-    game::Canvas c{Pm, Pm2, sheets};
+    game::Canvas c{screen, background, sheets};
     game::QuietHost host;
 };
 

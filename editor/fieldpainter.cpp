@@ -33,11 +33,11 @@ void big(Surface& pm, const EditorSheets& sheets, int sx, int sy, Cell c)
 void drawCode(Surface& pm, const EditorSheets& sheets, int code, Cell c)
 {
     switch (code) {
-    case 0: small(pm, sheets.PtileB, 17 * platform::rnd().below(4), c); break;
-    case 1: small(pm, sheets.Ptile, 17 * platform::rnd().below(14), c); break;
+    case 0: small(pm, sheets.PtileB, 17 * platform::decorationRnd().below(4), c); break;
+    case 1: small(pm, sheets.Ptile, 17 * platform::decorationRnd().below(14), c); break;
     case 4: small(pm, sheets.Ptile, 238, c); break;
     case 6: small(pm, sheets.Ptile, 255, c); break;
-    case 2: big(pm, sheets, 33 * platform::rnd().below(5), 33, c); break;
+    case 2: big(pm, sheets, 33 * platform::decorationRnd().below(5), 33, c); break;
     case 3: big(pm, sheets, 165, 33, c); break;
     case 5: big(pm, sheets, 0, 66, c); break;
     case 9: big(pm, sheets, 0, 0, c); break;

@@ -260,9 +260,9 @@ void FrmOP::animate()
         fire_.copyFrom(Pfire, 0, 21 * s_.FireFrame, 20, 20, 0, 0);
         fire_.refresh();
         s_.WalkPhase = nextWalkPhase(s_.WalkPhase);
-        if (platform::rnd().next() > 0.95f) {
+        if (platform::decorationRnd().next() > 0.95f) {
             Image1[s_.GuideDirection + 4]->show();
-            s_.GuideDirection = platform::rnd().below(4);
+            s_.GuideDirection = platform::decorationRnd().below(4);
         }
         Image1[s_.GuideDirection + 4]->hide();
         hero_.copyFrom(PChara, 33 * s_.GuideDirection, 33 * int(s_.WalkPhase), 32, 32, 6, 6);

@@ -24,7 +24,7 @@ constexpr int CentreX = 51, CentreSize = 32;
 enum Arm { Up, Right, Down, Left };
 
 struct Piece {
-    int x, y, sx, w, h; // pixel place on Pm, PSmoke column, size
+    int x, y, sx, w, h; // pixel place on screen, PSmoke column, size
 };
 
 Piece pieceOf(Arm arm, int fx, int fy, int i)
@@ -36,42 +36,6 @@ Piece pieceOf(Arm arm, int fx, int fy, int i)
     case Left: return {16 * (fx - i), 16 * fy, SidePieceX, SidePieceW, SidePieceH};
     }
     return {};
-}
-
-// Each step is held on the screen after its refresh (a fast machine would otherwise show the whole cross
-// for less than one display frame). False when the screen closed during a hold.
-bool growAndShrink(Canvas& c, PlayHost& host, const BlastArms& a, int fx, int fy, int power)
-{
-    const int16_t reach[4] = {a.up, a.right, a.down, a.left};
-    for (int i = 1; i <= power; ++i) {
-        for (int arm = Up; arm <= Left; ++arm) {
-            // The right and down arms' first step is the fire's own second column and row: tested, not drawn.
-            if (i == 1 && (arm == Right || arm == Down))
-                continue;
-            if (reach[arm] > i) {
-                const Piece p = pieceOf(Arm(arm), fx, fy, i);
-                drawOpaque(c, c.sheets.PSmoke, p.sx, 0, p.w, p.h, p.x, p.y);
-            }
-        }
-        if (i == 1)
-            drawOpaque(c, c.sheets.PSmoke, CentreX, 0, CentreSize, CentreSize, 16 * fx, 16 * fy);
-        c.Pm.refresh();
-        if (!host.holdFrame())
-            return false;
-    }
-    for (int i = power; i >= 1; --i) {
-        for (int arm = Up; arm <= Left; ++arm) {
-            if (reach[arm] > i) {
-                const Piece p = pieceOf(Arm(arm), fx, fy, i);
-                c.erase(p.x, p.y, p.w, p.h);
-            }
-        }
-        c.Pm.refresh();
-        if (!host.holdFrame())
-            return false;
-    }
-    c.erase(16 * fx, 16 * fy, CentreSize, CentreSize);
-    return true;
 }
 
 struct KillResult {
@@ -114,7 +78,7 @@ KillResult killPass(PlayState& s, Canvas& c, int fx, int fy, const BlastArms& a)
         if (std::abs(e.X - fx) <= 1 && e.Y >= fy - (U + 1) && e.Y <= fy + D)
             catchEnemy(s, c, i, 1, r);
     }
-    c.Pm.refresh();
+    c.screen.refresh();
     return r;
 }
 
@@ -167,15 +131,57 @@ int16_t itemTier(int chain)
     return 5;
 }
 
-void burstFire(PlayState& s, Canvas& c, PlayHost& host)
+void BurstSteps::begin(PlayState& s, PlayHost& host)
 {
-    const int fx = s.FireX, fy = s.FireY;
+    fx_ = s.FireX;
+    fy_ = s.FireY;
+    power_ = s.Power;
+    step_ = 0;
     s.FireOn = false;
     host.playSound(QStringLiteral("beep0.wav"));
+    arms_ = measureBlast(s.field, fx_, fy_, power_);
+}
 
-    const BlastArms arms = measureBlast(s.field, fx, fy, s.Power);
-    if (!growAndShrink(c, host, arms, fx, fy, s.Power))
-        return;
+// Steps 1..power grow the cross, power+1..2 power shrink it again. A step where no arm reaches shows
+// nothing new, so it is skipped: a long burst in a blocked corridor does not freeze play for nothing.
+bool BurstSteps::showNext(Canvas& c)
+{
+    const int16_t reach[4] = {arms_.up, arms_.right, arms_.down, arms_.left};
+    while (step_ < 2 * power_) {
+        ++step_;
+        const bool growing = step_ <= power_;
+        const int i = growing ? step_ : 2 * power_ + 1 - step_;
+        bool changed = false;
+        for (int arm = Up; arm <= Left; ++arm) {
+            // The right and down arms' first step is the fire's own second column and row: tested, not drawn.
+            if (growing && i == 1 && (arm == Right || arm == Down))
+                continue;
+            if (reach[arm] <= i)
+                continue;
+            const Piece p = pieceOf(Arm(arm), fx_, fy_, i);
+            if (growing)
+                drawOpaque(c, c.sheets.PSmoke, p.sx, 0, p.w, p.h, p.x, p.y);
+            else
+                c.erase(p.x, p.y, p.w, p.h);
+            changed = true;
+        }
+        if (growing && i == 1) {
+            drawOpaque(c, c.sheets.PSmoke, CentreX, 0, CentreSize, CentreSize, 16 * fx_, 16 * fy_);
+            changed = true;
+        }
+        if (changed) {
+            c.screen.refresh(); // last: whoever watches the screen may end the burst here
+            return true;
+        }
+    }
+    return false;
+}
+
+void BurstSteps::finish(PlayState& s, Canvas& c, PlayHost& host)
+{
+    const int fx = fx_, fy = fy_;
+    const BlastArms arms = arms_;
+    c.erase(16 * fx, 16 * fy, CentreSize, CentreSize);
     const KillResult r = killPass(s, c, fx, fy, arms);
 
     if (r.chain > 0)
@@ -200,6 +206,16 @@ void burstFire(PlayState& s, Canvas& c, PlayHost& host)
         s.Killed = 0;
         host.startClearTimer();
     }
+}
+
+void burstFire(PlayState& s, Canvas& c, PlayHost& host)
+{
+    BurstSteps burst;
+    burst.begin(s, host);
+    while (burst.showNext(c))
+        if (!host.holdFrame())
+            return;
+    burst.finish(s, c, host);
 }
 
 } // namespace game

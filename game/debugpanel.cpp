@@ -106,14 +106,14 @@ DebugPanel::DebugPanel(QWidget* window)
     LbKilled = readout(QStringLiteral("LbKilled"), 1920, 70);
     LbHaka = clickLabel(window, QStringLiteral("lbhaka"), {px(3000), stripY, 54, stripH}, small, black);
     LbTeki = readout(QStringLiteral("teki"), 3840, 80);
-    Label4 = clickLabel(window, QStringLiteral("KILL"), {px(6120), stripY, 36, stripH}, small, red);
+    LbKillAll = clickLabel(window, QStringLiteral("KILL"), {px(6120), stripY, 36, stripH}, small, red);
     LbNext = clickLabel(window, QStringLiteral("CLEAR"), {px(6720), stripY, 44, stripH}, small, grey);
 
-    Hscr1 = new QScrollBar(Qt::Horizontal, window);
-    Hscr1->setGeometry(px(7440), stripY, 113, stripH);
-    Hscr1->setRange(1, 18);
-    Hscr1->setValue(8);
-    Hscr1->setFocusPolicy(Qt::NoFocus);
+    powerBar = new QScrollBar(Qt::Horizontal, window);
+    powerBar->setGeometry(px(7440), stripY, 113, stripH);
+    powerBar->setRange(1, 18);
+    powerBar->setValue(8);
+    powerBar->setFocusPolicy(Qt::NoFocus);
 }
 
 } // namespace game

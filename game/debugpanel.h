@@ -54,9 +54,9 @@ struct DebugPanel {
     QLabel* LbKilled;
     ClickLabel* LbHaka;
     QLabel* LbTeki;
-    ClickLabel* Label4; // KILL
+    ClickLabel* LbKillAll; // KILL
     ClickLabel* LbNext; // CLEAR
-    QScrollBar* Hscr1;
+    QScrollBar* powerBar;
 
     int16_t gaugeCounter = 0; // raised by 10 per click on LbHaka, never reset
 };

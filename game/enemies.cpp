@@ -80,10 +80,10 @@ QString pointsText(int32_t points)
 void printPoints(Canvas& c, const Enemy& e)
 {
     static const QFont font = platform::makeFont(platform::font::PGothic, 8.25);
-    c.Pm.setFont(font);
-    c.Pm.setForeColor(0xffffffffu);
+    c.screen.setFont(font);
+    c.screen.setForeColor(0xffffffffu);
     const int32_t p = e.Points < 0 ? 0 : e.Points;
-    c.Pm.print(16 * e.X + 3, 16 * e.Y + 5 * ((p / 100) % 5), pointsText(e.Points));
+    c.screen.print(16 * e.X + 3, 16 * e.Y + 5 * ((p / 100) % 5), pointsText(e.Points));
 }
 
 void shakeGrave(PlayState& s, Canvas& c, PlayHost& host, Enemy& e)

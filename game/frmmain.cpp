@@ -26,7 +26,7 @@ constexpr int CenterLabelTop = 144; // the stage messages, across the middle of 
 }
 
 FrmMain::FrmMain(QWidget* parent)
-    : QWidget(parent), debug(this), sheets_(Sheets::load()), canvas_{Pm, Pm2, sheets_}
+    : QWidget(parent), debug(this), sheets_(Sheets::load()), canvas_{screen, background, sheets_}
 {
     setWindowTitle(QStringLiteral("ruzoクロネム"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -38,17 +38,17 @@ FrmMain::FrmMain(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setHeightTwips(PlayHeightTwips);
 
-    Pm.setFont(platform::makeFont(platform::font::PGothic, 8.25));
-    Pm.setForeColor(0xffffffff);
-    PmView = new platform::SurfaceWidget(Pm, this);
-    PmView->move(8, 8);
-    PmView->setCursor(Qt::ForbiddenCursor);
-    PmView->onMouseMove = [this](const platform::MouseInput& m) { debug.LbMouse->setText(mouseCellCaption(m.x, m.y)); };
+    screen.setFont(platform::makeFont(platform::font::PGothic, 8.25));
+    screen.setForeColor(0xffffffff);
+    screenView = new platform::SurfaceWidget(screen, this);
+    screenView->move(8, 8);
+    screenView->setCursor(Qt::ForbiddenCursor);
+    screenView->onMouseMove = [this](const platform::MouseInput& m) { debug.LbMouse->setText(mouseCellCaption(m.x, m.y)); };
 
-    LbCenter = platform::makeLabel(PmView, QString(), {0, CenterLabelTop, 481, 25}, platform::makeFont(platform::font::Brush, 18),
+    LbCenter = platform::makeLabel(screenView, QString(), {0, CenterLabelTop, 481, 25}, platform::makeFont(platform::font::Brush, 18),
                                    Yellow, QColor(), Qt::AlignHCenter);
     LbCenter->hide();
-    SSPanel1 = new platform::Gauge(PmView);
+    SSPanel1 = new platform::Gauge(screenView);
     SSPanel1->setGeometry(168, 192, 137, 18);
     SSPanel1->hide();
 
@@ -67,14 +67,14 @@ void FrmMain::buildSidePanel()
     using platform::makeFont;
     using platform::makeLabel;
     const QFont f1125 = makeFont(Brush, 11.25), f1425 = makeFont(Brush, 14.25);
-    Label5[0] = makeLabel(this, QStringLiteral("ruzo"), {496, 16, 105, 17}, f1125, Red, Black, Qt::AlignHCenter);
-    Label6 = makeLabel(this, QStringLiteral("ｸﾛﾈﾑ"), {496, 32, 105, 33}, makeFont(Brush, 27.75), Red, Black,
+    sideCaptions[0] = makeLabel(this, QStringLiteral("ruzo"), {496, 16, 105, 17}, f1125, Red, Black, Qt::AlignHCenter);
+    LbTitle = makeLabel(this, QStringLiteral("ｸﾛﾈﾑ"), {496, 32, 105, 33}, makeFont(Brush, 27.75), Red, Black,
                        Qt::AlignHCenter);
-    Label5[1] = makeLabel(this, QStringLiteral("  STAGE"), {496, 88, 105, 17}, f1125, Olive, Black);
+    sideCaptions[1] = makeLabel(this, QStringLiteral("  STAGE"), {496, 88, 105, 17}, f1125, Olive, Black);
     lbstage = makeLabel(this, QString(), {496, 104, 105, 33}, f1425, Yellow, Black, Qt::AlignHCenter);
-    Label5[3] = makeLabel(this, QStringLiteral(" Hi-SCORE"), {496, 144, 105, 17}, f1125, Olive, Black);
-    Label3 = makeLabel(this, QStringLiteral("10000"), {496, 160, 105, 25}, f1425, Yellow, Black, Qt::AlignHCenter);
-    Label5[2] = makeLabel(this, QStringLiteral("  SCORE"), {496, 192, 105, 17}, f1125, Olive, Black);
+    sideCaptions[3] = makeLabel(this, QStringLiteral(" Hi-SCORE"), {496, 144, 105, 17}, f1125, Olive, Black);
+    LbHiScore = makeLabel(this, QStringLiteral("10000"), {496, 160, 105, 25}, f1425, Yellow, Black, Qt::AlignHCenter);
+    sideCaptions[2] = makeLabel(this, QStringLiteral("  SCORE"), {496, 192, 105, 17}, f1125, Olive, Black);
 
     LbScore = new ClickLabel(this);
     LbScore->setGeometry(496, 208, 105, 33);
@@ -89,7 +89,7 @@ void FrmMain::buildSidePanel()
 
     PmycharaView = new platform::SurfaceWidget(Pmychara, this);
     PmycharaView->move(512, 256);
-    Label5[4] = makeLabel(this, QStringLiteral("x"), {544, 272, 17, 17}, f1125, Olive, Black, Qt::AlignHCenter);
+    sideCaptions[4] = makeLabel(this, QStringLiteral("x"), {544, 272, 17, 17}, f1125, Olive, Black, Qt::AlignHCenter);
     LbRest = makeLabel(this, QStringLiteral("5"), {560, 264, 33, 25}, makeFont(Brush, 18), Yellow, Black,
                        Qt::AlignHCenter);
 }
@@ -105,11 +105,11 @@ void FrmMain::wireDebugPanel()
     debug.LbGod->onClick = click(DebugSwitch::God);
     debug.LbSound->onClick = click(DebugSwitch::Sound);
     debug.LbDebugInfo->onClick = click(DebugSwitch::Info);
-    debug.Label4->onClick = click(DebugSwitch::KillAll);
+    debug.LbKillAll->onClick = click(DebugSwitch::KillAll);
     debug.LbNext->onClick = click(DebugSwitch::Next);
     debug.LbHaka->onClick = click(DebugSwitch::GaugeCounter);
     LbScore->onClick = click(DebugSwitch::Score);
-    connect(debug.Hscr1, &QScrollBar::valueChanged, this, [this](int v) {
+    connect(debug.powerBar, &QScrollBar::valueChanged, this, [this](int v) {
         if (!inputsScripted)
             apply({PlayInput::PowerBar, v, 0});
     });
@@ -122,9 +122,9 @@ void FrmMain::apply(const PlayInput& in)
     case PlayInput::KeyUp: keyUpCode(in.code, in.shift); return;
     case PlayInput::PowerBar: {
         heard(in);
-        Hscr1_Change(in.code);
-        const QSignalBlocker quiet(debug.Hscr1);
-        debug.Hscr1->setValue(in.code);
+        powerBar_Change(in.code);
+        const QSignalBlocker quiet(debug.powerBar);
+        debug.powerBar->setValue(in.code);
         return;
     }
     case PlayInput::FocusLost:
@@ -140,7 +140,7 @@ void FrmMain::apply(const PlayInput& in)
     case DebugSwitch::God: LbGod_Click(); break;
     case DebugSwitch::Sound: LbSound_Click(); break;
     case DebugSwitch::Info: LbDebugInfo_Click(); break;
-    case DebugSwitch::KillAll: Label4_Click(); break;
+    case DebugSwitch::KillAll: LbKillAll_Click(); break;
     case DebugSwitch::Next: LbNext_Click(); break;
     case DebugSwitch::GaugeCounter: LbHaka_Click(); break;
     case DebugSwitch::Score: LbScore_Click(); break;
@@ -155,7 +155,7 @@ void FrmMain::load()
     ended_ = false;
     testStage_.reset();
     s_.ReverseMode = pv.ReverseMode;
-    Label6->setText(s_.ReverseMode ? QStringLiteral("裏ｸﾛ") : QStringLiteral("ｸﾛﾈﾑ"));
+    LbTitle->setText(s_.ReverseMode ? QStringLiteral("裏ｸﾛ") : QStringLiteral("ｸﾛﾈﾑ"));
     s_.SoundOff = 0;
     debug.LbSound->setCaption(soundCaption(0));
     setHeightTwips(PlayHeightTwips);
@@ -169,17 +169,17 @@ void FrmMain::load()
     gameOverCount_ = 0;
     LbCenter->hide();
     SSPanel1->hide();
-    Pm.clearPicture();
-    Pm2.clearPicture();
-    Pm.refresh();
+    screen.clearPicture();
+    background.clearPicture();
+    screen.refresh();
 
     Pmychara.copyFrom(sheets_.PmyORG, 0, 0, 31, 31, 0, 0);
     Pmychara.takePicture(Pmychara);
     Pmychara.refresh();
 
     InitFadeSystem();
-    Timer1.setInterval(0);
-    Timer1.setEnabled(true);
+    TimerTick.setInterval(0);
+    TimerTick.setEnabled(true);
     TimerStart.setEnabled(true);
 }
 
@@ -315,34 +315,39 @@ void FrmMain::fireKey()
     }
     burst_ = BurstHold{};
     burst_.running = true;
-    burst_.session = session_;
-    burstFire(s_, canvas_, *this);
+    burst_.steps.begin(s_, *this);
+    if (burstStep())
+        blastStep_.setEnabled(true);
+}
+
+// Shows the burst's next step; true while one is on the screen to be held. With none left the burst ends.
+bool FrmMain::burstStep()
+{
+    const bool shown = burst_.steps.showNext(canvas_);
+    if (!burst_.running)
+        return false; // closed while the step showed: the burst stops there
+    if (shown)
+        return true;
+    blastStep_.setEnabled(false);
+    burstOver();
+    return false;
+}
+
+void FrmMain::burstOver()
+{
+    burst_.steps.finish(s_, canvas_, *this);
     const BurstHold held = burst_;
     burst_ = BurstHold{};
-    if (held.session != session_)
-        return; // closed during the burst: it stopped there, and so does everything that waited
     // In the order the events came: the key during the burst, then the timers.
     if (held.spaceDue && playing())
         fireKey();
     if (held.tickDue && playing()) {
         onTick();
         if (playing())
-            Timer1.setInterval(s_.TickInterval); // the next tick a whole period after this one
+            TimerTick.setInterval(s_.TickInterval); // the next tick a whole period after this one
     }
     if (held.clearDue && TimerClear.enabled())
         clearNow();
-}
-
-bool FrmMain::holdFrame()
-{
-    const unsigned session = burst_.running ? burst_.session : session_;
-    if (session != session_)
-        return false;
-    blastStep_.setEnabled(true);
-    while (blastStep_.enabled() && session == session_)
-        platform::yieldEvents();
-    blastStep_.setEnabled(false);
-    return session == session_;
 }
 
 // --- Debug panel ---
@@ -366,7 +371,7 @@ void FrmMain::LbDebugInfo_Click()
     debug.FrameDebug->setVisible(open);
 }
 
-void FrmMain::Label4_Click()
+void FrmMain::LbKillAll_Click()
 {
     killAllWalking(s_);
 }
@@ -390,7 +395,7 @@ void FrmMain::LbScore_Click()
     s_.Score = 1100;
 }
 
-void FrmMain::Hscr1_Change(int value)
+void FrmMain::powerBar_Change(int value)
 {
     s_.Power = int16_t(value);
 }

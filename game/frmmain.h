@@ -1,12 +1,15 @@
 #pragma once
-// The play screen: the field as the player sees it, the side panel, the stage flow with its timers and
-// fades, the keys, and the hidden debug panel. The rules of play live in plain functions; this window
-// wires timers, labels and keys to them.
+// The play screen. It holds the field as the player sees it (`screen`, drawn over the sprite-free
+// `background`, with two work surfaces for the pattern wipe), the side panel (title, stage, hi-score,
+// score, lives), the centre message and load gauge, the stage flow with its timers and fades, the keys,
+// and the hidden debug panel. The rules of play live in plain functions; this window wires timers,
+// labels and keys to them.
 
 #include "debugpanel.h"
 #include "playhost.h"
 #include "playinput.h"
 #include "playstate.h"
+#include "rules.h"
 #include "sheets.h"
 
 #include "common/screens.h"
@@ -68,7 +71,6 @@ public:
     void playSound(const QString& name, bool noStop = false) override;
     void setKilledLabel(const QString& text) override;
     void setScoreLabel(const QString& text) override;
-    bool holdFrame() override;
 
     // Key handlers with classic key codes and shift state (1 Shift, 2 Ctrl, 4 Alt).
     void keyDownCode(int code, int shift);
@@ -78,11 +80,11 @@ public:
     void LbGod_Click();
     void LbSound_Click();
     void LbDebugInfo_Click();
-    void Label4_Click();
+    void LbKillAll_Click();
     void LbNext_Click();
     void LbHaka_Click();
     void LbScore_Click();
-    void Hscr1_Change(int value);
+    void powerBar_Change(int value);
 
     // --- Recording and replaying a game ---
     // Every outside input that can change the game passes through apply() (the key handlers above call
@@ -102,20 +104,20 @@ public:
     PlayState& state() { return s_; }
     Sheets& sheets() { return sheets_; } // the pictures drawn from; tests paint their own
     const PlayState& state() const { return s_; }
-    bool playing() const { return Timer1.interval() != 0 && !paused_; }
+    bool playing() const { return TimerTick.interval() != 0 && !paused_; }
     int heightTwips() const { return heightTwips_; }
 
     // Surfaces.
-    platform::Surface Pm{481, 369};
-    platform::Surface Pm2{481, 369};
-    platform::Surface Pm3{481, 369};
-    platform::Surface Pm4{481, 369};
-    platform::Surface Pmychara{31, 31};
+    platform::Surface screen{481, 369};      // the field on show
+    platform::Surface background{481, 369};  // the field without sprites, to erase from
+    platform::Surface wipePattern{481, 369}; // the wipe's pattern for its current step
+    platform::Surface wipeFrame{481, 369};   // the wipe's picture put through that pattern
+    platform::Surface Pmychara{31, 31};      // the hero beside the count of lives
 
     // Timers.
     platform::Timer TimerStart{1};
-    platform::Timer Timer1{0};
-    platform::Timer Timer2{100};
+    platform::Timer TimerTick{0};   // the play tick; its interval is 0 while the stage is out of play
+    platform::Timer TimerWipe{100}; // one step of the pattern wipe
     platform::Timer TimerKill{300};
     platform::Timer TimerClear{3000};
     platform::Timer TimerNextStage{1000};
@@ -124,14 +126,14 @@ public:
     std::unique_ptr<transitions::CrossHatch> Fader;
 
     // Controls.
-    platform::SurfaceWidget* PmView;
+    platform::SurfaceWidget* screenView;
     platform::SurfaceWidget* PmycharaView;
     QLabel* LbCenter;
     platform::Gauge* SSPanel1;
-    std::array<QLabel*, 5> Label5{};
-    QLabel* Label6;
+    std::array<QLabel*, 5> sideCaptions{}; // "ruzo", "STAGE", "SCORE", "Hi-SCORE", "x"
+    QLabel* LbTitle;                        // the game's name, turned round in reverse mode
     QLabel* lbstage;
-    QLabel* Label3;
+    QLabel* LbHiScore;
     ClickLabel* LbScore;
     QLabel* LbRest;
     DebugPanel debug;
@@ -151,10 +153,15 @@ private:
     void onTimerGameOver();
     void showCenter(const QString& text);
     void setHeightTwips(int twips);
-    // Runs the fade that Fader was armed for, yielding until Timer2 stops. False when the play screen
-    // was closed meanwhile: the caller then stops where it is.
-    bool waitForFade(int16_t mode);
+    // The fade that Fader was armed for runs on TimerWipe; when it is over, the flow goes on with `then`.
+    // Nothing waits for it: a close stops the timer, and the flow with it.
+    enum class AfterFade { Nothing, Play, Died, Cleared };
+    void runFade(int16_t mode, AfterFade then);
+    void fadeOver();
     void fadeInAndPlay();
+    void startPlay();
+    void afterDeathFade();
+    void afterClearFade();
     void showStageAndScore();
     void refuseStage(const QString& reason);
     void stopAllTimers();
@@ -162,6 +169,8 @@ private:
     void finish(GameEnd how);
     // The space key in play: a launch, or a burst during which the tick and the clear wait (see burst_).
     void fireKey();
+    bool burstStep();
+    void burstOver();
     void clearNow();
     // Game over or a refused stage: the ranking entry runs over the play screen, which closes after it.
     void endWithRanking();
@@ -175,16 +184,17 @@ private:
     bool paused_ = false;
     int pauseKeyHeld_ = 0; // the key that paused or resumed: its release is the pause's, not play's
     platform::Surface pausedFrame_{481, 369}; // the field as it was, shown again on resuming
-    unsigned session_ = 0; // changes on every load and close; a flow that outlives its session stops
+    AfterFade afterFade_ = AfterFade::Nothing;
+    unsigned session_ = 0; // changes on every load and close; the ranking entry's boxes may outlive one
     bool ended_ = true;    // the game of this load has ended (none before the first load)
     std::optional<screens::TestStage> testStage_;
 
-    // A burst shows its steps one display frame each, yielding meanwhile. What falls due then waits for
-    // its end, as it would behind a handler that never yields: the tick and the clear run once the burst
+    // A burst shows each step that changes the screen for one display frame, one step per fire of
+    // blastStep_. What falls due meanwhile waits for its end: the tick and the clear run once the burst
     // is over, and a space press then launches the next fire (a second burst never starts inside one).
     struct BurstHold {
         bool running = false, tickDue = false, clearDue = false, spaceDue = false;
-        unsigned session = 0; // the session the burst began in
+        BurstSteps steps;
     };
     BurstHold burst_;
     platform::Timer blastStep_{BlastStepMs};

@@ -130,7 +130,7 @@ void heroStep(PlayState& s, Canvas& c, PlayHost& host)
 
     const int px = 16 * s.HeroX, py = 16 * s.HeroY;
     if (s.HeroDead == 1) {
-        c.Pm.copyFrom(c.sheets.PmyORG, 0, 33, 31, 31, px, py);
+        c.screen.copyFrom(c.sheets.PmyORG, 0, 33, 31, 31, px, py);
         return;
     }
     const int f = int(s.HeroPhase);

@@ -21,7 +21,7 @@ bool FrmMain::canPause() const
 {
     // Only a stage in play: not while a message shows (start, death, clear, game over), a fade runs or
     // the hero lies dead; nor inside a burst, whose steps run on a timer of their own.
-    return !paused_ && playing() && LbCenter->isHidden() && s_.HeroDead == 0 && !Timer2.enabled() && !burst_.running;
+    return !paused_ && playing() && LbCenter->isHidden() && s_.HeroDead == 0 && !TimerWipe.enabled() && !burst_.running;
 }
 
 void FrmMain::PauseGame()
@@ -29,14 +29,14 @@ void FrmMain::PauseGame()
     if (!canPause())
         return;
     paused_ = true;
-    Timer1.hold();
+    TimerTick.hold();
     TimerClear.hold();
-    pausedFrame_.copyFrom(Pm, 0, 0, Pm.width(), Pm.height(), 0, 0);
+    pausedFrame_.copyFrom(screen, 0, 0, screen.width(), screen.height(), 0, 0);
     {
-        QPainter p(&Pm.image());
-        p.fillRect(Pm.image().rect(), QColor(0, 0, 0, 160));
+        QPainter p(&screen.image());
+        p.fillRect(screen.image().rect(), QColor(0, 0, 0, 160));
     }
-    Pm.refresh();
+    screen.refresh();
     showCenter(PauseMessage);
     LbCenter->move(LbCenter->x(), PauseLabelTop);
 }
@@ -47,9 +47,9 @@ void FrmMain::ResumeGame()
         return;
     paused_ = false;
     LbCenter->hide();
-    Pm.copyFrom(pausedFrame_, 0, 0, Pm.width(), Pm.height(), 0, 0);
-    Pm.refresh();
-    Timer1.release();
+    screen.copyFrom(pausedFrame_, 0, 0, screen.width(), screen.height(), 0, 0);
+    screen.refresh();
+    TimerTick.release();
     TimerClear.release();
 }
 

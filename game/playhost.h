@@ -39,18 +39,18 @@ struct QuietHost : PlayHost {
 
 // The surfaces and sheets the rules draw with.
 struct Canvas {
-    platform::Surface& Pm;  // the screen
-    platform::Surface& Pm2; // the background, sprite-free
+    platform::Surface& screen;  // the screen
+    platform::Surface& background; // the background, sprite-free
     const Sheets& sheets;
 
     // Transparent draw: the mask cell ANDed, then the picture cell ORed, at the same place.
     void drawMasked(const platform::Surface& sheet, int px, int py, int mx, int my, int w, int h, int dx, int dy)
     {
-        Pm.copyFrom(sheet, mx, my, w, h, dx, dy, platform::Rop::And);
-        Pm.copyFrom(sheet, px, py, w, h, dx, dy, platform::Rop::Or);
+        screen.copyFrom(sheet, mx, my, w, h, dx, dy, platform::Rop::And);
+        screen.copyFrom(sheet, px, py, w, h, dx, dy, platform::Rop::Or);
     }
     // Erase: the same rectangle copied from the background.
-    void erase(int x, int y, int w, int h) { Pm.copyFrom(Pm2, x, y, w, h, x, y); }
+    void erase(int x, int y, int w, int h) { screen.copyFrom(background, x, y, w, h, x, y); }
 };
 
 } // namespace game

@@ -10,8 +10,8 @@ namespace game {
 // Space key: bursts the spirit fire when one is in flight, else launches one.
 void launchOrBurst(PlayState& s, Canvas& c, PlayHost& host);
 void launchFire(PlayState& s, PlayHost& host);
-// Each growth and shrink step is held on the screen through host.holdFrame(); a burst whose screen closed
-// during a hold stops there, before the kill pass.
+// Each growth and shrink step that changes the screen is held there through host.holdFrame(); a burst
+// whose screen closed during a hold stops there, before the kill pass.
 void burstFire(PlayState& s, Canvas& c, PlayHost& host);
 
 // Tick steps, in the order the tick calls them.
@@ -41,6 +41,22 @@ struct BlastArms {
     int16_t up = 1, right = 1, down = 1, left = 1;
 };
 BlastArms measureBlast(const Field& f, int fx, int fy, int power);
+
+// A burst shown one step at a time, for a screen that keeps each step for the eye between calls and lets
+// time pass meanwhile: begin() plays the beep and measures the arms; showNext() draws and refreshes the
+// next growth or shrink step that changes the screen, false once none is left; finish() wipes the centre
+// and runs the kill pass with everything after it.
+class BurstSteps {
+public:
+    void begin(PlayState& s, PlayHost& host);
+    bool showNext(Canvas& c);
+    void finish(PlayState& s, Canvas& c, PlayHost& host);
+
+private:
+    BlastArms arms_;
+    int fx_ = 0, fy_ = 0, power_ = 0;
+    int step_ = 0;
+};
 // Item tier of a chain: 0 below 4 (no item), then 1..5.
 int16_t itemTier(int chain);
 

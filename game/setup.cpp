@@ -36,7 +36,7 @@ void resetSlot(Enemy& e, bool reverse)
 
 void drawSmallTile(Canvas& c, const platform::Surface& sheet, int cell, int x, int y)
 {
-    c.Pm2.copyFrom(sheet, 17 * cell, 0, Tile, Tile, Tile * x, Tile * y);
+    c.background.copyFrom(sheet, 17 * cell, 0, Tile, Tile, Tile * x, Tile * y);
 }
 
 // Darkens the two pixel lines of a grass cell along its edge with a path cell: the line touching the edge
@@ -44,7 +44,7 @@ void drawSmallTile(Canvas& c, const platform::Surface& sheet, int cell, int x, i
 // along the edge and (inx, iny) into the grass.
 void dotEdge(platform::Surface& pic, int px, int py, int ax, int ay, int inx, int iny)
 {
-    auto& r = platform::rnd();
+    auto& r = platform::decorationRnd();
     for (int k = 0; k < Tile; ++k)
         for (int d = 0; d <= 1; ++d)
             if (double(r.next()) > 0.5 + d / 10.0)
@@ -114,7 +114,7 @@ void MapInit(PlayState& s, Canvas& c, const stagefiles::MapRecord& map, const st
 {
     Field& f = s.field;
     f.load(map, s.ReverseMode);
-    auto& r = platform::rnd();
+    auto& r = platform::decorationRnd();
 
     for (int x = 0; x < FieldColumns; ++x) {
         for (int y = 0; y < FieldRows; ++y) {
@@ -138,14 +138,14 @@ void MapInit(PlayState& s, Canvas& c, const stagefiles::MapRecord& map, const st
             default: break;
             }
             if (sx >= 0)
-                c.Pm2.copyFrom(c.sheets.PtileBig, sx, sy, 32, 32, Tile * x, Tile * y);
+                c.background.copyFrom(c.sheets.PtileBig, sx, sy, 32, 32, Tile * x, Tile * y);
         }
     }
 
     for (int x = 0; x < FieldColumns; ++x) {
         if (onColumn)
             onColumn(x);
-        drawEdgeDots(c.Pm2, f, x);
+        drawEdgeDots(c.background, f, x);
     }
 }
 
@@ -154,7 +154,7 @@ void RebuildPM2(Canvas& c, const Field& f, int X1, int Y1)
     // The border ring is two cells wide, so X1, Y1 = -1 (a slot never drawn) stays on the grid.
     X1 = std::clamp(X1, -1, FieldColumns - 1);
     Y1 = std::clamp(Y1, -1, FieldRows - 1);
-    auto& r = platform::rnd();
+    auto& r = platform::decorationRnd();
     for (int y = Y1; y <= Y1 + 1; ++y) {
         for (int x = X1; x <= X1 + 1; ++x) {
             const int16_t code = f.at(x, y);
@@ -167,7 +167,7 @@ void RebuildPM2(Canvas& c, const Field& f, int X1, int Y1)
     for (int y = Y1 - 1; y <= Y1 + 1; ++y)
         for (int x = X1 - 1; x <= X1 + 1; ++x)
             if (f.at(x, y) == tile::Warp)
-                c.Pm2.copyFrom(c.sheets.PtileBig, 0, 2 * BigPitch, 31, 31, Tile * x, Tile * y);
+                c.background.copyFrom(c.sheets.PtileBig, 0, 2 * BigPitch, 31, 31, Tile * x, Tile * y);
 }
 
 void EraseAllCharaPm2(const PlayState& s, Canvas& c)
@@ -181,8 +181,8 @@ void EraseAllCharaPm2(const PlayState& s, Canvas& c)
 void drawHeroAtStart(const PlayState& s, Canvas& c)
 {
     const int x = Tile * s.field.StartX, y = Tile * s.field.StartY;
-    c.Pm2.copyFrom(c.sheets.PChara, 0, 132, 31, 31, x, y, platform::Rop::And);
-    c.Pm2.copyFrom(c.sheets.PChara, 0, 0, 31, 31, x, y, platform::Rop::Or);
+    c.background.copyFrom(c.sheets.PChara, 0, 132, 31, 31, x, y, platform::Rop::And);
+    c.background.copyFrom(c.sheets.PChara, 0, 0, 31, 31, x, y, platform::Rop::Or);
 }
 
 void placeAtStart(PlayState& s)

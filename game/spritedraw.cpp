@@ -35,7 +35,7 @@ static bool inside(const platform::Surface& s, int x, int y, int w, int h)
 void drawMaskedFast(Canvas& c, const platform::Surface& sheet, int px, int py, int mx, int my, int w, int h,
                     int dx, int dy)
 {
-    if (!inside(sheet, px, py, w, h) || !inside(sheet, mx, my, w, h) || &sheet == &c.Pm) {
+    if (!inside(sheet, px, py, w, h) || !inside(sheet, mx, my, w, h) || &sheet == &c.screen) {
         // Cells partly off their sheet: the two plain copies clip each on its own.
         c.drawMasked(sheet, px, py, mx, my, w, h, dx, dy);
         return;
@@ -53,7 +53,7 @@ void drawMaskedFast(Canvas& c, const platform::Surface& sheet, int px, int py, i
         h += dy;
         dy = 0;
     }
-    QImage& dst = c.Pm.image();
+    QImage& dst = c.screen.image();
     w = std::min(w, dst.width() - dx);
     h = std::min(h, dst.height() - dy);
     if (w <= 0 || h <= 0)

@@ -7,7 +7,7 @@
 
 namespace game {
 
-// Mask (mx, my) ANDed, picture (px, py) ORed, w x h at (dx, dy) of Pm.
+// Mask (mx, my) ANDed, picture (px, py) ORed, w x h at (dx, dy) of screen.
 void drawMaskedFast(Canvas& c, const platform::Surface& sheet, int px, int py, int mx, int my, int w, int h,
                     int dx, int dy);
 
@@ -18,10 +18,10 @@ inline void drawSmall(Canvas& c, const platform::Surface& sheet, int n, int x, i
     drawMaskedFast(c, sheet, 0, 21 * n, 21, 21 * n, 20, 20, 16 * x + 5, 16 * y + 5);
 }
 
-// Source copy of a sheet cell onto Pm.
+// Source copy of a sheet cell onto screen.
 inline void drawOpaque(Canvas& c, const platform::Surface& sheet, int sx, int sy, int w, int h, int dx, int dy)
 {
-    c.Pm.copyFrom(sheet, sx, sy, w, h, dx, dy);
+    c.screen.copyFrom(sheet, sx, sy, w, h, dx, dy);
 }
 
 // The 31 x 31 block of a mover at anchor (x, y), back to the background.

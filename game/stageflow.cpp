@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <utility>
 
 namespace game {
 
@@ -25,18 +26,20 @@ void FrmMain::wireTimers()
         TimerStart.setEnabled(false);
         StageStart();
     });
-    Timer1.setHandler([this] {
+    TimerTick.setHandler([this] {
         if (burst_.running)
             burst_.tickDue = true;
         else
             onTick();
     });
-    Timer2.setHandler([this] {
+    TimerWipe.setHandler([this] {
         if (s_.FadeMode == 1)
             Fader->intick();
         else if (s_.FadeMode == 2)
             Fader->outtick();
-        Pm.refresh();
+        screen.refresh();
+        if (!TimerWipe.enabled())
+            fadeOver();
     });
     TimerKill.setHandler([this] {
         TimerKill.setEnabled(false);
@@ -48,13 +51,13 @@ void FrmMain::wireTimers()
         else
             clearNow();
     });
-    blastStep_.setHandler([this] { blastStep_.setEnabled(false); });
+    blastStep_.setHandler([this] { burstStep(); });
     TimerNextStage.setHandler([this] { onTimerNextStage(); });
     TimerGameOver.setHandler([this] { onTimerGameOver(); });
 
     // Tags name the timers in a recorded game; they never change meaning.
     int tag = 0;
-    for (platform::Timer* t : {&TimerStart, &Timer1, &Timer2, &TimerKill, &TimerClear, &TimerNextStage, &TimerGameOver,
+    for (platform::Timer* t : {&TimerStart, &TimerTick, &TimerWipe, &TimerKill, &TimerClear, &TimerNextStage, &TimerGameOver,
                                &blastStep_})
         t->setTag(++tag);
 }
@@ -88,17 +91,23 @@ void FrmMain::finish(GameEnd how)
 void FrmMain::clearNow()
 {
     TimerClear.setEnabled(false);
-    Timer1.setInterval(0);
+    TimerTick.setInterval(0);
     StageClear();
 }
 
 void FrmMain::stopAllTimers()
 {
-    for (platform::Timer* t : {&TimerStart, &Timer2, &TimerKill, &TimerClear, &TimerNextStage, &TimerGameOver})
+    for (platform::Timer* t :
+         {&TimerStart, &TimerWipe, &TimerKill, &TimerClear, &TimerNextStage, &TimerGameOver, &blastStep_})
         t->setEnabled(false);
-    Timer1.setInterval(0);
+    TimerTick.setInterval(0);
     paused_ = false;
     pauseKeyHeld_ = 0;
+    burst_ = BurstHold{};
+    if (afterFade_ != AfterFade::Nothing) {
+        afterFade_ = AfterFade::Nothing;
+        s_.FadeMode = 0; // a fade cut short by the close
+    }
 }
 
 void FrmMain::closeEvent(QCloseEvent* e)
@@ -116,26 +125,35 @@ void FrmMain::closeEvent(QCloseEvent* e)
 void FrmMain::InitFadeSystem()
 {
     Fader = std::make_unique<transitions::CrossHatch>();
-    Fader->Pict1 = &Pm;
-    Fader->pict2 = &Pm2;
-    Fader->pict3 = &Pm3;
-    Fader->pict4 = &Pm4;
+    Fader->Pict1 = &screen;
+    Fader->pict2 = &background;
+    Fader->pict3 = &wipePattern;
+    Fader->pict4 = &wipeFrame;
     Fader->setBlowup(0);
-    Fader->timer = &Timer2;
+    Fader->timer = &TimerWipe;
     Fader->buildbitmap();
     Fader->BuildScrns(1);
 }
 
-bool FrmMain::waitForFade(int16_t mode)
+void FrmMain::runFade(int16_t mode, AfterFade then)
 {
-    const unsigned session = session_;
     s_.FadeMode = mode;
-    Pm3.setKeepImage(true);
-    Pm4.setKeepImage(true);
-    while (Timer2.enabled())
-        platform::yieldEvents();
+    wipePattern.setKeepImage(true);
+    wipeFrame.setKeepImage(true);
+    afterFade_ = then;
+    if (!TimerWipe.enabled())
+        fadeOver(); // a wipe with nothing to show is over at once
+}
+
+void FrmMain::fadeOver()
+{
     s_.FadeMode = 0;
-    return session == session_;
+    switch (std::exchange(afterFade_, AfterFade::Nothing)) {
+    case AfterFade::Play: startPlay(); break;
+    case AfterFade::Died: afterDeathFade(); break;
+    case AfterFade::Cleared: afterClearFade(); break;
+    case AfterFade::Nothing: break;
+    }
 }
 
 // A start block painted over part of a 2 x 2 tile is path in the file, but the anchor shift of the turned
@@ -205,7 +223,7 @@ void FrmMain::StageStart()
     showCenter(startMessage(s_.Stage, s_.ReverseMode));
     SSPanel1->setFloodPercent(0);
     SSPanel1->show();
-    Pm.refresh();
+    screen.refresh();
 
     MapInit(s_, canvas_, map, [this](int x) {
         playSound(QStringLiteral("load.wav"));
@@ -239,11 +257,14 @@ void FrmMain::fadeInAndPlay()
 {
     placeAtStart(s_);
     Fader->fadein();
-    if (!waitForFade(1))
-        return;
+    runFade(1, AfterFade::Play);
+}
+
+void FrmMain::startPlay()
+{
     LbCenter->hide();
     EraseAllCharaPm2(s_, canvas_);
-    Timer1.setInterval(s_.TickInterval);
+    TimerTick.setInterval(s_.TickInterval);
 }
 
 void FrmMain::onTick()
@@ -264,9 +285,9 @@ void FrmMain::PlayerKill()
     // burst of the spirit fire.
     TimerClear.setEnabled(false);
     TimerKill.setEnabled(true);
-    Pm.copyFrom(sheets_.PmyORG, 0, 33, 31, 31, 16 * s_.HeroX, 16 * s_.HeroY);
-    Pm.refresh();
-    Timer1.setInterval(0);
+    screen.copyFrom(sheets_.PmyORG, 0, 33, 31, 31, 16 * s_.HeroX, 16 * s_.HeroY);
+    screen.refresh();
+    TimerTick.setInterval(0);
 }
 
 void FrmMain::startClearTimer()
@@ -280,10 +301,13 @@ void FrmMain::StageDie()
 {
     Fader->BuildScrns(int16_t(s_.Stage % 2 + 1));
     showCenter(DeadMessage);
-    Pm2.takePicture(Pm);
+    background.takePicture(screen);
     Fader->fadeout();
-    if (!waitForFade(2))
-        return;
+    runFade(2, AfterFade::Died);
+}
+
+void FrmMain::afterDeathFade()
+{
     EraseAllCharaPm2(s_, canvas_);
     drawHeroAtStart(s_, canvas_);
     s_.RestartPending = 1;
@@ -304,11 +328,14 @@ void FrmMain::StageClear()
 {
     Fader->BuildScrns(int16_t(s_.Stage % 2 + 1));
     showCenter(clearMessage(s_.Stage, s_.ReverseMode));
-    Pm2.takePicture(Pm);
+    background.takePicture(screen);
     Fader->fadeout();
-    if (!waitForFade(2))
-        return;
-    Pm2.clearPicture();
+    runFade(2, AfterFade::Cleared);
+}
+
+void FrmMain::afterClearFade()
+{
+    background.clearPicture();
     // A test play is one stage: its clear, shown and faded out, ends it.
     if (testStage_) {
         close();

@@ -30,7 +30,7 @@ TickEnd gameTick(PlayState& s, Canvas& c, PlayHost& host)
         return TickEnd::HeroKilled;
     }
     enemyStep(s, c, host);
-    c.Pm.refresh();
+    c.screen.refresh();
     return TickEnd::Complete;
 }
 

@@ -37,6 +37,12 @@ Random& rnd()
     return r;
 }
 
+Random& decorationRnd()
+{
+    static Random r;
+    return r;
+}
+
 namespace {
 QDate g_today;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The one random generator and today's date.
+// The two random generators and today's date.
 
 #include <QDate>
 #include <QString>
@@ -22,7 +22,13 @@ private:
     uint64_t state_ = 0x853c49e6748fea9bULL;
 };
 
+// The rules' generator: everything a recorded game must draw again the same way (enemy set-up, moves,
+// rises, items). A recording holds its state and nothing else of chance.
 Random& rnd();
+// The decoration generator: pictures chosen only for the eye (grass and path cells, title
+// flames, the editor's texture). Drawing from it never changes the game, so a purely visual change never
+// breaks a recording.
+Random& decorationRnd();
 
 // Today as "yy/mm/dd". Tests may fix the day.
 QString todayText();

@@ -80,7 +80,7 @@ Outcome Player::run()
     screens::handlers() = saved;
 
     if (stopped_ && out_.problem.isEmpty())
-        out_.problem = QStringLiteral("途中で止めました");
+        out_.problem = QStringLiteral("再生を途中で止めました");
     if (out_.problem.isEmpty() && !r_.ending)
         out_.problem = QStringLiteral("記録に終わりがありません");
     if (out_.problem.isEmpty() && !out_.ending)
@@ -115,6 +115,12 @@ void Player::ended(game::GameEnd how)
 {
     if (closing_ && !closeAsRecorded_)
         return; // the close that ends a stopped or broken replay is ours, not the game's
+    if (how == game::GameEnd::Closed && !closing_) {
+        // Someone closed the window (the viewer of a watched replay): watching stops here, whatever the
+        // recording still holds. The game never closes its own window without ending first.
+        stop();
+        return;
+    }
     const game::PlayState& s = w_.state();
     out_.ending = Ending{how, s.Score, s.Stage, stateHash(s, platform::rnd().state())};
     // The game hands over as it ends; anything the recording still holds would be a fault of the file.

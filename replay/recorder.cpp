@@ -16,7 +16,7 @@
 namespace replay {
 
 namespace {
-constexpr int TickTag = 2; // Timer1, the play tick
+constexpr int TickTag = 2; // TimerTick, the play tick
 }
 
 Recorder::Recorder(game::FrmMain& screen) : w_(screen)

@@ -56,6 +56,15 @@ void Bot::act()
         held_ = 0; // keys go unheard now; the next stage starts with none held
         return;
     }
+    if (!w_.canPause() || w_.TimerClear.enabled())
+        return; // a burst is on the screen, or the stage is cleared: its end is awaited
+    if (s.FireOn) {
+        // A fire that flew off instead of bursting at once (its launch was blocked the first time) is
+        // burst where it is, or no other fire could ever be launched.
+        w_.keyDownCode(32, 0);
+        w_.keyUpCode(32, 0);
+        return;
+    }
     if (!s.FireOn && blastCatchesTarget(s, s.HeroX, s.HeroY)) {
         // Launch and burst at once: the blast lies on the hero, whom God mode keeps alive.
         for (int i = 0; i < 2; ++i) {
@@ -163,7 +172,7 @@ QStringList GameTest::messages() const
 
 bool GameTest::anyTimerRunning() const
 {
-    for (const platform::Timer* t : {&w->TimerStart, &w->Timer1, &w->Timer2, &w->TimerKill, &w->TimerClear,
+    for (const platform::Timer* t : {&w->TimerStart, &w->TimerTick, &w->TimerWipe, &w->TimerKill, &w->TimerClear,
                                      &w->TimerNextStage, &w->TimerGameOver})
         if (t->running())
             return true;

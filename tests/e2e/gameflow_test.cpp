@@ -106,7 +106,7 @@ TEST_F(GameTest, deathsRestartWithTheKillsKeptAndTheSixthEndsInTheRankingEntry)
     ASSERT_TRUE(env.clock.runUntil([&] { return !walkingTargets().empty(); }, 60000));
     const std::vector<int> walkers = walkingTargets();
     const int16_t before = s().Killed;
-    w->Label4_Click();
+    w->LbKillAll_Click();
     EXPECT_EQ(s().Killed, before + int(walkers.size()));
     EXPECT_TRUE(walkingTargets().empty());
     ASSERT_LT(s().Killed, s().KillTarget) << "the stage must not be won here";
@@ -261,7 +261,7 @@ std::vector<CloseMoment> closeMoments()
         w.PlayerKill();
     };
     auto clear = [](game::FrmMain& w) { w.LbNext_Click(); };
-    auto fading = [](const game::FrmMain& w, int mode) { return w.Timer2.enabled() && w.state().FadeMode == mode; };
+    auto fading = [](const game::FrmMain& w, int mode) { return w.TimerWipe.enabled() && w.state().FadeMode == mode; };
     return {
         {"startFade", none, [=](const game::FrmMain& w) { return fading(w, 1); }},
         {"playing", none, [](const game::FrmMain& w) { return w.playing() && w.state().TickCount > 20; }},

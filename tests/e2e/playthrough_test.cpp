@@ -18,7 +18,7 @@ TEST_F(GameTest, aBotPlaysTheFirstShippedStageToItsClearAndTheSecondStageStarts)
         ASSERT_TRUE(runUntilPlaying());
         EXPECT_EQ(messages(), QStringList{pre + QStringLiteral("1  START !!")});
         EXPECT_EQ(w->lbstage->text(), reverse ? QStringLiteral("裏-1") : QStringLiteral("1"));
-        EXPECT_EQ(w->Label6->text(), reverse ? QStringLiteral("裏ｸﾛ") : QStringLiteral("ｸﾛﾈﾑ"));
+        EXPECT_EQ(w->LbTitle->text(), reverse ? QStringLiteral("裏ｸﾛ") : QStringLiteral("ｸﾛﾈﾑ"));
         EXPECT_EQ(s().Score, 0);
         EXPECT_EQ(s().Rest, 5);
         const int target = s().KillTarget, slotCount = s().LastEnemy + 1;

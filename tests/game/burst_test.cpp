@@ -1,6 +1,6 @@
-// The burst as the play screen runs it: each growth and shrink step stays on the screen for a display
-// frame, nothing else moves until the kill pass, and keys, the clear and the close box that come during
-// the burst are dealt with when it is over, or stop it.
+// The burst as the play screen runs it: each growth and shrink step that changes the screen stays there
+// for a display frame while time passes, nothing else moves until the kill pass, and keys, the clear and
+// the close box that come during the burst are dealt with when it is over, or stop it.
 #include "playscreen.h"
 
 #include "game/rules.h"
@@ -34,8 +34,8 @@ protected:
         s().Power = 3;
         s().KillTarget = 100;
         env.sound.played.clear();
-        w->Pm.setRefreshListener([this] {
-            frames.push_back({env.clock.now(), w->Pm.image().copy(), s().TickCount, s().Enemies[0].State,
+        w->screen.setRefreshListener([this] {
+            frames.push_back({env.clock.now(), w->screen.image().copy(), s().TickCount, s().Enemies[0].State,
                               s().FadeMode});
             if (onFrame)
                 onFrame(frames.size() - 1);
@@ -59,7 +59,7 @@ protected:
     bool crossShows(const BurstFrame& f) const
     {
         const QRect centre(16 * 20, 16 * 10, 32, 32);
-        return f.pm.copy(centre) != w->Pm2.image().copy(centre);
+        return f.pm.copy(centre) != w->background.image().copy(centre);
     }
 
     void postKey(QEvent::Type type, Qt::Key key)
@@ -75,6 +75,8 @@ TEST_F(Burst, eachStepStaysOnScreenForAFrameAndNoTickRunsBeforeTheKillPass)
     const qint64 start = env.clock.now();
     const int16_t ticks = s().TickCount;
     w->keyDownCode(32, 0);
+    EXPECT_EQ(frames.size(), 1u) << "the first step shows at once, the rest as time passes";
+    env.clock.advance(qint64(Steps) * BlastStepMs);
 
     // Three growth steps, three shrink steps, the kill pass, then the tick that fell due meanwhile.
     ASSERT_EQ(frames.size(), Steps + 2);
@@ -98,6 +100,61 @@ TEST_F(Burst, eachStepStaysOnScreenForAFrameAndNoTickRunsBeforeTheKillPass)
     EXPECT_EQ(frames.size(), Steps + 3);
 }
 
+// Only a step that changes the screen is held: a long burst whose arms are walled in shows its few
+// steps and lets play go on, instead of standing still for every step of its power.
+TEST_F(Burst, onlyTheStepsThatChangeTheScreenAreHeld)
+{
+    struct Case {
+        const char* name;
+        int leftWall, rightWall; // grass columns across the corridor, -1 for none
+        int16_t power;
+        size_t shownSteps; // growth and shrink steps where an arm or the centre changes
+    };
+    // The corridor is two rows tall, so the down arm always reaches its first piece; the right arm's
+    // first piece is the fire's own second column. Walled in at 19 and 22 only the centre and the
+    // shrinking of those first pieces show; a wall at 16 lets the left arm grow three pieces.
+    const Case cases[] = {
+        {"walled in, power 18", 19, 22, 18, 2},
+        {"walled in, power 1", 19, 22, 1, 2},
+        {"left open three cells, power 18", 16, 22, 18, 6},
+        {"left open three cells, power 2", 16, 22, 2, 4},
+        {"open corridor, power 3", -1, -1, 3, 6},
+    };
+    s().GodMode = true; // the cases run on across several ticks of play
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int wall : {c.leftWall, c.rightWall})
+            if (wall >= 0)
+                for (int y : {10, 11})
+                    s().field.set(wall, y, game::tile::Grass);
+        placeWalkerAndFire();
+        s().Enemies[0].State = 0; // nothing to kill: only the cross shows
+        s().OnField = 0;
+        s().Power = c.power;
+        const QImage before = w->screen.image().copy();
+        frames.clear();
+        const qint64 start = env.clock.now();
+        w->keyDownCode(32, 0);
+        env.clock.advance(qint64(c.shownSteps) * BlastStepMs);
+
+        ASSERT_GT(frames.size(), c.shownSteps);
+        for (size_t i = 0; i <= c.shownSteps; ++i)
+            EXPECT_EQ(frames[i].at, start + qint64(i) * BlastStepMs) << "frame " << i;
+        for (size_t i = 0; i < c.shownSteps; ++i)
+            EXPECT_NE(frames[i].pm, i == 0 ? before : frames[i - 1].pm) << "held step " << i << " shows a change";
+        EXPECT_FALSE(crossShows(frames[c.shownSteps])) << "the kill pass follows the last shown step";
+        EXPECT_FALSE(s().FireOn);
+
+        // Back to the open corridor, and a whole tick so the next case starts in play.
+        for (int wall : {c.leftWall, c.rightWall})
+            if (wall >= 0)
+                for (int y : {10, 11})
+                    s().field.set(wall, y, game::tile::Path);
+        env.clock.advance(200);
+        ASSERT_TRUE(w->playing());
+    }
+}
+
 TEST_F(Burst, keysDuringTheBurstAreKeptAndASecondSpaceLaunchesTheNextFireAfterIt)
 {
     w->keyDownCode(38, 0); // Up held when the burst begins
@@ -112,6 +169,7 @@ TEST_F(Burst, keysDuringTheBurstAreKeptAndASecondSpaceLaunchesTheNextFireAfterIt
     };
     const int16_t heroX = s().HeroX;
     w->keyDownCode(32, 0);
+    env.clock.advance(qint64(Steps) * BlastStepMs);
 
     EXPECT_EQ(env.sound.played.count(QStringLiteral("beep0.wav")), 1) << "no second burst";
     EXPECT_EQ(frames[Steps].enemyState, 20) << "the first burst ran to its kill pass";
@@ -136,6 +194,7 @@ TEST_F(Burst, aClearFallingDueDuringTheBurstWaitsForTheKillPass)
     placeWalkerAndFire();
     frames.clear();
     w->keyDownCode(32, 0);
+    env.clock.advance(qint64(Steps) * BlastStepMs);
     ASSERT_GT(frames.size(), Steps);
     for (size_t i = 0; i <= Steps; ++i)
         EXPECT_EQ(frames[i].fadeMode, 0) << "frame " << i;
@@ -153,6 +212,7 @@ TEST_F(Burst, closingTheWindowDuringTheBurstStopsItThere)
             w->close();
     };
     w->keyDownCode(32, 0);
+    env.clock.advance(BlastStepMs);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(frames.size(), 2u) << "no step after the close, no kill pass, no tick";
     EXPECT_EQ(s().Enemies[0].State, 10);

@@ -50,12 +50,12 @@ TEST_F(DebugPanelTest, godModeSwitchesTheHerosPicture)
     EXPECT_TRUE(s().GodMode);
     EXPECT_EQ(w->debug.LbGod->caption(), QStringLiteral("&God Mode : On"));
     env.clock.advance(70);
-    EXPECT_EQ(w->Pm.pixel(16 * 10 + 15, 16 * 10 + 15) | 0xff000000u, GodHeroColour);
+    EXPECT_EQ(w->screen.pixel(16 * 10 + 15, 16 * 10 + 15) | 0xff000000u, GodHeroColour);
     w->keyDownCode(71, 3);
     EXPECT_FALSE(s().GodMode);
     EXPECT_EQ(w->debug.LbGod->caption(), QStringLiteral("&God Mode : Off"));
     env.clock.advance(70);
-    EXPECT_EQ(w->Pm.pixel(16 * 10 + 15, 16 * 10 + 15) | 0xff000000u, HeroColour);
+    EXPECT_EQ(w->screen.pixel(16 * 10 + 15, 16 * 10 + 15) | 0xff000000u, HeroColour);
 }
 
 TEST_F(DebugPanelTest, soundSwitchSilencesEveryRequestAndTheNextLoadTurnsItOn)
@@ -101,13 +101,13 @@ TEST_F(DebugPanelTest, scoreClickSetsTheScoreButLeavesItsText)
 
 TEST_F(DebugPanelTest, scrollBarSetsThePowerOnlyWhenItMoves)
 {
-    EXPECT_EQ(w->debug.Hscr1->value(), 8);
-    EXPECT_EQ(w->debug.Hscr1->minimum(), 1);
-    EXPECT_EQ(w->debug.Hscr1->maximum(), 18);
+    EXPECT_EQ(w->debug.powerBar->value(), 8);
+    EXPECT_EQ(w->debug.powerBar->minimum(), 1);
+    EXPECT_EQ(w->debug.powerBar->maximum(), 18);
     EXPECT_EQ(s().Power, 6);
-    w->debug.Hscr1->setValue(12);
+    w->debug.powerBar->setValue(12);
     EXPECT_EQ(s().Power, 12);
-    w->debug.Hscr1->setValue(40);
+    w->debug.powerBar->setValue(40);
     EXPECT_EQ(s().Power, 18);
 }
 
@@ -118,9 +118,9 @@ TEST_F(DebugPanelTest, mouseOverTheScreenShowsItsCell)
         const char* text;
     };
     for (const Case& c : {Case{{37.4, 120.6}, "2,7"}, Case{{0, 0}, "0,0"}, Case{{479.6, 367}, "30,22"}}) {
-        QMouseEvent move(QEvent::MouseMove, c.at, w->PmView->mapToGlobal(c.at), Qt::NoButton, Qt::NoButton,
+        QMouseEvent move(QEvent::MouseMove, c.at, w->screenView->mapToGlobal(c.at), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
-        QApplication::sendEvent(w->PmView, &move);
+        QApplication::sendEvent(w->screenView, &move);
         EXPECT_EQ(w->debug.LbMouse->text(), QString::fromUtf8(c.text));
     }
 }

@@ -34,8 +34,8 @@ protected:
     std::function<void(const Frame&)> onFrame;
     void recordFrames()
     {
-        w->Pm.setRefreshListener([this] {
-            frames.push_back({w->Pm.image().copy(), w->Pm2.image().copy(), s().FadeMode, center()});
+        w->screen.setRefreshListener([this] {
+            frames.push_back({w->screen.image().copy(), w->background.image().copy(), s().FadeMode, center()});
             if (onFrame)
                 onFrame(frames.back());
         });
@@ -57,9 +57,9 @@ TEST_F(PlayScreen, isLaidOutAsTheGameWasDrawn)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("ruzoクロネム"));
     EXPECT_EQ(w->size(), platform::clientSizeFromTwips(9270, 6255));
     EXPECT_FALSE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(w->PmView->geometry(), QRect(8, 8, 481, 369));
-    EXPECT_EQ(w->PmView->cursor().shape(), Qt::ForbiddenCursor);
-    EXPECT_EQ(w->LbCenter->parentWidget(), w->PmView);
+    EXPECT_EQ(w->screenView->geometry(), QRect(8, 8, 481, 369));
+    EXPECT_EQ(w->screenView->cursor().shape(), Qt::ForbiddenCursor);
+    EXPECT_EQ(w->LbCenter->parentWidget(), w->screenView);
     EXPECT_EQ(w->LbCenter->geometry(), QRect(0, 144, 481, 25));
     EXPECT_EQ(w->SSPanel1->geometry(), QRect(168, 192, 137, 18));
     EXPECT_TRUE(w->SSPanel1->isHidden());
@@ -67,8 +67,8 @@ TEST_F(PlayScreen, isLaidOutAsTheGameWasDrawn)
     EXPECT_EQ(w->Pmychara.pixel(15, 15) | 0xff000000u, RestHeroColour);
     EXPECT_EQ(w->LbRest->text(), QStringLiteral("5"));
     EXPECT_EQ(w->LbRest->geometry(), QRect(560, 264, 33, 25));
-    EXPECT_EQ(w->Label3->text(), QStringLiteral("10000"));
-    EXPECT_EQ(w->Label6->text(), QStringLiteral("ｸﾛﾈﾑ"));
+    EXPECT_EQ(w->LbHiScore->text(), QStringLiteral("10000"));
+    EXPECT_EQ(w->LbTitle->text(), QStringLiteral("ｸﾛﾈﾑ"));
     struct Fixed {
         int index;
         const char* text;
@@ -77,8 +77,8 @@ TEST_F(PlayScreen, isLaidOutAsTheGameWasDrawn)
     for (const Fixed& f : {Fixed{0, "ruzo", {496, 16, 105, 17}}, Fixed{1, "  STAGE", {496, 88, 105, 17}},
                            Fixed{2, "  SCORE", {496, 192, 105, 17}}, Fixed{3, " Hi-SCORE", {496, 144, 105, 17}},
                            Fixed{4, "x", {544, 272, 17, 17}}}) {
-        EXPECT_EQ(w->Label5[f.index]->text(), QString::fromUtf8(f.text));
-        EXPECT_EQ(w->Label5[f.index]->geometry(), f.rect);
+        EXPECT_EQ(w->sideCaptions[f.index]->text(), QString::fromUtf8(f.text));
+        EXPECT_EQ(w->sideCaptions[f.index]->geometry(), f.rect);
     }
     EXPECT_EQ(w->LbCenter->palette().color(QPalette::WindowText), QColor(255, 255, 0));
     EXPECT_FALSE(w->playing());
@@ -102,12 +102,12 @@ TEST_F(PlayScreen, opensTheStageWithAFadeInFromBlackToTheBackground)
         EXPECT_EQ(f.center, QStringLiteral("STAGE 1  START !!"));
     // The hero at rest comes in with the field, then leaves the background.
     EXPECT_EQ(fade.back().pm.pixel(16 * 10 + 15, 16 * 10 + 15) | 0xff000000u, HeroColour);
-    EXPECT_NE(w->Pm2.pixel(16 * 10 + 15, 16 * 10 + 15) | 0xff000000u, HeroColour);
+    EXPECT_NE(w->background.pixel(16 * 10 + 15, 16 * 10 + 15) | 0xff000000u, HeroColour);
 
     EXPECT_TRUE(w->LbCenter->isHidden());
     EXPECT_TRUE(w->SSPanel1->isHidden());
     EXPECT_EQ(w->SSPanel1->floodPercent(), 100);
-    EXPECT_EQ(w->Timer1.interval(), 70);
+    EXPECT_EQ(w->TimerTick.interval(), 70);
     EXPECT_EQ(env.clock.now(), 1 + 1100);
     EXPECT_EQ(env.sound.played, QStringList(30, QStringLiteral("load.wav")));
     EXPECT_EQ(w->debug.LbHaka->caption(), QStringLiteral("墓： 1個"));
@@ -140,7 +140,7 @@ TEST_F(PlayScreen, reverseModeTurnsTheStageAndMarksEveryCaption)
     open(3, true);
     recordFrames();
     runUntilPlaying();
-    EXPECT_EQ(w->Label6->text(), QStringLiteral("裏ｸﾛ"));
+    EXPECT_EQ(w->LbTitle->text(), QStringLiteral("裏ｸﾛ"));
     EXPECT_EQ(w->lbstage->text(), QStringLiteral("裏-3"));
     EXPECT_EQ(fadeFrames(1).front().center, QStringLiteral("STAGE 裏-3  START !!"));
     EXPECT_EQ(s().HeroX, 28 - 10);
@@ -155,11 +155,11 @@ TEST_F(PlayScreen, eachTickShowsOneFrameAndTheReadOuts)
     saveStages({1});
     open(1);
     runUntilPlaying();
-    const int before = w->Pm.refreshCount();
+    const int before = w->screen.refreshCount();
     const int16_t count = s().TickCount;
     s().HeroDx = 1;
     env.clock.advance(70 * 5);
-    EXPECT_EQ(w->Pm.refreshCount(), before + 5);
+    EXPECT_EQ(w->screen.refreshCount(), before + 5);
     EXPECT_EQ(s().TickCount, (count + 5) % 60);
     EXPECT_EQ(w->debug.LbXY->text(), QStringLiteral("15,10"));
     EXPECT_EQ(w->debug.LbTeki->text(), QStringLiteral("0(0 %)"));
@@ -225,8 +225,8 @@ TEST_F(PlayScreen, spaceLaunchesAndBurstsTheSpiritFireAndABurstAtTheTargetStarts
     s().Killed = s().KillTarget;
     w->keyDownCode(96, 0);
     EXPECT_FALSE(s().FireOn);
+    ASSERT_TRUE(env.clock.runUntil([&] { return w->TimerClear.enabled(); }, 1000)) << "the burst ends in a clear";
     EXPECT_EQ(env.sound.played, (QStringList{QStringLiteral("show.wav"), QStringLiteral("beep0.wav")}));
-    EXPECT_TRUE(w->TimerClear.enabled());
     EXPECT_EQ(s().Killed, 0);
 }
 
@@ -266,7 +266,7 @@ TEST_F(PlayScreen, killLabelTakesEveryWalkingEnemyButTheGuardian)
     }
     s().OnField = 3;
     s().Killed = 0;
-    QTest::mouseClick(w->debug.Label4, Qt::LeftButton);
+    QTest::mouseClick(w->debug.LbKillAll, Qt::LeftButton);
     EXPECT_EQ(s().Enemies[0].State, 20);
     EXPECT_EQ(s().Enemies[1].State, 21);
     EXPECT_EQ(s().Enemies[2].State, 10); // kind 6

@@ -209,8 +209,8 @@ TEST(HeroStep, warpsOnlyFromTheZonesAnchorAndDrawsAtTheDestination)
     t.step(); // (2, 10): on the anchor, sent on at once
     EXPECT_EQ(t.s.HeroX, 20);
     EXPECT_EQ(t.s.HeroY, 10);
-    EXPECT_EQ(t.board->Pm.pixel(320 + 15, 160 + 15) | 0xff000000u, HeroColour);
-    EXPECT_NE(t.board->Pm.pixel(32 + 15, 160 + 15) | 0xff000000u, HeroColour);
+    EXPECT_EQ(t.board->screen.pixel(320 + 15, 160 + 15) | 0xff000000u, HeroColour);
+    EXPECT_NE(t.board->screen.pixel(32 + 15, 160 + 15) | 0xff000000u, HeroColour);
 }
 
 TEST(HeroStep, drawsTheRowOfHisStateWithTheNormalMasks)
@@ -228,7 +228,7 @@ TEST(HeroStep, drawsTheRowOfHisStateWithTheNormalMasks)
         t.s.GodMode = c.god;
         t.s.HeroDead = int16_t(c.dead);
         t.step();
-        const platform::Surface& p = t.board->Pm;
+        const platform::Surface& p = t.board->screen;
         EXPECT_EQ(p.pixel(160, 160) | 0xff000000u, c.colour);
         EXPECT_EQ(p.pixel(190, 190) | 0xff000000u, c.colour);
         EXPECT_NE(p.pixel(191, 191) | 0xff000000u, c.colour); // 31 x 31

@@ -72,14 +72,14 @@ TEST_F(Pause, dimsTheFieldWithoutASoundAndShowsItAgainUnchanged)
 {
     startPlaying();
     env.clock.advance(70 * 3);
-    const QImage before = w->Pm.image().copy();
-    const int refreshes = w->Pm.refreshCount();
+    const QImage before = w->screen.image().copy();
+    const int refreshes = w->screen.refreshCount();
     env.sound.played.clear();
 
     w->keyDownCode(80, 0);
-    EXPECT_EQ(w->Pm.refreshCount(), refreshes + 1); // the dimmed field is on the screen at once
+    EXPECT_EQ(w->screen.refreshCount(), refreshes + 1); // the dimmed field is on the screen at once
     const QRgb hero = before.pixel(16 * s().HeroX + 15, 16 * s().HeroY + 15);
-    const QRgb dimmed = w->Pm.pixel(16 * s().HeroX + 15, 16 * s().HeroY + 15);
+    const QRgb dimmed = w->screen.pixel(16 * s().HeroX + 15, 16 * s().HeroY + 15);
     EXPECT_LE(qRed(dimmed), qRed(hero) / 2);
     EXPECT_LE(qGreen(dimmed), qGreen(hero) / 2);
     EXPECT_GT(qRed(dimmed) + qGreen(dimmed), 0); // dimmed, not blacked out
@@ -87,12 +87,12 @@ TEST_F(Pause, dimsTheFieldWithoutASoundAndShowsItAgainUnchanged)
     // "PAUSE" hides neither the hero nor the middle of the field
     const QRect label = w->LbCenter->geometry();
     EXPECT_FALSE(label.intersects(QRect(16 * s().HeroX, 16 * s().HeroY, 32, 32))) << "over the hero";
-    EXPECT_FALSE(label.contains(w->Pm.width() / 2, w->Pm.height() / 2)) << "over the middle of the field";
+    EXPECT_FALSE(label.contains(w->screen.width() / 2, w->screen.height() / 2)) << "over the middle of the field";
     env.clock.advance(10000);
     EXPECT_TRUE(env.sound.played.isEmpty());
 
     w->keyDownCode(80, 0);
-    EXPECT_EQ(w->Pm.image(), before);
+    EXPECT_EQ(w->screen.image(), before);
 }
 
 TEST_F(Pause, isOnlyPossibleWhileTheStageIsInPlay)
@@ -258,7 +258,7 @@ protected:
     Outcome play(bool withPauses)
     {
         w.reset();
-        platform::rnd().seed(2026);
+        platform::rnd().seed(2027); // a game of made-up keys that scores, clears stages and dies to the end
         programValues() = ProgramValues{};
         env.sound.played.clear();
         rankings.clear();
@@ -340,7 +340,7 @@ protected:
         out.values = stateValues(s());
         out.random = platform::rnd().state();
         out.sounds = env.sound.played;
-        out.screen = w->Pm.image().copy();
+        out.screen = w->screen.image().copy();
         out.playedFor = env.clock.now() - startedAt;
         return out;
     }

@@ -65,9 +65,9 @@ struct RecordingHost : game::PlayHost {
 // The play state, surfaces and sheets of the play screen without its window.
 struct Board {
     game::PlayState s;
-    platform::Surface Pm{481, 369}, Pm2{481, 369};
+    platform::Surface screen{481, 369}, background{481, 369};
     game::Sheets sheets = testSheets();
-    game::Canvas c{Pm, Pm2, sheets};
+    game::Canvas c{screen, background, sheets};
     RecordingHost host;
 };
 

@@ -178,7 +178,7 @@ TEST(MapInit, drawsEveryCellWithARandomPictureOfItsKind)
     b.path(0, 0, 30, 8).tile2(2, 12, 9).tile2(6, 12, 2).tile2(10, 12, 3).tile2(14, 12, 5).tile2(20, 12, 5)
         .cell(0, 20, 4).cell(1, 20, 6).cell(2, 20, 7);
     MapInit(board->s, board->c, b.map());
-    const platform::Surface& p = board->Pm2;
+    const platform::Surface& p = board->background;
 
     QSet<QRgb> paths, grass;
     for (int y = 0; y < 8; ++y)
@@ -238,9 +238,9 @@ TEST(MapInit, dotsGrassAlongPathEdgesOnlyWithHalfAndTwoFifthsChance)
     for (uint32_t seed = 1; seed <= 8; ++seed) {
         platform::rnd().seed(seed);
         auto board = std::make_unique<Board>();
-        board->Pm2.fillRect(0, 0, 481, 369, 0xffffffff); // so dots beyond the field show
+        board->background.fillRect(0, 0, 481, 369, 0xffffffff); // so dots beyond the field show
         MapInit(board->s, board->c, b.map());
-        const platform::Surface& p = board->Pm2;
+        const platform::Surface& p = board->background;
         long outside = 0;
         for (int y = 0; y < 192; ++y)
             outside += at(p, 480, y) == black;
@@ -282,11 +282,11 @@ TEST(RebuildPM2, renewsPathsAndRestoresANeighbouringWarpRingButNothingElse)
     b.path(0, 0, 30, 23).tile2(10, 10, 5).tile2(12, 12, 9).cell(12, 11, 4).cell(13, 11, 1);
     MapInit(board->s, board->c, b.map());
     const QRgb white = 0xffffffff;
-    board->Pm2.fillRect(0, 0, 481, 369, white);
+    board->background.fillRect(0, 0, 481, 369, white);
 
     RebuildPM2(board->c, board->s.field, 11, 11);
 
-    const platform::Surface& p = board->Pm2;
+    const platform::Surface& p = board->background;
     EXPECT_EQ(at(p, 160, 160), WarpColour);
     EXPECT_EQ(at(p, 190, 190), WarpColour);
     EXPECT_NE(at(p, 191, 191), white); // the ring is 31 x 31: its last column shows the path drawn below
@@ -297,7 +297,7 @@ TEST(RebuildPM2, renewsPathsAndRestoresANeighbouringWarpRingButNothingElse)
     EXPECT_EQ(at(p, 16 * 9 + 3, 16 * 9 + 3), white);   // outside the block
 
     // A slot never drawn sits at (-1, -1): only cell (0, 0) of the field is touched.
-    board->Pm2.fillRect(0, 0, 481, 369, white);
+    board->background.fillRect(0, 0, 481, 369, white);
     RebuildPM2(board->c, board->s.field, -1, -1);
     EXPECT_NE(at(p, 0, 0), white);
     EXPECT_EQ(at(p, 16, 0), white);
@@ -313,13 +313,13 @@ TEST(EraseAllCharaPm2, takesTheHeroDrawnAtTheStartOutOfTheBackground)
     MapInit(s, board->c, corridorStage().map());
     drawHeroAtStart(s, board->c);
     placeAtStart(s);
-    EXPECT_EQ(at(board->Pm2, 160 + 15, 160 + 15), HeroColour);
+    EXPECT_EQ(at(board->background, 160 + 15, 160 + 15), HeroColour);
 
     EraseAllCharaPm2(s, board->c);
 
     for (int y = 160; y < 191; ++y)
         for (int x = 160; x < 191; ++x)
-            ASSERT_NE(at(board->Pm2, x, y), HeroColour) << x << "," << y;
+            ASSERT_NE(at(board->background, x, y), HeroColour) << x << "," << y;
 }
 
 } // namespace

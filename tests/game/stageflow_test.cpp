@@ -24,7 +24,7 @@ protected:
             if ((messages.isEmpty() && !c.isEmpty()) || (!messages.isEmpty() && messages.back() != c))
                 messages << c;
         });
-        w->Pm.setRefreshListener([this] {
+        w->screen.setRefreshListener([this] {
             if (onRefresh)
                 onRefresh();
         });
@@ -41,7 +41,7 @@ protected:
     }
     bool anyTimerRunning() const
     {
-        for (const platform::Timer* t : {&w->TimerStart, &w->Timer1, &w->Timer2, &w->TimerKill, &w->TimerClear,
+        for (const platform::Timer* t : {&w->TimerStart, &w->TimerTick, &w->TimerWipe, &w->TimerKill, &w->TimerClear,
                                          &w->TimerNextStage, &w->TimerGameOver})
             if (t->running())
                 return true;
@@ -63,7 +63,7 @@ TEST_F(StageFlow, aDeathFreezesFadesOutAndRestartsTheStageWithKillsAndScoreKept)
     w->PlayerKill();
     EXPECT_EQ(s().HeroDead, 1);
     EXPECT_FALSE(w->playing());
-    EXPECT_EQ(w->Pm.pixel(16 * x + 15, 16 * 10 + 15) | 0xff000000u, DeadHeroColour);
+    EXPECT_EQ(w->screen.pixel(16 * x + 15, 16 * 10 + 15) | 0xff000000u, DeadHeroColour);
     const qint64 died = env.clock.now();
 
     ASSERT_TRUE(env.clock.runUntil([&] { return w->playing(); }, 10000));
@@ -249,7 +249,7 @@ TEST_F(StageFlow, closingThePlayScreenInTheMiddleOfAFadeStopsEverythingAndItOpen
 {
     saveStages({4});
     open(4);
-    w->Pm.setRefreshListener([this] {
+    w->screen.setRefreshListener([this] {
         if (s().FadeMode == 1 && w->isVisible())
             w->close();
     });
@@ -258,7 +258,7 @@ TEST_F(StageFlow, closingThePlayScreenInTheMiddleOfAFadeStopsEverythingAndItOpen
     EXPECT_FALSE(anyTimerRunning());
     EXPECT_FALSE(w->playing());
 
-    w->Pm.setRefreshListener({});
+    w->screen.setRefreshListener({});
     open(4);
     runUntilPlaying();
     EXPECT_EQ(s().Rest, 5);

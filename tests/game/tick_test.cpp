@@ -22,7 +22,7 @@ struct Ticking {
         InitData(s, roster({3}));
         MapInit(s, board->c, corridorStage().map());
         placeAtStart(s);
-        board->Pm.copyFrom(board->Pm2, 0, 0, 481, 369, 0, 0);
+        board->screen.copyFrom(board->background, 0, 0, 481, 369, 0, 0);
     }
 };
 
@@ -33,9 +33,9 @@ TEST(GameTick, countsTicksFrom0To59AndRefreshesTheScreenOncePerTick)
     t.s.TickCount = 57;
     std::vector<int> counts;
     for (int i = 0; i < 4; ++i) {
-        const int before = t.board->Pm.refreshCount();
+        const int before = t.board->screen.refreshCount();
         EXPECT_EQ(gameTick(t.s, t.board->c, t.board->host), TickEnd::Complete);
-        EXPECT_EQ(t.board->Pm.refreshCount(), before + 1);
+        EXPECT_EQ(t.board->screen.refreshCount(), before + 1);
         counts.push_back(t.s.TickCount);
     }
     EXPECT_EQ(counts, (std::vector<int>{58, 59, 0, 1}));
@@ -49,7 +49,7 @@ TEST(GameTick, walkingHeroLeavesNoTrail)
     for (int i = 0; i < 5; ++i)
         gameTick(t.s, t.board->c, t.board->host);
     EXPECT_EQ(t.s.HeroX, 15);
-    const platform::Surface& pm = t.board->Pm;
+    const platform::Surface& pm = t.board->screen;
     for (int x = 0; x < 16 * 15; ++x)
         ASSERT_NE(pm.pixel(x, 170) | 0xff000000u, HeroColour) << x;
     EXPECT_EQ(pm.pixel(16 * 15, 170) | 0xff000000u, HeroColour);
@@ -61,7 +61,7 @@ TEST(EraseAllChara, restoresHeroFireAndRisenEnemiesButNotDormantOrDeadOnes)
     Ticking t;
     PlayState& s = t.s;
     const QRgb paint = 0xffffffff;
-    t.board->Pm.fillRect(0, 0, 481, 369, paint);
+    t.board->screen.fillRect(0, 0, 481, 369, paint);
     s.HeroOldX = 1;  s.HeroOldY = 1;
     s.FireOldX = 5;  s.FireOldY = 1;
     s.LastEnemy = 2;
@@ -79,8 +79,8 @@ TEST(EraseAllChara, restoresHeroFireAndRisenEnemiesButNotDormantOrDeadOnes)
     for (const Probe& p : {Probe{1, true}, Probe{5, true}, Probe{9, true}, Probe{13, false}, Probe{17, false},
                            Probe{21, false}}) {
         const int x = 16 * p.cellX, y = 16;
-        EXPECT_EQ(t.board->Pm.pixel(x + 30, y + 30) != paint, p.erased) << p.cellX;
-        EXPECT_EQ(t.board->Pm.pixel(x + 31, y + 31), paint) << p.cellX; // 31 x 31 only
+        EXPECT_EQ(t.board->screen.pixel(x + 30, y + 30) != paint, p.erased) << p.cellX;
+        EXPECT_EQ(t.board->screen.pixel(x + 31, y + 31), paint) << p.cellX; // 31 x 31 only
     }
 }
 

@@ -21,7 +21,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    for (const replaykit::GameSpec& g : replaykit::goldenGames()) {
+    for (const replaykit::GoldenGame& g : replaykit::goldenGames()) {
         TestEnv env;
         const replay::Replay r = replaykit::playAndRecord(g);
         QFile f(out.filePath(g.name + QStringLiteral(".rep")));

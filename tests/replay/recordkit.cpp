@@ -11,9 +11,9 @@
 
 namespace replaykit {
 
-const std::vector<GameSpec>& goldenGames()
+const std::vector<GoldenGame>& goldenGames()
 {
-    static const std::vector<GameSpec> games = {
+    static const std::vector<GoldenGame> games = {
         {QStringLiteral("s01-clear"), 1, false, true, 4 * 60 * 1000},
         {QStringLiteral("s05-deaths"), 5, false, false, 4 * 60 * 1000},
         {QStringLiteral("s10r-play"), 10, true, true, 4 * 60 * 1000},
@@ -25,7 +25,7 @@ const std::vector<GameSpec>& goldenGames()
     return games;
 }
 
-replay::Replay playAndRecord(const GameSpec& g)
+replay::Replay playAndRecord(const GoldenGame& g)
 {
     const screens::Handlers saved = screens::handlers();
     screens::handlers() = {};

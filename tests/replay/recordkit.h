@@ -9,7 +9,7 @@
 
 namespace replaykit {
 
-struct GameSpec {
+struct GoldenGame {
     QString name;   // the golden file's name without ".rep"
     int stage = 1;
     bool reverse = false;
@@ -18,11 +18,11 @@ struct GameSpec {
 };
 
 // The games the golden recordings hold: stages 1, 5, 10, 16 and 25, both modes, deaths and clears.
-const std::vector<GameSpec>& goldenGames();
+const std::vector<GoldenGame>& goldenGames();
 
 // Plays the game on a new play screen with the bot at the keys and returns its recording. The caller's
 // virtual clock must be alive.
-replay::Replay playAndRecord(const GameSpec& g);
+replay::Replay playAndRecord(const GoldenGame& g);
 // Plays the recording again on a new play screen, at full speed.
 replay::Outcome verify(const replay::Replay& r);
 

@@ -6,6 +6,8 @@
 
 #include "common/programvalues.h"
 #include "game/frmmain.h"
+#include "platform/random.h"
+#include "platform/timer.h"
 #include "replay/recorder.h"
 
 #include <QDir>
@@ -16,7 +18,7 @@ using namespace replaykit;
 
 namespace {
 
-const GameSpec Short{QStringLiteral("short"), 2, false, false, 60 * 1000};
+const GoldenGame Short{QStringLiteral("short"), 2, false, false, 60 * 1000};
 
 TEST(Replay, aGameByTheBotPlaysAgainToTheSameEnd)
 {
@@ -98,6 +100,61 @@ TEST(Replay, everyGoldenRecordingPlaysAgainExactly)
         ASSERT_TRUE(read.replay) << read.error.toStdString();
         const replay::Outcome o = verify(*read.replay);
         EXPECT_TRUE(o.matches) << o.problem.toStdString();
+    }
+}
+
+TEST(Replay, closingTheWindowStopsWatchingRatherThanFaultingTheRecording)
+{
+    TestEnv env;
+    const replay::Replay r = playAndRecord(Short);
+    ASSERT_TRUE(r.ending);
+    game::FrmMain w;
+    replay::Player p(w, env.clock, r, replay::Player::Pace::Full);
+    int fires = 0;
+    platform::Timer::setFireObserver([&](int) {
+        // As the close box would: through the event loop, between two events of the recording.
+        if (++fires == 200)
+            QMetaObject::invokeMethod(&w, [&w] { w.close(); }, Qt::QueuedConnection);
+    });
+    const replay::Outcome o = p.run();
+    platform::Timer::setFireObserver(nullptr);
+    EXPECT_FALSE(o.matches);
+    EXPECT_EQ(o.problem, QStringLiteral("再生を途中で止めました"));
+    EXPECT_FALSE(o.ending) << "a stopped replay has no ending of its own";
+    EXPECT_TRUE(replay::verdictLine(o).endsWith(QStringLiteral("再生を途中で止めました")));
+}
+
+// Pictures drawn only for the eye take their chance from a generator of their own: a different seed, or
+// a visual change that draws more often, leaves every recorded game playing out exactly as before.
+TEST(Replay, decorationDrawsLeaveEveryGoldenRecordingVerifying)
+{
+    struct Case {
+        const char* name;
+        uint32_t seed;
+        int extraDrawsPerFire; // as a new picture would, on every timer fire
+    };
+    const Case cases[] = {{"another decoration seed", 7, 0}, {"three more decoration draws on every fire", 99, 3}};
+    const QDir golden(QStringLiteral(KURONEMU_GOLDEN_DIR));
+    const QStringList files = golden.entryList({QStringLiteral("*.rep")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(files.isEmpty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Timer::setFireObserver([&c](int) {
+            for (int i = 0; i < c.extraDrawsPerFire; ++i)
+                platform::decorationRnd().next();
+        });
+        for (const QString& name : files) {
+            SCOPED_TRACE(name.toStdString());
+            TestEnv env;
+            platform::decorationRnd().seed(c.seed);
+            const uint64_t before = platform::decorationRnd().state();
+            const replay::ReadResult read = replay::readReplayFile(golden.filePath(name));
+            ASSERT_TRUE(read.replay) << read.error.toStdString();
+            const replay::Outcome o = verify(*read.replay);
+            EXPECT_TRUE(o.matches) << o.problem.toStdString();
+            EXPECT_NE(platform::decorationRnd().state(), before) << "the game drew its cell pictures";
+        }
+        platform::Timer::setFireObserver(nullptr);
     }
 }
 

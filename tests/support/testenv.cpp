@@ -13,6 +13,7 @@ TestEnv::TestEnv(bool withShippedStages, uint32_t seed)
     platform::setDataDir(dir.path());
     platform::setAssetDir(QStringLiteral(KURONEMU_ASSET_DIR));
     platform::rnd().seed(seed);
+    platform::decorationRnd().seed(~seed);
     platform::setToday(QDate(2026, 12, 13));
     programValues() = ProgramValues{};
     if (withShippedStages) {
