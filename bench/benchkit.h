@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the play-screen benchmarks share: a busy stage and the surfaces, sheets and state the rules run on.
 

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's keys, undo and redo, and the note of unsaved changes.
 #include "frmedmain.h"
 

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmending.h"
 
 #include "frmtt2.h"

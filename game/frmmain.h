@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play screen: the field as the player sees it, the side panel, the stage flow with its timers and
 // fades, the keys, and the hidden debug panel. The rules of play live in plain functions; this window

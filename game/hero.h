@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hero: the key rules that steer him and the spirit fire, and his step inside the tick.
 

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Game controllers as keys. A pad's D-pad and left stick are the arrow keys, its south button (A) is
 // Space, its east button (B) is Esc and Start is P, and each press and release becomes the same key

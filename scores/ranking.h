@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ranking entry after a game over: does the score enter the table, where, and under what name.
 

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A stage pack: several stages in one text file, for sharing a whole set (docs/stage-text.md).
 //

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test doubles of the platform's seams: scripted dialogs and a sound recorder.
 

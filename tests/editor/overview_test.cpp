@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage overview on the virtual clock: its first drawing, the page choice and the thumbnails' pixels.
 #include "editortest.h"
 

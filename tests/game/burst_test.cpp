@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 // The burst as the play screen runs it: each growth and shrink step stays on the screen for a display
 // frame, nothing else moves until the kill pass, and keys, the clear and the close box that come during
 // the burst are dealt with when it is over, or stop it.

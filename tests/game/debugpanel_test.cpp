@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 // The hidden debug panel: its switches, keys, read-outs and testing buttons.
 #include "playscreen.h"
 

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 // Pads as keys, with SDL's virtual joystick standing in for a real pad: the mapping of buttons, D-pad
 // and stick, the stick's dead zone, pads plugged in and out, keys only for a window of ours that is
 // active, and a whole game started and played from the pad.

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 #include "recordkit.h"
 
 #include "tests/e2e/gamefixture.h"

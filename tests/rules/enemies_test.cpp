@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 // The enemy state machine: rising, walking, struck, dying, points, dead; drawing between speed ticks;
 // the contact test.
 #include "rulesfixture.h"

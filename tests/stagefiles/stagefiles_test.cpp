@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 #include "stagefiles/stagefiles.h"
 
 #include "tests/support/unprivileged.h"

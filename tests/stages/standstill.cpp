@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 #include "standstill.h"
 
 #include "game/setup.h"

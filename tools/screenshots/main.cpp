@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the store screenshots from the game's real windows, drawn offscreen on a virtual clock with a
 // fixed random seed, so the pictures show the game as it is built and come out the same every time.
 //   screenshots <outdir>   writes title.png, play.png and editor.png
