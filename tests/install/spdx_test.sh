@@ -11,6 +11,7 @@ line="SPDX-License-Identifier: GPL-3.0-or-later"
 
 mkdir -p "$tree/scripts" "$tree/game" "$tree/assets/stages" "$tree/debian"
 cp "$src/scripts/spdx-headers" "$tree/scripts/"
+sed -i "/^# $line\$/d" "$tree/scripts/spdx-headers" # the same fixture whether or not the tree is marked yet
 printf '#pragma once\nint f();\n' >"$tree/game/a.h"
 printf '// %s\nint f() { return 1; }\n' "$line" >"$tree/game/b.cpp"
 printf 'add_library(game a.cpp)\n' >"$tree/game/CMakeLists.txt"
@@ -22,7 +23,7 @@ printf '# a title\n' >"$tree/README.md"
 
 listed=$("$tree/scripts/spdx-headers" --check 2>/dev/null)
 [ $? -eq 1 ] || fail "--check passed a tree with unmarked files"
-expected=$(printf '%s\n' debian/rules game/CMakeLists.txt game/a.h run-me | sort) # the script carries its own
+expected=$(printf '%s\n' debian/rules game/CMakeLists.txt game/a.h run-me scripts/spdx-headers | sort)
 [ "$(sort <<<"$listed")" = "$expected" ] || fail "--check listed: $(echo $listed)"
 
 "$tree/scripts/spdx-headers" || fail "adding the lines failed"

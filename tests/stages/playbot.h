@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A simple player for measuring how hard a stage is by play: the rules alone, no window, one tick
 // (70 ms) after another with a seeded random generator. Each tick it keeps away from the walking yokai,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 25 main stages measured by play: a simple bot (playbot.h) plays each over a set of seeds with one
 // life. The test prints the table that docs/stages.md shows.
 #include "playbot.h"
