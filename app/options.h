@@ -12,6 +12,8 @@ struct StartOptions {
     QString dataDir;         // empty when not given
     QString replayFile;      // --replay: watch this recording
     QString verifyReplayFile; // --verify-replay: check this recording without windows
+    bool replayBrowser = false; // --replays: open the list of recordings instead of the title
+    int replaySpeed = 0;        // --speed: a watched recording's pace as a power of two, -2 (×¼) to 3 (×8)
 };
 
 struct ParsedCommandLine {
