@@ -94,8 +94,10 @@ int main(int argc, char** argv)
     platform::decorationRnd().seedFromTimeOfDay();
     if (!options.verifyReplayFile.isEmpty())
         return verifyReplayFile(options.verifyReplayFile);
-    if (!options.replayFile.isEmpty())
+    if (!options.replayFile.isEmpty()) {
+        setStartingWatchSpeed(options.replaySpeed);
         return watchReplayFile(options.replayFile);
+    }
     if (!options.dataDir.isEmpty()) {
         const QString refused =
             platform::useDataDirOption(options.dataDir, {stagefiles::MapFileName, stagefiles::RosterFileName});
@@ -132,6 +134,10 @@ int main(int argc, char** argv)
     installFullScreenSwitch(
         [](const QWidget* w) { return qobject_cast<const FrmOP*>(w) || qobject_cast<const game::FrmMain*>(w); },
         options.fullscreen);
-    screens::showTitle();
+    setStartingWatchSpeed(options.replaySpeed);
+    if (options.replayBrowser)
+        openReplayBrowser(false); // closing it ends the program
+    else
+        screens::showTitle();
     return app.exec();
 }

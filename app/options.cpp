@@ -55,6 +55,19 @@ QString applyStageRange(const QString& value, StartOptions& o)
     return {};
 }
 
+// ×¼ to ×8, given as 0.25, 0.5, 1, 2, 4 or 8 (1/4 and 1/2 also).
+QString applySpeed(const QString& value, StartOptions& o)
+{
+    const std::pair<const char*, int> speeds[] = {{"0.25", -2}, {"1/4", -2}, {"0.5", -1}, {"1/2", -1},
+                                                  {"1", 0},     {"2", 1},    {"4", 2},    {"8", 3}};
+    for (const auto& [text, power] : speeds)
+        if (value == QLatin1String(text)) {
+            o.replaySpeed = power;
+            return {};
+        }
+    return QStringLiteral("--speed には 0.25、0.5、1、2、4、8 のどれかを指定してください（指定: %1）").arg(value);
+}
+
 // One row per option; a new option is one more row.
 std::vector<OptionRow> optionTable()
 {
@@ -80,6 +93,16 @@ std::vector<OptionRow> optionTable()
              o.replayFile = value;
              return QString();
          }},
+        {QCommandLineOption(QStringLiteral("replays"),
+                            QStringLiteral("記録したゲームの一覧を開きます（タイトル画面では F3）。")),
+         [](const QString&, StartOptions& o) {
+             o.replayBrowser = true;
+             return QString();
+         }},
+        {QCommandLineOption(QStringLiteral("speed"),
+                            QStringLiteral("記録したゲームを見る速さ（0.25、0.5、1、2、4、8 倍）。"),
+                            QStringLiteral("N")),
+         applySpeed},
         {QCommandLineOption(QStringLiteral("verify-replay"),
                             QStringLiteral("記録したゲームを窓なしで確かめ、一行で結果を出します"
                                            "（一致 0、不一致 1、読めない 2）。"),

@@ -16,6 +16,8 @@ struct StartOptions {
     int exportFirst = 26, exportLast = 100;
     QString importStagesFile; // --import-stages: put a pack into the edit slots, no window
     bool replaceStages = false; // --replace: an import may overwrite slots that hold a stage
+    bool replayBrowser = false; // --replays: open the list of recordings instead of the title
+    int replaySpeed = 0;        // --speed: a watched recording's pace as a power of two, -2 (×¼) to 3 (×8)
 };
 
 struct ParsedCommandLine {

@@ -7,8 +7,10 @@
 #include "platform/timer.h"
 #include "replay/player.h"
 #include "replay/recorder.h"
+#include "replay/watchoverlay.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QTextStream>
 #include <cstdio>
@@ -16,16 +18,18 @@
 
 namespace {
 
-// While a replay is watched, the keyboard and mouse belong to it: Esc ends it, the rest does nothing.
+// While a replay is watched, the keyboard and mouse belong to the watcher's controls; once the player has
+// taken the game over, they belong to the game.
 class WatchKeys : public QObject {
 public:
-    explicit WatchKeys(replay::Player& p) : p_(p) {}
+    WatchKeys(replay::Player& p, QString file) : p_(p), file_(std::move(file)) {}
     bool eventFilter(QObject*, QEvent* e) override
     {
+        if (p_.tookOver())
+            return false;
         switch (e->type()) {
         case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
-                p_.stop();
+            key(static_cast<QKeyEvent*>(e)->key());
             return true;
         case QEvent::KeyRelease:
         case QEvent::MouseButtonPress:
@@ -39,8 +43,30 @@ public:
     }
 
 private:
+    void key(int k)
+    {
+        switch (k) {
+        case Qt::Key_Escape: p_.stop(); break;
+        case Qt::Key_Space: p_.setPaused(!p_.paused()); break;
+        case Qt::Key_Right: p_.stepTick(); break;
+        case Qt::Key_Up: p_.setSpeed(p_.speed() + 1); break;
+        case Qt::Key_Down: p_.setSpeed(p_.speed() - 1); break;
+        case Qt::Key_PageDown: p_.seek(+1); break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: p_.takeOver(file_); break;
+        default: break;
+        }
+    }
+
     replay::Player& p_;
+    QString file_;
 };
+
+int& startingSpeed()
+{
+    static int speed = 0;
+    return speed;
+}
 
 std::unique_ptr<replay::Recorder>& recorder()
 {
@@ -85,12 +111,22 @@ int watchReplayFile(const QString& path)
     platform::VirtualClock clock;
     game::FrmMain screen;
     replay::Player player(screen, clock, *read.replay, replay::Player::Pace::Real);
-    WatchKeys keys(player);
+    player.setSpeed(startingSpeed());
+    replay::WatchOverlay overlay(&screen);
+    player.onView = [&] { overlay.show(player.view(), player.tookOver()); };
+    // A practice game is kept like any game, marked with the recording it began from.
+    player.onPracticeFinished = [](const replay::Replay& r) { replay::saveReplay(r); };
+    WatchKeys keys(player, QFileInfo(path).fileName());
     qApp->installEventFilter(&keys);
     const replay::Outcome o = player.run();
     qApp->removeEventFilter(&keys);
     QTextStream(stdout) << replay::verdictLine(o) << '\n';
     return 0;
+}
+
+void setStartingWatchSpeed(int power)
+{
+    startingSpeed() = power;
 }
 
 void recordGamesOn(game::FrmMain& screen)

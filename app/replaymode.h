@@ -10,9 +10,12 @@ class FrmMain;
 // Checks a recording without windows at full speed and prints one line. 0 when it matches, 1 when not,
 // 2 when the file cannot be read.
 int verifyReplayFile(const QString& path);
-// Shows a recording in the play screen at its real pace with its sounds; Esc ends it. No score is
-// entered and no file is written.
+// Shows a recording in the play screen at its real pace with its sounds, with the watcher's controls
+// (Space pause, Right one tick, Up/Down speed, PgUp/PgDn stage starts and deaths, Home restart, Enter take
+// over, Esc end). No score is entered; the only file written is the practice game of a take-over.
 int watchReplayFile(const QString& path);
+// The speed watching begins at, a power of two from -2 (×¼) to 3 (×8).
+void setStartingWatchSpeed(int power);
 // Records every game played on this screen into the data folder's replays.
 void recordGamesOn(game::FrmMain& screen);
 // Lets go of the recorder; call before the play screen goes.

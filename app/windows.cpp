@@ -7,6 +7,7 @@
 #include "frontend/frmending.h"
 #include "frontend/frmop.h"
 #include "game/frmmain.h"
+#include "replay/browser.h"
 #include "scores/frmscore.h"
 #include "scores/ranking.h"
 
@@ -67,6 +68,17 @@ public:
 
 } // namespace
 
+void openReplayBrowser(bool backToTitle)
+{
+    replay::ReplayBrowser& b = window<replay::ReplayBrowser>();
+    b.watch = [](const QString& path) { watchReplayFile(path); };
+    b.closed = backToTitle ? std::function<void()>([] { screens::showTitle(); }) : std::function<void()>();
+    b.load();
+    b.show();
+    b.raise();
+    b.activateWindow();
+}
+
 void wireScreens()
 {
     QApplication::setQuitOnLastWindowClosed(false);
@@ -105,4 +117,5 @@ void wireScreens()
         w.activateWindow();
     };
     h.testPlayEnded = [] { window<editor::FrmEDMain>().testPlayEnded(); };
+    h.showReplays = [] { openReplayBrowser(true); };
 }

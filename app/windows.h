@@ -3,3 +3,4 @@
 // window-level values persist across closing and opening again. Wires the hand-over between screens.
 
 void wireScreens();
+void openReplayBrowser(bool backToTitle); // --replays opens it without a way back to the title

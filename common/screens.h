@@ -33,6 +33,7 @@ struct Handlers {
     // game (clear, game over, close) calls testPlayEnded instead of the next screen.
     std::function<void(const TestStage&)> showTestPlay;
     std::function<void()> testPlayEnded; // the editor again, as it was left
+    std::function<void()> showReplays;   // the list of recorded games; closing it brings the title back
 };
 
 Handlers& handlers();
@@ -46,6 +47,7 @@ inline void showEnding() { if (handlers().showEnding) handlers().showEnding(); }
 inline void rankingEntry(int32_t score) { if (handlers().rankingEntry) handlers().rankingEntry(score); }
 inline void quit() { if (handlers().quit) handlers().quit(); }
 inline void showTestPlay(const TestStage& t) { if (handlers().showTestPlay) handlers().showTestPlay(t); }
+inline void showReplays() { if (handlers().showReplays) handlers().showReplays(); }
 inline void testPlayEnded() { if (handlers().testPlayEnded) handlers().testPlayEnded(); }
 
 } // namespace screens

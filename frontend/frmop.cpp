@@ -92,6 +92,11 @@ FrmOP::FrmOP(QWidget* parent)
     buildMenuPanel();
     buildKeyGuidePanel();
     buildCreditsPanel();
+    // Where the recorded games are: a quiet corner, apart from the menu and its panels.
+    QLabel* replayHint = platform::makeLabel(this, QStringLiteral("F3 リプレイ"), QRect(480, 366, 124, 14),
+                                             platform::makeFont(platform::font::PGothic, 9), QColor(150, 150, 150),
+                                             QColor(), Qt::AlignRight);
+    replayHint->setObjectName(QStringLiteral("ReplayHint"));
 
     // The default-table command: a button no player can reach.
     Command1 = new QPushButton(QStringLiteral("SCORESAVE"), this);
@@ -344,6 +349,10 @@ void FrmOP::keyPressEvent(QKeyEvent* e)
         help_->load();
         help_->show();
         waitUntilHidden(help_);
+        break;
+    case TitleAction::Replays:
+        screens::showReplays();
+        unload();
         break;
     }
 }

@@ -38,6 +38,8 @@ TitleAction titleKey(TitleState& s, ProgramValues& pv, int code, int shift, bool
         return TitleAction::ReverseSwitched;
     case key::F1:
         return TitleAction::Help;
+    case key::F3:
+        return TitleAction::Replays;
     default:
         return TitleAction::None;
     }

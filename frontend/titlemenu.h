@@ -30,6 +30,7 @@ enum class TitleAction {
     Moved,           // sound and recolour the menu
     ReverseSwitched, // as Moved, and the title word follows ReverseMode
     Help,            // the how-to-play page
+    Replays,         // the list of recorded games
 };
 
 // A key down at the title. menuShowing tells whether the menu panel is on screen.

@@ -16,6 +16,11 @@ void Timer::setFireObserver(FireObserver observer)
     g_observer = std::move(observer);
 }
 
+Timer::FireObserver Timer::fireObserver()
+{
+    return g_observer;
+}
+
 Timer::Timer(int intervalMs, bool enabled)
     : interval_(intervalMs), enabled_(enabled)
 {
@@ -179,6 +184,21 @@ Timer* VirtualClock::tagged(int tag) const
 bool VirtualClock::fireTagged(int tag)
 {
     Timer* t = tagged(tag);
+    if (!t)
+        return false;
+    fire(t);
+    return true;
+}
+
+qint64 VirtualClock::nextDueTime() const
+{
+    const Timer* t = nextDue();
+    return t ? t->due_ : -1;
+}
+
+bool VirtualClock::fireNext()
+{
+    Timer* t = nextDue();
     if (!t)
         return false;
     fire(t);

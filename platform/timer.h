@@ -39,6 +39,7 @@ public:
     int tag() const { return tag_; }
     using FireObserver = std::function<void(int tag)>;
     static void setFireObserver(FireObserver observer);
+    static FireObserver fireObserver();
 
 private:
     friend class VirtualClock;
@@ -82,6 +83,10 @@ public:
     bool fireTagged(int tag);
     // When the running timer with this tag falls due; -1 when there is none.
     qint64 dueOfTagged(int tag) const;
+    // When the next timer falls due (-1 when none runs), and firing it without asking the script: for a
+    // script that lets the game run on by itself.
+    qint64 nextDueTime() const;
+    bool fireNext();
 
     static VirtualClock* current();
 

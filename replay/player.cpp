@@ -1,25 +1,81 @@
 #include "player.h"
 
+#include "recorder.h"
 #include "statehash.h"
 
 #include "common/programvalues.h"
 #include "common/screens.h"
 #include "game/frmmain.h"
+#include "platform/keys.h"
 #include "platform/random.h"
 #include "platform/timer.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 namespace replay {
 
 namespace {
-constexpr int TickTag = 2;
+constexpr int StageStartTag = 1, TickTag = 2, DeathTag = 4;
+// Behind by more than this (a slow machine, a pause of the game itself), the watcher does not catch up.
+constexpr qint64 MaxLagMs = 250;
+
+int padKeyOf(int code)
+{
+    namespace key = platform::key;
+    switch (code) {
+    case key::Left: case key::Pad4: return PadLeft;
+    case key::Up: case key::Pad8: return PadUp;
+    case key::Right: case key::Pad6: return PadRight;
+    case key::Down: case key::Pad2: return PadDown;
+    case key::Space: return PadSpace;
+    default: return -1;
+    }
+}
+} // namespace
+
+QString speedText(int power)
+{
+    switch (power) {
+    case -2: return QStringLiteral("×¼");
+    case -1: return QStringLiteral("×½");
+    default: return QStringLiteral("×%1").arg(1 << std::clamp(power, 0, 30));
+    }
+}
+
+std::vector<int64_t> seekMarks(const Replay& r)
+{
+    std::vector<int64_t> marks{0};
+    int64_t ticks = 0, stageStart = 0;
+    int lastTag = 0;
+    for (const Event& e : r.events) {
+        if (e.kind != Event::Timer)
+            continue;
+        if (e.tag == StageStartTag && lastTag != StageStartTag) {
+            stageStart = ticks;
+            marks.push_back(ticks);
+        } else if (e.tag == DeathTag && lastTag != DeathTag) {
+            marks.push_back(std::max(stageStart, ticks - TicksBeforeDeath));
+        }
+        if (e.tag == TickTag)
+            ticks += e.count;
+        lastTag = e.tag;
+    }
+    std::sort(marks.begin(), marks.end());
+    marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
+    return marks;
 }
 
 Player::Player(game::FrmMain& screen, platform::VirtualClock& clock, const Replay& r, Pace pace)
-    : w_(screen), clock_(clock), r_(r), pace_(pace)
+    : w_(screen), clock_(clock), r_(r), pace_(pace), marks_(seekMarks(r))
 {
+    for (const Event& e : r_.events)
+        if (e.kind == Event::Timer && e.tag == TickTag)
+            totalTicks_ += e.count;
     w_.readStage = [this](int16_t stage) {
         const auto it = r_.stages.find(stage);
         if (it != r_.stages.end())
@@ -42,10 +98,27 @@ Player::Player(game::FrmMain& screen, platform::VirtualClock& clock, const Repla
 Player::~Player()
 {
     clock_.setScript(nullptr);
+    practice_.reset();
     w_.readStage = nullptr;
     w_.stageAfter = nullptr;
     w_.onEnd = nullptr;
+    w_.onInput = nullptr;
     w_.inputsScripted = false;
+}
+
+void Player::beginPass()
+{
+    next_ = 0;
+    firedOfNext_ = 0;
+    done_ = false;
+    closing_ = false;
+    idleSteps_ = 0;
+    closeAsRecorded_ = false;
+    out_ = {};
+    held_ = {};
+    stepsAllowed_ = 0;
+    reanchor();
+    updateSound();
 }
 
 Outcome Player::run()
@@ -55,30 +128,52 @@ Outcome Player::run()
     screens::handlers() = {};
     ProgramValues& pv = programValues();
     const ProgramValues savedValues = pv;
-    pv.StartStage = r_.startStage;
-    pv.ReverseMode = r_.reverse;
-    platform::rnd().setState(r_.randomState);
-    w_.state().GodMode = r_.godMode;
+    const platform::Timer::FireObserver observer = platform::Timer::fireObserver();
+    soundBefore_ = &platform::sound();
+    gate_.through = soundBefore_;
+    platform::setSound(&gate_);
 
     clock_.setScript([this] { return step(); });
     real_.start();
-    virtualStart_ = clock_.now();
-    w_.load();
-    if (pace_ == Pace::Real)
-        w_.show();
-    while (!done_ && clock_.step()) {
-    }
-    if (!closing_) {
-        closeAsRecorded_ = closeAsRecorded_ || (!stopped_ && out_.problem.isEmpty() && next_ >= r_.events.size()
-                                                && r_.ending && r_.ending->how == game::GameEnd::Closed);
-        closing_ = true;
-        w_.close();
+    for (;;) {
+        pv = savedValues;
+        pv.StartStage = r_.startStage;
+        pv.ReverseMode = r_.reverse;
+        platform::rnd().setState(r_.randomState);
+        w_.state().GodMode = r_.godMode;
+        beginPass();
+        w_.load();
+        if (pace_ == Pace::Real)
+            w_.show();
+        while (!done_ && clock_.step()) {
+        }
+        if (!closing_) {
+            closeAsRecorded_ = closeAsRecorded_ || (!stopped_ && !live_ && out_.problem.isEmpty()
+                                                    && next_ >= r_.events.size() && r_.ending
+                                                    && r_.ending->how == game::GameEnd::Closed);
+            closing_ = true;
+            w_.close();
+        }
+        if (restartTo_ < 0 || stopped_ || live_)
+            break;
+        // Moving backwards: the same recording from its start, at full speed up to the tick asked for.
+        seekTick_ = restartTo_ > 0 ? restartTo_ : -1;
+        restartTo_ = -1;
     }
     clock_.setScript(nullptr);
+    practice_.reset();
+    platform::Timer::setFireObserver(observer);
+    platform::setSound(soundBefore_);
 
     pv = savedValues; // a replay changes nothing the program keeps, the continue limit included
     screens::handlers() = saved;
 
+    out_.tookOver = live_;
+    if (live_) {
+        out_.matches = false;
+        out_.problem = QStringLiteral("途中から練習に切り替えました");
+        return out_;
+    }
     if (stopped_ && out_.problem.isEmpty())
         out_.problem = QStringLiteral("再生を途中で止めました");
     if (out_.problem.isEmpty() && !r_.ending)
@@ -92,6 +187,8 @@ Outcome Player::run()
             out_.problem = QStringLiteral("終わりが記録と違います（記録：%1 %2 点 ステージ %3）")
                                .arg(endName(b.how)).arg(b.score).arg(b.stage);
     }
+    if (out_.problem.isEmpty() && r_.ticks && *r_.ticks != out_.ticks)
+        out_.problem = QStringLiteral("時の刻みの数が記録と違います（記録：%1）").arg(*r_.ticks);
     out_.matches = out_.problem.isEmpty();
     return out_;
 }
@@ -100,12 +197,163 @@ void Player::stop()
 {
     stopped_ = true;
     done_ = true;
+    restartTo_ = -1;
+    wake();
+}
+
+void Player::wake()
+{
     if (waiting_)
         waiting_->quit();
 }
 
+void Player::reanchor()
+{
+    virtualAnchor_ = clock_.now();
+    realAnchor_ = realNow();
+}
+
+void Player::updateSound()
+{
+    gate_.open = pace_ == Pace::Full || live_ || (speed_ == 0 && !seeking());
+}
+
+void Player::setSpeed(int power)
+{
+    speed_ = std::clamp(power, SlowestSpeed, FastestSpeed);
+    reanchor();
+    updateSound();
+    wake();
+    if (onView)
+        onView();
+}
+
+void Player::setPaused(bool paused)
+{
+    paused_ = paused;
+    stepsAllowed_ = 0;
+    reanchor();
+    wake();
+    if (onView)
+        onView();
+}
+
+void Player::stepTick()
+{
+    if (!paused_)
+        return;
+    ++stepsAllowed_;
+    wake();
+}
+
+void Player::seekToTick(int64_t tick)
+{
+    if (live_ || done_)
+        return;
+    tick = std::clamp<int64_t>(tick, 0, totalTicks_);
+    // Backwards would mean playing again from the start on the same screen, which does not yet begin
+    // from exactly the first state; only moves forwards are offered.
+    if (tick <= out_.ticks)
+        return;
+    seekTick_ = tick;
+    updateSound();
+    wake();
+}
+
+void Player::seek(int direction)
+{
+    const int64_t now = out_.ticks;
+    if (direction > 0) {
+        const auto it = std::upper_bound(marks_.begin(), marks_.end(), now);
+        if (it != marks_.end())
+            seekToTick(*it);
+        return;
+    }
+    // Just past a mark, the one before it is meant: a second's grace.
+    const int64_t grace = 1000 / game::PlayState{}.TickInterval;
+    int64_t target = 0;
+    for (int64_t m : marks_)
+        if (m < now - grace)
+            target = m;
+    seekToTick(target);
+}
+
+void Player::takeOver(const QString& practiceFrom)
+{
+    if (live_ || done_ || pace_ != Pace::Real)
+        return;
+    practiceFrom_ = practiceFrom;
+    takeOverAsked_ = true;
+    wake();
+}
+
+ViewState Player::view() const
+{
+    ViewState v;
+    v.tick = out_.ticks;
+    v.totalTicks = totalTicks_;
+    v.speed = speed_;
+    v.paused = paused_;
+    v.held = held_;
+    return v;
+}
+
+Replay Player::recordingSoFar() const
+{
+    Replay r;
+    r.program = r_.program;
+    r.recorded = r_.recorded;
+    r.startStage = r_.startStage;
+    r.reverse = r_.reverse;
+    r.godMode = r_.godMode;
+    r.randomState = r_.randomState;
+    r.stages = r_.stages;
+    r.nextStage = r_.nextStage;
+    r.events.assign(r_.events.begin(), r_.events.begin() + std::ptrdiff_t(std::min(next_, r_.events.size())));
+    if (firedOfNext_ > 0 && next_ < r_.events.size()) {
+        Event part = r_.events[next_];
+        part.count = firedOfNext_;
+        r.events.push_back(part);
+    }
+    r.practice = PracticeOrigin{practiceFrom_, out_.ticks};
+    return r;
+}
+
+void Player::startLive()
+{
+    takeOverAsked_ = false;
+    live_ = true;
+    paused_ = false;
+    Replay soFar = recordingSoFar();
+    soFar.program = QCoreApplication::applicationVersion();
+    soFar.recorded = QDateTime::currentDateTime().toString(Qt::ISODate); // the practice game begins now
+    practice_ = std::make_unique<Recorder>(w_);
+    practice_->continueFrom(soFar, out_.ticks);
+    practice_->onFinished = [this](const Replay& r) {
+        out_.ending = r.ending;
+        if (onPracticeFinished)
+            onPracticeFinished(r);
+        done_ = true;
+    };
+    w_.inputsScripted = false;
+    // The recording's keys are let go; the practice recording hears it, so it plays again the same way.
+    for (int k = 0; k < PadKeys; ++k)
+        if (held_[size_t(k)]) {
+            const int codes[PadKeys] = {platform::key::Left, platform::key::Up, platform::key::Right,
+                                        platform::key::Down, platform::key::Space};
+            w_.apply({game::PlayInput::KeyUp, codes[k], 0});
+        }
+    held_ = {};
+    reanchor();
+    updateSound();
+    if (onView)
+        onView();
+}
+
 void Player::diverge(const QString& why)
 {
+    if (live_)
+        return;
     if (out_.problem.isEmpty())
         out_.problem = why;
     done_ = true;
@@ -129,27 +377,117 @@ void Player::ended(game::GameEnd how)
     done_ = true;
 }
 
+void Player::track(const game::PlayInput& in)
+{
+    if (in.kind == game::PlayInput::FocusLost) {
+        held_ = {};
+        return;
+    }
+    if (in.kind != game::PlayInput::KeyDown && in.kind != game::PlayInput::KeyUp)
+        return;
+    const int k = padKeyOf(in.code);
+    if (k >= 0)
+        held_[size_t(k)] = in.kind == game::PlayInput::KeyDown;
+}
+
+// How long, in real time and at the watcher's speed, until the virtual time due comes.
+qint64 Player::realLeft(qint64 virtualDue) const
+{
+    const double scale = live_ ? 1.0 : std::ldexp(1.0, -speed_);
+    return realAnchor_ + qint64(double(virtualDue - virtualAnchor_) * scale) - realNow();
+}
+
+qint64 Player::realNow() const
+{
+    return realTime_.now ? realTime_.now() : real_.elapsed();
+}
+
+// Sleeps until ms have passed (for ever when negative) or a key of the watcher wakes it.
+void Player::sleep(qint64 ms)
+{
+    if (realTime_.sleep) {
+        realTime_.sleep(ms);
+        return;
+    }
+    if (ms < 0 && live_) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return;
+    }
+    QEventLoop loop;
+    if (ms >= 0)
+        QTimer::singleShot(int(ms), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    waiting_ = &loop;
+    loop.exec();
+    waiting_ = nullptr;
+}
+
+// True when it is time for the virtual time due; false after a wait, to look again.
+bool Player::dueNow(qint64 virtualDue)
+{
+    const qint64 left = realLeft(virtualDue);
+    if (left < -MaxLagMs)
+        reanchor();
+    if (left <= 0)
+        return true;
+    sleep(left);
+    return false;
+}
+
 void Player::waitUntilDue(int tag)
 {
-    const qint64 due = clock_.dueOfTagged(tag);
-    if (due < 0)
-        return;
     for (;;) {
-        const qint64 left = (due - virtualStart_) - real_.elapsed();
-        if (left <= 0 || done_)
+        if (done_ || takeOverAsked_ || seeking())
             return;
-        QEventLoop loop;
-        QTimer::singleShot(int(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        waiting_ = &loop;
-        loop.exec();
-        waiting_ = nullptr;
+        if (paused_) {
+            if (stepsAllowed_ > 0) {
+                if (tag == TickTag)
+                    --stepsAllowed_;
+                reanchor();
+                return;
+            }
+            sleep(-1);
+            continue;
+        }
+        const qint64 due = clock_.dueOfTagged(tag);
+        if (due < 0 || dueNow(due))
+            return;
     }
+}
+
+// After the take-over: the screen's own timers, in real time, and the player's keys.
+bool Player::liveStep()
+{
+    if (done_) {
+        if (!closing_) {
+            closing_ = true;
+            w_.close();
+        } else if (++idleSteps_ > 100000) {
+            qFatal("a practice game that has ended is still being waited on");
+        }
+        return true;
+    }
+    const qint64 due = clock_.nextDueTime();
+    if (due < 0) {
+        // Nothing runs (the game waits for a key): sleep until an event comes.
+        sleep(-1);
+        reanchor();
+        return true;
+    }
+    if (dueNow(due) && !done_ && clock_.nextDueTime() == due)
+        clock_.fireNext();
+    return true;
 }
 
 // One step of the script: the next recorded event, or, once the game is over or went apart from the
 // recording, closing the screen so that every wait inside it ends.
 bool Player::step()
 {
+    if (live_)
+        return liveStep();
+    if (takeOverAsked_ && !done_) {
+        startLive();
+        return true;
+    }
     if (!done_ && next_ >= r_.events.size()) {
         // The recording is spent: the game ended with it, or the window was closed right here.
         done_ = true;
@@ -166,12 +504,19 @@ bool Player::step()
         }
         return true;
     }
+    if (seeking() && out_.ticks >= seekTick_) {
+        seekTick_ = -1;
+        reanchor();
+        updateSound();
+        if (onView)
+            onView();
+    }
     const Event& e = r_.events[next_];
     switch (e.kind) {
     case Event::Timer:
         if (pace_ == Pace::Real)
             waitUntilDue(e.tag);
-        if (done_)
+        if (done_ || takeOverAsked_)
             return true;
         if (++firedOfNext_ >= e.count) {
             ++next_;
@@ -182,9 +527,12 @@ bool Player::step()
         if (!clock_.fireTagged(e.tag))
             diverge(QStringLiteral("%1 番目のタイマーが動いていないのに記録では動きました（%2 回目の時の刻み）")
                         .arg(e.tag).arg(out_.ticks));
+        if (e.tag == TickTag && pace_ == Pace::Real && !seeking() && onView)
+            onView();
         return true;
     case Event::Input:
         ++next_;
+        track(e.input);
         w_.apply(e.input);
         return true;
     case Event::Check:

@@ -1,5 +1,6 @@
 #include "recorder.h"
 
+#include "replaylist.h"
 #include "statehash.h"
 
 #include "common/programvalues.h"
@@ -23,12 +24,17 @@ Recorder::Recorder(game::FrmMain& screen) : w_(screen)
 {
     w_.onInput = [this](const game::PlayInput& in) { addInput(in); };
     w_.readStage = [this](int16_t stage) {
+        // A game that goes on from a recording plays its stages as they were, not as the files hold them now.
+        if (const auto it = r_.stages.find(stage); recording_ && it != r_.stages.end())
+            return it->second;
         const game::StageRecords rec = game::FrmMain::readStageFromFiles(stage);
         if (recording_ && !r_.stages.count(stage))
             r_.stages[stage] = rec;
         return rec;
     };
     w_.stageAfter = [this](int16_t cleared) {
+        if (const auto it = r_.nextStage.find(cleared); recording_ && it != r_.nextStage.end())
+            return it->second;
         const int16_t next = game::FrmMain::stageAfterInFiles(cleared);
         if (recording_)
             r_.nextStage[cleared] = next;
@@ -57,6 +63,14 @@ void Recorder::begin()
     r_.randomState = platform::rnd().state();
     r_.godMode = w_.state().GodMode;
     ticks_ = 0;
+    checkDue_ = false;
+    recording_ = true;
+}
+
+void Recorder::continueFrom(const Replay& soFar, int ticks)
+{
+    r_ = soFar;
+    ticks_ = ticks;
     checkDue_ = false;
     recording_ = true;
 }
@@ -106,6 +120,7 @@ void Recorder::ended(game::GameEnd how)
     recording_ = false;
     const game::PlayState& s = w_.state();
     r_.ending = Ending{how, s.Score, s.Stage, stateHash(s, platform::rnd().state())};
+    r_.ticks = ticks_;
     if (onFinished)
         onFinished(r_);
 }
@@ -115,25 +130,33 @@ QString replayFolder()
     return QDir(platform::dataDir()).filePath(QStringLiteral("replays"));
 }
 
+void pruneReplays(const QString& folder)
+{
+    // Names begin with the date and time, so their order is the order they were played in. A kept
+    // recording, or one the player renamed, is not the recorder's to remove and does not count.
+    QStringList all = QDir(folder).entryList({QStringLiteral("*.rep")}, QDir::Files, QDir::Name);
+    all.removeIf([](const QString& name) { return !isAutomaticName(name); });
+    while (all.size() > KeptReplays)
+        QFile::remove(QDir(folder).filePath(all.takeFirst()));
+}
+
 QString saveReplay(const Replay& r)
 {
     const QString folder = replayFolder();
     if (!QDir().mkpath(folder))
         return {};
-    const QString name = QStringLiteral("%1-s%2%3.rep")
+    const QString name = QStringLiteral("%1-s%2%3%4.rep")
                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")))
                              .arg(r.startStage, 2, 10, QLatin1Char('0'))
-                             .arg(r.reverse ? QStringLiteral("r") : QString());
+                             .arg(r.reverse ? QStringLiteral("r") : QString())
+                             .arg(r.practice ? QStringLiteral("-p") : QString());
     QString path = QDir(folder).filePath(name);
     for (int n = 2; QFileInfo::exists(path) && n < 100; ++n)
         path = QDir(folder).filePath(QString(name).replace(QStringLiteral(".rep"), QStringLiteral("-%1.rep").arg(n)));
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(writeReplay(r)) < 0 || !f.commit())
         return {};
-    // Names begin with the date and time, so their order is the order they were played in.
-    QStringList all = QDir(folder).entryList({QStringLiteral("*.rep")}, QDir::Files, QDir::Name);
-    while (all.size() > KeptReplays)
-        QFile::remove(QDir(folder).filePath(all.takeFirst()));
+    pruneReplays(folder);
     return path;
 }
 

@@ -22,6 +22,8 @@ public:
 
     // Call just before the screen's load(): notes where the game begins and the generator's state.
     void begin();
+    // Goes on recording a game that began as soFar (a recording played up to here, ticks play ticks in).
+    void continueFrom(const Replay& soFar, int ticks);
     // Heard when a game ends, with its whole record.
     std::function<void(const Replay&)> onFinished;
     const Replay& current() const { return r_; }
@@ -42,7 +44,9 @@ private:
 // Where recordings are kept: "replays" in the data folder, at most KeptReplays of them.
 constexpr int KeptReplays = 50;
 QString replayFolder();
-// Saves a finished game as "replays/yyyyMMdd-hhmmss-sNN.rep" and removes the oldest beyond KeptReplays.
+// Removes the oldest recordings beyond the KeptReplays newest, leaving kept and renamed ones alone.
+void pruneReplays(const QString& folder);
+// Saves a finished game as "replays/yyyyMMdd-hhmmss-sNN.rep" ("-p" before ".rep" for practice) and prunes.
 // Returns the path written, or an empty string when the folder or file could not be written.
 QString saveReplay(const Replay& r);
 

@@ -83,6 +83,8 @@ QByteArray writeReplay(const Replay& r)
     out += "random " + hex64(r.randomState) + '\n';
     if (r.godMode)
         out += "god 1\n";
+    if (r.practice)
+        out += "practice " + QByteArray::number(r.practice->tick) + ' ' + r.practice->from.toUtf8() + '\n';
     for (const auto& [n, rec] : r.stages)
         out += "stage " + QByteArray::number(n) + ' ' + rec.map.toSlot().toHex() + ' ' + rec.roster.toSlot().toHex() + '\n';
     for (const auto& [from, to] : r.nextStage)
@@ -105,6 +107,8 @@ QByteArray writeReplay(const Replay& r)
             break;
         }
     }
+    if (r.ticks)
+        out += "ticks " + QByteArray::number(qlonglong(*r.ticks)) + '\n';
     if (r.ending)
         out += "end " + endName(r.ending->how).toLatin1() + ' ' + QByteArray::number(r.ending->score) + ' '
             + QByteArray::number(r.ending->stage) + ' ' + hex64(r.ending->hash) + '\n';
@@ -134,7 +138,8 @@ ReadResult readReplay(const QByteArray& bytes)
                 const QList<QByteArray> w = line.split(' ');
                 if (w.size() != 2 || w[0] != Magic)
                     throw LineError(QStringLiteral("リプレイファイルではありません"));
-                if (number(w[1], 1, 1'000'000) != FormatVersion)
+                const int64_t version = number(w[1], 1, 1'000'000);
+                if (version < 1 || version > FormatVersion)
                     throw LineError(QStringLiteral("この版では読めない形式（版 %1）です").arg(QString::fromLatin1(w[1])));
                 continue;
             }
@@ -168,6 +173,17 @@ ReadResult readReplay(const QByteArray& bytes)
             } else if (key == "god") {
                 expectWords(w, 2);
                 r.godMode = number(w[1], 0, 1) == 1;
+            } else if (key == "practice") {
+                if (w.size() < 3)
+                    expectWords(w, 3);
+                const int tick = int(number(w[1], 0, MaxTimerFires));
+                const QByteArray from = line.mid(key.size() + w[1].size() + 2);
+                if (from.trimmed().isEmpty())
+                    throw LineError(QStringLiteral("元のリプレイファイルの名前がありません"));
+                r.practice = PracticeOrigin{QString::fromUtf8(from).left(255), tick};
+            } else if (key == "ticks") {
+                expectWords(w, 2);
+                r.ticks = number(w[1], 0, MaxTimerFires);
             } else if (key == "stage") {
                 expectWords(w, 4);
                 const auto n = int16_t(number(w[1], 1, 100));

@@ -15,7 +15,7 @@
 
 namespace replay {
 
-constexpr int FormatVersion = 1;
+constexpr int FormatVersion = 2; // 2 added the length and practice lines; 1 is still read
 constexpr qint64 MaxFileBytes = 64LL * 1024 * 1024;
 constexpr int MaxEvents = 5'000'000;
 constexpr int MaxTimerTag = 15;
@@ -38,6 +38,12 @@ struct Ending {
     uint64_t hash = 0;
 };
 
+// A practice game began by taking over a recording: which file, and after how many of its play ticks.
+struct PracticeOrigin {
+    QString from; // the recording's file name
+    int tick = 0;
+};
+
 struct Replay {
     QString program;  // the version that recorded it
     QString recorded; // when, as ISO date and time
@@ -49,6 +55,8 @@ struct Replay {
     std::map<int16_t, int16_t> nextStage; // cleared -> following, as the recording saw it
     std::vector<Event> events;
     std::optional<Ending> ending;
+    std::optional<int64_t> ticks; // play ticks from start to end, when the recording says
+    std::optional<PracticeOrigin> practice;
 };
 
 QByteArray writeReplay(const Replay& r);

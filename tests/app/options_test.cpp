@@ -130,3 +130,35 @@ TEST(CommandLineErrors, pointToTheHelp)
 }
 
 } // namespace
+
+TEST(CommandLineReplays, speedTakesTheSixPacesAndRefusesTheRest)
+{
+    const struct {
+        const char* value;
+        bool accepted;
+        int power;
+    } cases[] = {{"0.25", true, -2}, {"1/4", true, -2}, {"0.5", true, -1}, {"1", true, 0}, {"2", true, 1},
+                 {"4", true, 2},     {"8", true, 3},    {"16", false, 0}, {"3", false, 0}, {"0", false, 0},
+                 {"-1", false, 0},   {"x", false, 0},   {"", false, 0}};
+    for (const auto& c : cases) {
+        const ParsedCommandLine r = parseCommandLine(
+            {QStringLiteral("kuronemu"), QStringLiteral("--speed"), QString::fromUtf8(c.value)});
+        EXPECT_EQ(r.outcome, c.accepted ? Outcome::Run : Outcome::Error) << c.value;
+        if (c.accepted) {
+            EXPECT_EQ(r.options.replaySpeed, c.power) << c.value;
+        } else {
+            EXPECT_TRUE(r.text.contains(QStringLiteral("--speed"))) << c.value;
+        }
+    }
+    EXPECT_EQ(parseCommandLine({QStringLiteral("kuronemu")}).options.replaySpeed, 0);
+}
+
+TEST(CommandLineReplays, theBrowserOptionIsListedInTheHelpAndTakesNoValue)
+{
+    EXPECT_TRUE(parseCommandLine({QStringLiteral("kuronemu"), QStringLiteral("--replays")}).options.replayBrowser);
+    EXPECT_FALSE(parseCommandLine({QStringLiteral("kuronemu")}).options.replayBrowser);
+    const ParsedCommandLine help = parseCommandLine({QStringLiteral("kuronemu"), QStringLiteral("--help")});
+    EXPECT_TRUE(help.text.contains(QStringLiteral("--replays")));
+    EXPECT_TRUE(help.text.contains(QStringLiteral("F3")));
+    EXPECT_EQ(parseCommandLine({QStringLiteral("kuronemu"), QStringLiteral("--replays=x")}).outcome, Outcome::Error);
+}

@@ -35,6 +35,7 @@ struct ScreenRecorder {
             rankedScore = s;
         };
         h.quit = [this] { calls << QStringLiteral("quit"); };
+        h.showReplays = [this] { calls << QStringLiteral("showReplays"); };
     }
     ~ScreenRecorder() { screens::handlers() = {}; }
 };

@@ -190,6 +190,32 @@ TEST_F(TitleTest, startHighScoreAndEditCloseTheTitle)
     }
 }
 
+TEST_F(TitleTest, f3OpensTheReplaysFromTheMenuAndFromThePanelsLeavesOnlyTheMenu)
+{
+    // Over the menu, F3 hands over to the list of recordings; over the key guide it only brings the menu
+    // back, as every other key does.
+    op.load();
+    op.show();
+    press(Qt::Key_F3);
+    EXPECT_EQ(rec.calls, QStringList{QStringLiteral("showReplays")});
+    EXPECT_FALSE(op.isVisible());
+
+    rec.calls.clear();
+    op.load();
+    op.show();
+    op.menuPanel()->hide();
+    op.keyGuidePanel()->show();
+    press(Qt::Key_F3);
+    EXPECT_TRUE(rec.calls.isEmpty());
+    EXPECT_FALSE(op.menuPanel()->isHidden());
+    EXPECT_TRUE(op.isVisible());
+    // The hint sits apart from the menu panel.
+    const QLabel* hint = op.findChild<QLabel*>(QStringLiteral("ReplayHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->text().contains(QStringLiteral("F3")));
+    EXPECT_FALSE(hint->geometry().intersects(op.menuPanel()->geometry()));
+}
+
 TEST_F(TitleTest, aHeldSpaceChoosesNothingByItsRepeats)
 {
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);

@@ -30,6 +30,21 @@ TEST(TitleMenu, arrowsAndPadKeysMoveTheSelectionWithWrapAround)
     }
 }
 
+TEST(TitleMenu, f1AndF3OpenTheirPagesWithoutMovingTheSelection)
+{
+    const struct {
+        int code;
+        TitleAction action;
+    } cases[] = {{key::F1, TitleAction::Help}, {key::F3, TitleAction::Replays}, {key::F1 + 1, TitleAction::None}};
+    for (const auto& c : cases) {
+        TitleState s;
+        ProgramValues pv;
+        s.MenuIndex = 4;
+        EXPECT_EQ(titleKey(s, pv, c.code, 0, true), c.action) << c.code;
+        EXPECT_EQ(s.MenuIndex, 4);
+    }
+}
+
 TEST(TitleMenu, keysThatMustNotChooseOrMove)
 {
     // Enter, the main keyboard's digits and letters other than P and U are ignored.

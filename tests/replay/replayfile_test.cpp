@@ -32,6 +32,8 @@ Replay sample()
     r.events.push_back({Event::Input, 0, 1, {game::PlayInput::PowerBar, 18, 0}, 0});
     r.events.push_back({Event::Check, 0, 1, {}, 0xfedcba9876543210ULL});
     r.ending = Ending{game::GameEnd::GameOver, 2147483647, 27, 42};
+    r.ticks = 250;
+    r.practice = PracticeOrigin{QStringLiteral("20261213-220000 my best s26r.rep"), 180};
     return r;
 }
 
@@ -56,6 +58,10 @@ TEST(ReplayFile, whatIsWrittenReadsBackTheSameAndWritesTheSameBytesAgain)
     EXPECT_EQ(r.events[7].hash, 0xfedcba9876543210ULL);
     ASSERT_TRUE(r.ending);
     EXPECT_EQ(r.ending->score, 2147483647);
+    EXPECT_EQ(r.ticks, 250);
+    ASSERT_TRUE(r.practice);
+    EXPECT_EQ(r.practice->from, sample().practice->from); // a name with spaces, as a player may give it
+    EXPECT_EQ(r.practice->tick, 180);
     EXPECT_EQ(writeReplay(r), bytes);
 }
 
@@ -79,7 +85,7 @@ TEST(ReplayFile, aDamagedFileIsRefusedWithTheLineOfItsFirstFault)
     const Case cases[] = {
         {"empty", "", ""},
         {"another file", "PK\x03\x04 zip", "1"},
-        {"a newer format", "KURONEMU-REPLAY 2\n", "1"},
+        {"a newer format", "KURONEMU-REPLAY 3\n", "1"},
         {"no start", "KURONEMU-REPLAY 1\nrandom 0000000000000001\n", ""},
         {"no random", "KURONEMU-REPLAY 1\nstart 1 normal\n", ""},
         {"stage out of range", "KURONEMU-REPLAY 1\nstart 101 normal\n", "2"},
@@ -99,8 +105,11 @@ TEST(ReplayFile, aDamagedFileIsRefusedWithTheLineOfItsFirstFault)
         {"not hex", head + "stage 1 " + QByteArray(2840, 'g') + ' ' + QByteArray(128, '0') + "\n", "4"},
         {"bad hash", head + "h xyz\n", "4"},
         {"unknown end", head + "end exploded 0 1 0000000000000000\n", "4"},
+        {"practice without a file", head + "practice 12\n", "4"},
+        {"practice at a negative tick", head + "practice -1 a.rep\n", "4"},
+        {"ticks as a word", head + "ticks many\n", "4"},
         {"line after the end", head + "end closed 0 1 0000000000000000\nt 2 1\n", "5"},
-        {"cut in the middle", good.left(good.indexOf("stage ") + 40), "7"},
+        {"cut in the middle", good.left(good.indexOf("stage ") + 40), "8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,201 @@
+#include "browser.h"
+
+#include "recorder.h"
+
+#include "platform/dialogs.h"
+
+#include <QFile>
+#include <algorithm>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace replay {
+
+namespace {
+
+enum Column { When, Start, How, Score, Stages, Length, Note, Columns };
+
+QString startText(const ListedReplay& e)
+{
+    if (e.startStage == 0)
+        return QStringLiteral("—");
+    return QStringLiteral("%1%2").arg(e.startStage).arg(e.reverse ? QStringLiteral(" 裏") : QString());
+}
+
+QString noteText(const ListedReplay& e)
+{
+    QStringList notes;
+    if (!e.fault.isEmpty())
+        notes << e.fault;
+    if (e.practice)
+        notes << QStringLiteral("練習（%1 から）").arg(e.practice->from);
+    if (e.kept)
+        notes << QStringLiteral("保存");
+    return notes.join(QStringLiteral("　"));
+}
+
+} // namespace
+
+ReplayBrowser::ReplayBrowser(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("ReplayBrowser"));
+    setWindowTitle(QStringLiteral("リプレイ"));
+    auto* layout = new QVBoxLayout(this);
+    table_ = new QTableWidget(0, Columns, this);
+    table_->setHorizontalHeaderLabels({QStringLiteral("日時"), QStringLiteral("開始"), QStringLiteral("終わり方"),
+                                       QStringLiteral("得点"), QStringLiteral("ステージ"), QStringLiteral("時間"),
+                                       QStringLiteral("メモ")});
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setTabKeyNavigation(false);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->installEventFilter(this);
+    layout->addWidget(table_);
+    status_ = new QLabel(this);
+    status_->setText(QStringLiteral("Enter 見る　Delete 消す　K 保存（50 個を超えても消えない）　F5 読み直す　Esc 戻る"));
+    layout->addWidget(status_);
+    resize(760, 420);
+}
+
+void ReplayBrowser::load()
+{
+    fill(0);
+}
+
+void ReplayBrowser::fill(int row)
+{
+    entries_ = listReplays(folder_.isEmpty() ? replayFolder() : folder_);
+    table_->setRowCount(int(entries_.size()));
+    for (int i = 0; i < int(entries_.size()); ++i) {
+        const ListedReplay& e = entries_[size_t(i)];
+        const QString cells[Columns] = {
+            e.played.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+            startText(e),
+            e.ending ? endText(e.ending->how) : QStringLiteral("読めません"),
+            e.ending ? QString::number(e.ending->score) : QString(),
+            e.ending ? QStringLiteral("%1（%2 面）").arg(e.ending->stage).arg(e.stagesPlayed) : QString(),
+            e.ticks ? playLengthText(*e.ticks) : QString(),
+            noteText(e),
+        };
+        for (int c = 0; c < Columns; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setToolTip(c == Note ? cells[c] + QStringLiteral("\n") + e.fileName : e.fileName);
+            if (c == Score || c == Length)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table_->setItem(i, c, item);
+        }
+    }
+    table_->resizeColumnsToContents();
+    if (entries_.empty())
+        status_->setText(QStringLiteral("リプレイはまだありません。ゲームを遊ぶと記録されます。Esc 戻る"));
+    setCurrentRow(std::clamp(row, 0, std::max(0, int(entries_.size()) - 1)));
+}
+
+int ReplayBrowser::currentRow() const
+{
+    return entries_.empty() ? -1 : table_->currentRow();
+}
+
+void ReplayBrowser::setCurrentRow(int row)
+{
+    if (row >= 0 && row < table_->rowCount())
+        table_->setCurrentCell(row, 0);
+}
+
+bool ReplayBrowser::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == table_ && e->type() == QEvent::KeyPress)
+        return handleKey(static_cast<QKeyEvent*>(e)->key());
+    return QWidget::eventFilter(watched, e);
+}
+
+void ReplayBrowser::keyPressEvent(QKeyEvent* e)
+{
+    if (!handleKey(e->key()))
+        QWidget::keyPressEvent(e);
+}
+
+// Arrows and page keys are the table's own; these are the browser's.
+bool ReplayBrowser::handleKey(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        watchCurrent();
+        return true;
+    case Qt::Key_Delete:
+        removeCurrent();
+        return true;
+    case Qt::Key_K:
+        keepCurrent();
+        return true;
+    case Qt::Key_F5:
+        fill(currentRow());
+        return true;
+    case Qt::Key_Escape:
+        close();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ReplayBrowser::watchCurrent()
+{
+    const int row = currentRow();
+    if (row < 0 || !watch)
+        return;
+    const ListedReplay& e = entries_[size_t(row)];
+    if (!e.fault.isEmpty()) {
+        platform::dialogs().message(QStringLiteral("このリプレイは見られません。\n%1").arg(e.fault), QString(), false);
+        return;
+    }
+    const QString path = e.path;
+    hide();
+    watch(path);
+    fill(row);
+    show();
+    raise();
+    activateWindow();
+}
+
+void ReplayBrowser::removeCurrent()
+{
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    const ListedReplay& e = entries_[size_t(row)];
+    const QString question = QStringLiteral("リプレイ「%1」を消します。よろしいですか？").arg(e.fileName);
+    if (platform::dialogs().message(question, QString(), true) != platform::Answer::Ok)
+        return;
+    if (!QFile::remove(e.path) && QFile::exists(e.path))
+        platform::dialogs().message(QStringLiteral("「%1」を消せません。").arg(e.fileName), QString(), false);
+    fill(row);
+}
+
+void ReplayBrowser::keepCurrent()
+{
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    QString problem;
+    setKept(entries_[size_t(row)].path, !entries_[size_t(row)].kept, &problem);
+    if (!problem.isEmpty())
+        platform::dialogs().message(problem, QString(), false);
+    fill(row);
+}
+
+void ReplayBrowser::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    if (closed)
+        closed();
+}
+
+} // namespace replay

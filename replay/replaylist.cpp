@@ -1,0 +1,205 @@
+#include "replaylist.h"
+
+#include "game/playstate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace replay {
+
+namespace {
+
+// Beyond these the opening or the end of a file is not one the recorder wrote.
+constexpr int MaxOpeningLines = 400;
+constexpr qint64 MaxOpeningBytes = 1024 * 1024;
+constexpr qint64 TailBytes = 1024;
+
+const QString KeepSuffix = QStringLiteral("-keep");
+
+bool isEventLine(const QByteArray& line)
+{
+    static const char* const keys[] = {"t", "k", "u", "f", "c", "p", "h", "end", "ticks"};
+    const QByteArray key = line.left(line.indexOf(' ') < 0 ? line.size() : line.indexOf(' '));
+    return std::any_of(std::begin(keys), std::end(keys), [&](const char* k) { return key == k; });
+}
+
+QByteArray withoutLineEnd(QByteArray line)
+{
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+// The file's lines up to its first event, as the reader would see a file that ended there.
+QByteArray opening(QFile& f, QString* fault)
+{
+    QByteArray head;
+    for (int n = 0; n < MaxOpeningLines && !f.atEnd(); ++n) {
+        const QByteArray line = withoutLineEnd(f.readLine(MaxOpeningBytes));
+        if (n > 0 && isEventLine(line))
+            return head;
+        head += line + '\n';
+        if (head.size() > MaxOpeningBytes)
+            break;
+    }
+    if (!f.atEnd())
+        *fault = QStringLiteral("リプレイファイルの始まりが長すぎます。");
+    return head;
+}
+
+// The last lines: an optional "ticks" line, then the "end" line.
+QList<QByteArray> closingLines(QFile& f)
+{
+    const qint64 from = std::max<qint64>(0, f.size() - TailBytes);
+    if (!f.seek(from))
+        return {};
+    QList<QByteArray> lines;
+    for (QByteArray line : f.read(TailBytes).split('\n')) {
+        line = withoutLineEnd(line);
+        if (!line.isEmpty() && !line.startsWith('#'))
+            lines << line;
+    }
+    if (from > 0 && !lines.isEmpty())
+        lines.removeFirst(); // maybe only the end of a line
+    return lines;
+}
+
+} // namespace
+
+ListedReplay listedReplay(const QString& path)
+{
+    ListedReplay e;
+    const QFileInfo info(path);
+    e.path = path;
+    e.fileName = info.fileName();
+    e.played = info.lastModified();
+    e.kept = !isAutomaticName(e.fileName);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        e.fault = QStringLiteral("開けません：%1").arg(f.errorString());
+        return e;
+    }
+    if (f.size() > MaxFileBytes) {
+        e.fault = QStringLiteral("リプレイファイルが大きすぎます。");
+        return e;
+    }
+    const QByteArray head = opening(f, &e.fault);
+    if (!e.fault.isEmpty())
+        return e;
+    const ReadResult start = readReplay(head);
+    if (!start.replay) {
+        e.fault = start.error;
+        return e;
+    }
+    const Replay& r = *start.replay;
+    const QDateTime recorded = QDateTime::fromString(r.recorded, Qt::ISODate);
+    if (recorded.isValid())
+        e.played = recorded;
+    e.startStage = r.startStage;
+    e.reverse = r.reverse;
+    e.stagesPlayed = int(r.stages.size());
+    e.practice = r.practice;
+
+    const QList<QByteArray> tail = closingLines(f);
+    if (tail.isEmpty() || !tail.last().startsWith("end ")) {
+        e.fault = QStringLiteral("終わりの行がありません（記録が途中で切れています）。");
+        return e;
+    }
+    // The closing lines go through the reader's own checks, after an opening that is known to be good.
+    QByteArray closing = "KURONEMU-REPLAY " + QByteArray::number(FormatVersion) + "\nstart 1 normal\nrandom "
+                         + QByteArray(16, '0') + '\n';
+    if (tail.size() >= 2 && tail[tail.size() - 2].startsWith("ticks "))
+        closing += tail[tail.size() - 2] + '\n';
+    closing += tail.last() + '\n';
+    const ReadResult end = readReplay(closing);
+    if (!end.replay) {
+        e.fault = QStringLiteral("終わりの行が読めません。");
+        return e;
+    }
+    e.ending = end.replay->ending;
+    e.ticks = end.replay->ticks;
+    return e;
+}
+
+std::vector<ListedReplay> listReplays(const QString& folder)
+{
+    std::vector<ListedReplay> all;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("*.rep")}, QDir::Files))
+        all.push_back(listedReplay(dir.filePath(name)));
+    std::sort(all.begin(), all.end(), [](const ListedReplay& a, const ListedReplay& b) {
+        if (a.played != b.played)
+            return a.played > b.played;
+        return a.fileName > b.fileName;
+    });
+    return all;
+}
+
+bool isAutomaticName(const QString& fileName)
+{
+    static const QRegularExpression automatic(QStringLiteral("^\\d{8}-\\d{6}-s\\d{2,3}r?(-p)?(-\\d+)?\\.rep$"));
+    return automatic.match(fileName).hasMatch();
+}
+
+QString keptName(const QString& automaticName)
+{
+    QString name = automaticName;
+    return name.insert(name.size() - 4, KeepSuffix);
+}
+
+QString unkeptName(const QString& keptFileName)
+{
+    const QString tail = KeepSuffix + QStringLiteral(".rep");
+    if (!keptFileName.endsWith(tail))
+        return {};
+    const QString name = keptFileName.left(keptFileName.size() - tail.size()) + QStringLiteral(".rep");
+    return isAutomaticName(name) ? name : QString();
+}
+
+QString setKept(const QString& path, bool kept, QString* problem)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    QString target;
+    if (kept == !isAutomaticName(name))
+        return path;
+    if (kept) {
+        target = keptName(name);
+    } else {
+        target = unkeptName(name);
+        if (target.isEmpty()) {
+            *problem = QStringLiteral("手で名前を付けたリプレイはいつも残ります。"
+                                      "消すときは Delete キーを押してください。");
+            return {};
+        }
+    }
+    const QString to = info.dir().filePath(target);
+    if (QFileInfo::exists(to) || !QFile::rename(path, to)) {
+        *problem = QStringLiteral("「%1」の名前を「%2」に変えられません。").arg(name, target);
+        return {};
+    }
+    return to;
+}
+
+QString playLengthText(int64_t ticks)
+{
+    static const int tickMs = game::PlayState{}.TickInterval;
+    const int64_t seconds = ticks * tickMs / 1000;
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString endText(game::GameEnd how)
+{
+    switch (how) {
+    case game::GameEnd::GameOver: return QStringLiteral("ゲームオーバー");
+    case game::GameEnd::Ending: return QStringLiteral("エンディング");
+    case game::GameEnd::Refused: return QStringLiteral("遊べないステージ");
+    case game::GameEnd::Closed: return QStringLiteral("途中で閉じた");
+    }
+    return {};
+}
+
+} // namespace replay

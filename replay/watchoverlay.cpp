@@ -1,0 +1,63 @@
+#include "watchoverlay.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace replay {
+
+WatchOverlay::WatchOverlay(QWidget* screen) : QWidget(screen)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setObjectName(QStringLiteral("WatchOverlay"));
+}
+
+void WatchOverlay::show(const ViewState& v, bool practice)
+{
+    v_ = v;
+    practice_ = practice;
+    if (QWidget* p = parentWidget())
+        setGeometry(0, p->height() - Height, p->width(), Height);
+    QWidget::show();
+    raise();
+    update();
+}
+
+QString WatchOverlay::caption() const
+{
+    if (practice_)
+        return QStringLiteral("練習中（記録されます・ランキングなし・窓を閉じると終わります）");
+    QString text = speedText(v_.speed);
+    if (v_.paused)
+        text += QStringLiteral("　一時停止（→ 1 コマ）");
+    return text + QStringLiteral("　Space 停止　↑↓ 速さ　PgDn 次へ　Enter 交代　Esc 終わる");
+}
+
+void WatchOverlay::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, 170));
+    // The position: a thin bar along the top edge.
+    const int total = int(std::max<int64_t>(1, v_.totalTicks));
+    const int barWidth = int(int64_t(width()) * std::min<int64_t>(v_.tick, total) / total);
+    p.fillRect(0, 0, width(), 3, QColor(70, 70, 70));
+    p.fillRect(0, 0, barWidth, 3, practice_ ? QColor(80, 200, 120) : QColor(230, 60, 60));
+
+    QFont f = font();
+    f.setPixelSize(11);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    const int padWidth = 60;
+    p.drawText(QRect(4, 4, width() - padWidth - 8, Height - 4), Qt::AlignVCenter | Qt::AlignLeft, caption());
+
+    // The pad: four arrows round a centre, and the space key beside them, lit while held.
+    const int cell = 5, x0 = width() - padWidth, y0 = 5;
+    const QPoint at[PadKeys] = {{x0, y0 + cell}, {x0 + cell, y0}, {x0 + 2 * cell, y0 + cell},
+                                {x0 + cell, y0 + 2 * cell}, {x0 + 4 * cell, y0 + cell}};
+    for (int k = 0; k < PadKeys; ++k) {
+        const QRect r(at[k], QSize(k == PadSpace ? 4 * cell : cell - 1, cell - 1));
+        p.fillRect(r, v_.held[size_t(k)] ? QColor(255, 220, 60) : QColor(90, 90, 90));
+    }
+}
+
+} // namespace replay

@@ -1,0 +1,250 @@
+// Watching a recording: speed, pause, single ticks, moving to stage starts and deaths and restarting are
+// presentation only (the game ends exactly as recorded); taking over goes on from the very state reached,
+// and the practice game's recording plays again like any other. Real time here is the test's own: a
+// sleep passes at once.
+#include "recordkit.h"
+
+#include "tests/support/testenv.h"
+
+#include "common/programvalues.h"
+#include "game/frmmain.h"
+#include "replay/player.h"
+#include "replay/statehash.h"
+#include "platform/random.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <deque>
+#include <gtest/gtest.h>
+
+using namespace replay;
+
+namespace {
+
+Replay golden(const char* name)
+{
+    const ReadResult read = readReplayFile(QDir(QStringLiteral(KURONEMU_GOLDEN_DIR)).filePath(QString::fromLatin1(name)));
+    EXPECT_TRUE(read.replay) << read.error.toStdString();
+    return read.replay.value_or(Replay{});
+}
+
+// A watcher with a stopwatch of its own: actions at given play ticks (in order, each once), and actions
+// for the moments the player waits on the watcher (paused).
+struct Watcher {
+    struct At {
+        int tick;
+        std::function<void(Player&)> act;
+    };
+    std::deque<At> atTicks;
+    std::deque<std::function<void(Player&)>> whilePaused;
+    std::vector<int> pausedTicks; // the tick at each wait on the watcher
+    qint64 now = 0;
+    bool stuck = false;
+    qint64 liveFor = 0; // after a take-over, the window is closed when this much time has passed
+    qint64 tookOverAt = -1;
+
+    Outcome watch(const Replay& r, int speed = 0, std::function<void(Player&, game::FrmMain&)> more = {})
+    {
+        game::FrmMain w;
+        Player p(w, *platform::VirtualClock::current(), r, Player::Pace::Real);
+        p.setRealTime({[this] { return now; },
+                       [this, &p, &w](qint64 ms) {
+                           if (p.tookOver()) {
+                               if (tookOverAt < 0)
+                                   tookOverAt = now;
+                               QCoreApplication::processEvents();
+                               if (now - tookOverAt > liveFor && w.isVisible())
+                                   w.close();
+                           }
+                           if (ms >= 0) {
+                               now += std::max<qint64>(ms, 1);
+                               return;
+                           }
+                           if (p.tookOver()) {
+                               now += 10;
+                               return;
+                           }
+                           pausedTicks.push_back(p.view().tick);
+                           if (whilePaused.empty()) {
+                               stuck = true; // a watcher who never comes back: end it
+                               p.stop();
+                               return;
+                           }
+                           auto act = whilePaused.front();
+                           whilePaused.pop_front();
+                           act(p);
+                       }});
+        p.setSpeed(speed);
+        p.onView = [this, &p] {
+            if (!atTicks.empty() && p.view().tick >= atTicks.front().tick && !p.tookOver()) {
+                auto act = atTicks.front().act;
+                atTicks.pop_front();
+                act(p);
+            }
+        };
+        if (more)
+            more(p, w);
+        return p.run();
+    }
+};
+
+TEST(Watching, speedPauseStepsAndForwardMovesLeaveTheGameAsRecorded)
+{
+    TestEnv env;
+    const Replay r = golden("s05-deaths.rep");
+    ASSERT_TRUE(r.ending);
+    Watcher w;
+    w.atTicks = {
+        {30, [](Player& p) { p.setSpeed(3); }},
+        {60, [](Player& p) { p.setPaused(true); }},
+        {90, [](Player& p) { p.seek(+1); }},
+        {95, [](Player& p) { p.seek(+1); }},
+        {100, [](Player& p) { p.setSpeed(-2); }},
+        {140, [](Player& p) { p.seekToTick(p.view().tick + 300); }},
+        {150, [](Player& p) { p.setSpeed(3); }},
+    };
+    w.whilePaused = {[](Player& p) { p.stepTick(); }, [](Player& p) { p.stepTick(); },
+                     [](Player& p) { p.stepTick(); }, [](Player& p) { p.setPaused(false); }};
+    const Outcome o = w.watch(r);
+    EXPECT_FALSE(w.stuck);
+    EXPECT_TRUE(w.atTicks.empty());
+    EXPECT_TRUE(o.matches) << o.problem.toStdString();
+    ASSERT_TRUE(o.ending);
+    EXPECT_EQ(o.ending->hash, r.ending->hash);
+    // Each step while paused is exactly one play tick.
+    ASSERT_EQ(w.pausedTicks.size(), 4u);
+    for (size_t i = 1; i < w.pausedTicks.size(); ++i)
+        EXPECT_EQ(w.pausedTicks[i], w.pausedTicks[0] + int(i));
+}
+
+TEST(Watching, eachSpeedTakesItsShareOfTheTimeAndPlaysTheSameGame)
+{
+    const Replay r = golden("s01-clear.rep");
+    ASSERT_TRUE(r.ending);
+    qint64 atNormal = 0;
+    for (int speed : {0, -2, -1, 1, 2, 3}) {
+        SCOPED_TRACE(speed);
+        TestEnv env;
+        Watcher w;
+        const Outcome o = w.watch(r, speed);
+        EXPECT_TRUE(o.matches) << o.problem.toStdString();
+        if (speed == 0) {
+            atNormal = w.now;
+            ASSERT_GT(atNormal, 10'000);
+            EXPECT_FALSE(env.sound.played.isEmpty()) << "at ×1 the game is heard";
+        } else {
+            const double share = std::ldexp(1.0, -speed);
+            EXPECT_NEAR(double(w.now) / double(atNormal), share, share * 0.1);
+            EXPECT_TRUE(env.sound.played.isEmpty()) << "only ×1 is heard";
+        }
+    }
+}
+
+TEST(Watching, marksAreStageStartsAndALittleBeforeEachDeath)
+{
+    Replay r;
+    auto t = [&](int tag, int count) { r.events.push_back({Event::Timer, tag, count, {}, 0}); };
+    // stage start, 100 ticks, a death, 20 ticks, another death, the next stage, 10 ticks, a death at once
+    t(1, 1), t(2, 100), t(4, 5), t(2, 20), t(4, 2), t(1, 1), t(2, 10), t(4, 1);
+    const std::vector<int64_t> expected = {0, 100 - TicksBeforeDeath, 120 - TicksBeforeDeath, 120};
+    EXPECT_EQ(seekMarks(r), expected);
+    EXPECT_EQ(seekMarks(Replay{}), std::vector<int64_t>{0});
+}
+
+TEST(Watching, movingForwardLandsOnEachMarkInTurn)
+{
+    TestEnv env;
+    const Replay r = golden("s05-deaths.rep");
+    const std::vector<int64_t> marks = seekMarks(r);
+    ASSERT_GE(marks.size(), 3u) << "the recording holds deaths";
+    std::vector<int64_t> landed;
+    enum { Start, Forward, Done } phase = Start;
+    Watcher w;
+    const Outcome o = w.watch(r, 3, [&](Player& p, game::FrmMain&) {
+        p.onView = [&] {
+            const int64_t tick = p.view().tick;
+            if (phase == Forward)
+                landed.push_back(tick);
+            if ((phase == Start || phase == Forward) && landed.size() + 1 < marks.size()) {
+                phase = Forward;
+                p.seek(+1);
+            } else if (phase == Forward) {
+                phase = Done;
+            }
+        };
+    });
+    EXPECT_TRUE(o.matches) << o.problem.toStdString();
+    EXPECT_EQ(landed, std::vector<int64_t>(marks.begin() + 1, marks.end()));
+}
+
+TEST(Watching, takingOverGoesOnFromTheStateReachedAndThePracticeGameVerifies)
+{
+    TestEnv env;
+    const Replay r = golden("s05-deaths.rep");
+    const std::vector<int64_t> marks = seekMarks(r);
+    ASSERT_GE(marks.size(), 2u);
+    const bool scoresBefore = QFileInfo::exists(env.file(QStringLiteral("SCORE.DAT")));
+    const int16_t continueLimit = programValues().ContinueLimit;
+
+    // Watched without a take-over: the state at each tick from shortly before the first death, and the
+    // first such tick at which the recording holds no key (so the take-over lets none go).
+    int at = -1;
+    uint64_t watchedHash = 0;
+    {
+        Watcher w;
+        w.watch(r, 3, [&](Player& p, game::FrmMain& screen) {
+            p.onView = [&] {
+                const ViewState v = p.view();
+                if (at < 0 && v.tick >= marks[1] && std::none_of(v.held.begin(), v.held.end(), [](bool b) { return b; })) {
+                    at = v.tick;
+                    watchedHash = stateHash(screen.state(), platform::rnd().state());
+                }
+            };
+        });
+    }
+    ASSERT_GE(at, 0);
+
+    std::optional<Replay> practice;
+    uint64_t liveHash = 0;
+    Watcher w;
+    w.liveFor = 8000;
+    const Outcome o = w.watch(r, 3, [&](Player& p, game::FrmMain& screen) {
+        p.onPracticeFinished = [&](const Replay& done) { practice = done; };
+        p.onView = [&] {
+            if (!p.tookOver() && p.view().tick == at) {
+                p.takeOver(QStringLiteral("s05-deaths.rep"));
+            } else if (p.tookOver() && liveHash == 0) {
+                liveHash = stateHash(screen.state(), platform::rnd().state());
+                // The player walks a little, then closes the window.
+                QTimer::singleShot(0, &screen, [&screen] {
+                    QTest::keyPress(&screen, Qt::Key_Left);
+                });
+            }
+        };
+    });
+    EXPECT_TRUE(o.tookOver);
+    EXPECT_EQ(liveHash, watchedHash) << "the game goes on from the very state watched";
+    ASSERT_TRUE(practice);
+    ASSERT_TRUE(practice->practice);
+    EXPECT_EQ(practice->practice->from, QStringLiteral("s05-deaths.rep"));
+    EXPECT_EQ(practice->practice->tick, at);
+    ASSERT_TRUE(practice->ticks);
+    EXPECT_GT(*practice->ticks, at + 50) << "the game went on in the player's hands";
+    EXPECT_TRUE(std::any_of(practice->events.begin(), practice->events.end(), [](const Event& e) {
+        return e.kind == Event::Input && e.input.kind == game::PlayInput::KeyDown && e.input.code == 37;
+    }));
+
+    // Written and read back, the practice game plays again exactly, its beginning taken from the recording.
+    const ReadResult read = readReplay(writeReplay(*practice));
+    ASSERT_TRUE(read.replay) << read.error.toStdString();
+    const Outcome again = replaykit::verify(*read.replay);
+    EXPECT_TRUE(again.matches) << again.problem.toStdString();
+
+    EXPECT_EQ(programValues().ContinueLimit, continueLimit);
+    EXPECT_EQ(QFileInfo::exists(env.file(QStringLiteral("SCORE.DAT"))), scoresBefore);
+}
+
+} // namespace
