@@ -6,6 +6,7 @@
 #include "editor/frmedmain.h"
 #include "frontend/frmending.h"
 #include "frontend/frmop.h"
+#include "frontend/frmsettings.h"
 #include "game/frmmain.h"
 #include "scores/frmscore.h"
 #include "scores/ranking.h"
@@ -105,4 +106,9 @@ void wireScreens()
         w.activateWindow();
     };
     h.testPlayEnded = [] { window<editor::FrmEDMain>().testPlayEnded(); };
+    // Made anew at every opening: it starts from the settings as they are then.
+    h.showSettings = [](QWidget* opener) {
+        auto* w = new FrmSettings(opener);
+        w->show();
+    };
 }
