@@ -1,5 +1,6 @@
 #include "fullscreenswitch.h"
 
+#include "common/screens.h"
 #include "platform/fullscreenhost.h"
 
 #include <QApplication>
@@ -49,6 +50,25 @@ public:
         return false;
     }
 
+    bool isOn() const { return host_ && host_->isVisible() && host_->hosted(); }
+
+    // From the settings window: on takes in the title or play screen that is showing.
+    void set(bool on)
+    {
+        if (!host_ || on == isOn())
+            return;
+        wanted_ = on;
+        if (!on) {
+            host_->leave();
+            return;
+        }
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != host_.get() && w->isVisible() && may_(w)) {
+                host_->enter(w);
+                return;
+            }
+    }
+
 private:
     bool toggle(bool repeated)
     {
@@ -82,4 +102,6 @@ void installFullScreenSwitch(std::function<bool(const QWidget*)> mayGoFullScreen
     s->setParent(qApp);
     qApp->installEventFilter(s);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, s, [s] { s->release(); });
+    screens::handlers().isFullScreen = [s] { return s->isOn(); };
+    screens::handlers().setFullScreen = [s](bool on) { s->set(on); };
 }

@@ -12,6 +12,8 @@
 #include "platform/displayscale.h"
 #include "platform/files.h"
 #include "platform/gamepad.h"
+#include "platform/mutekey.h"
+#include "platform/playersettings.h"
 #include "frontend/pagetexts.h"
 #include "platform/paths.h"
 #include "platform/random.h"
@@ -128,12 +130,15 @@ int main(int argc, char** argv)
     if (!icon.isNull())
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.image())));
 
+    // The player's keys, pad buttons and volume; M mutes from every window.
+    platform::applyPlayerSettingsAtStart();
+    platform::installMuteKey();
     // Pads drive every window as keys; without SDL's game controllers the keyboard alone does.
     platform::Gamepads pads;
     wireScreens();
     installFullScreenSwitch(
         [](const QWidget* w) { return qobject_cast<const FrmOP*>(w) || qobject_cast<const game::FrmMain*>(w); },
-        options.fullscreen);
+        options.fullscreen || platform::rememberedFullScreen());
     setStartingWatchSpeed(options.replaySpeed);
     if (options.replayBrowser)
         openReplayBrowser(false); // closing it ends the program

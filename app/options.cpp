@@ -184,6 +184,8 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
         QString text = parser.helpText();
         text = QStringLiteral("使い方: kuronemu [オプション]") + text.mid(text.indexOf(QLatin1Char('\n')));
         result.text = text.replace(QStringLiteral("Options:"), QStringLiteral("オプション:"));
+        result.text += QStringLiteral("\nキー・パッドのボタン・音量・消音は、タイトルで F2 を押して開く「設定」で変えられます"
+                                      "（M でいつでも消音）。\n");
         return result;
     }
     if (parser.isSet(version)) {

@@ -6,6 +6,7 @@
 #include "editor/frmedmain.h"
 #include "frontend/frmending.h"
 #include "frontend/frmop.h"
+#include "frontend/frmsettings.h"
 #include "game/frmmain.h"
 #include "replay/browser.h"
 #include "scores/frmscore.h"
@@ -118,4 +119,9 @@ void wireScreens()
     };
     h.testPlayEnded = [] { window<editor::FrmEDMain>().testPlayEnded(); };
     h.showReplays = [] { openReplayBrowser(true); };
+    // Made anew at every opening: it starts from the settings as they are then.
+    h.showSettings = [](QWidget* opener) {
+        auto* w = new FrmSettings(opener);
+        w->show();
+    };
 }

@@ -34,6 +34,10 @@ struct Handlers {
     std::function<void(const TestStage&)> showTestPlay;
     std::function<void()> testPlayEnded; // the editor again, as it was left
     std::function<void()> showReplays;   // the list of recorded games; closing it brings the title back
+    // The settings window over opener (the title or a paused game), which gets the keyboard back after.
+    std::function<void(QWidget* opener)> showSettings;
+    std::function<bool()> isFullScreen;
+    std::function<void(bool on)> setFullScreen;
 };
 
 Handlers& handlers();
@@ -49,5 +53,8 @@ inline void quit() { if (handlers().quit) handlers().quit(); }
 inline void showTestPlay(const TestStage& t) { if (handlers().showTestPlay) handlers().showTestPlay(t); }
 inline void showReplays() { if (handlers().showReplays) handlers().showReplays(); }
 inline void testPlayEnded() { if (handlers().testPlayEnded) handlers().testPlayEnded(); }
+inline void showSettings(QWidget* opener) { if (handlers().showSettings) handlers().showSettings(opener); }
+inline bool isFullScreen() { return handlers().isFullScreen && handlers().isFullScreen(); }
+inline void setFullScreen(bool on) { if (handlers().setFullScreen) handlers().setFullScreen(on); }
 
 } // namespace screens

@@ -40,7 +40,7 @@ bool FrmEDMain::keyDownCode(int code, int shift)
 void FrmEDMain::keyPressEvent(QKeyEvent* e)
 {
     // The lists and gauges keep their own keys; what they leave unused comes here.
-    const platform::KeyInput k = platform::keyDown(e);
+    const platform::KeyInput k = platform::keyDownAsTyped(e);
     if (!keyDownCode(k.code, k.shift))
         QWidget::keyPressEvent(e);
 }

@@ -29,6 +29,7 @@ constexpr int WindowTwipsW = 9270, WindowTwipsH = 6285;
 constexpr QPoint WindowAt{1500 / platform::TwipsPerPixel, 1530 / platform::TwipsPerPixel};
 const QColor Unselected = platform::classicColour(6);
 const QColor Selected = platform::classicColour(14);
+constexpr int SettingsKey = platform::key::F1 + 1; // F2
 
 struct MenuRow {
     const char16_t* caption;
@@ -93,10 +94,15 @@ FrmOP::FrmOP(QWidget* parent)
     buildKeyGuidePanel();
     buildCreditsPanel();
     // Where the recorded games are: a quiet corner, apart from the menu and its panels.
-    QLabel* replayHint = platform::makeLabel(this, QStringLiteral("F3 リプレイ"), QRect(480, 366, 124, 14),
+    QLabel* replayHint = platform::makeLabel(this, QStringLiteral("F3 リプレイ"), QRect(480, 362, 124, 14),
                                              platform::makeFont(platform::font::PGothic, 9), QColor(150, 150, 150),
                                              QColor(), Qt::AlignRight);
     replayHint->setObjectName(QStringLiteral("ReplayHint"));
+    // Where the keys are changed, in a corner the panels never reach.
+    platform::makeLabel(this, QStringLiteral("F2：設定"), QRect(540, 378, 68, 14),
+                        platform::makeFont(platform::font::PGothic, 8), platform::classicColour(7), QColor(),
+                        Qt::AlignRight)
+        ->setObjectName(QStringLiteral("SettingsHint"));
 
     // The default-table command: a button no player can reach.
     Command1 = new QPushButton(QStringLiteral("SCORESAVE"), this);
@@ -324,6 +330,11 @@ bool FrmOP::event(QEvent* e)
 void FrmOP::keyPressEvent(QKeyEvent* e)
 {
     const platform::KeyInput k = platform::keyDown(e);
+    if (k.code == SettingsKey) {
+        if (!e->isAutoRepeat())
+            screens::showSettings(this);
+        return;
+    }
     // A Space held down from another screen must not choose an entry by itself.
     if (k.code == platform::key::Space && e->isAutoRepeat())
         return;

@@ -5,6 +5,7 @@
 #include "rules.h"
 
 #include "common/programvalues.h"
+#include "common/screens.h"
 #include "platform/gauge.h"
 #include "platform/keys.h"
 #include "platform/sound.h"
@@ -237,6 +238,12 @@ void FrmMain::keyPressEvent(QKeyEvent* e)
     if (inputsScripted)
         return;
     const platform::KeyInput k = platform::keyDown(e);
+    // The settings window opens over a paused game only; it is no input of the game's.
+    if (paused_ && k.code == platform::key::F1 + 1) {
+        if (!e->isAutoRepeat())
+            screens::showSettings(this);
+        return;
+    }
     // A pause key held down would pause and resume by turns.
     if (e->isAutoRepeat() && isPauseKey(k.code))
         return;

@@ -9,6 +9,7 @@ namespace platform {
 
 namespace {
 const char* const ScaleKey = "display/scale";
+const char* const FullScreenKey = "display/fullscreen";
 
 QSettings settings()
 {
@@ -87,6 +88,20 @@ void rememberDisplayScale(int k)
         s.setValue(QString::fromLatin1(ScaleKey), k);
     else
         s.remove(QString::fromLatin1(ScaleKey));
+}
+
+bool rememberedFullScreen()
+{
+    return settings().value(QString::fromLatin1(FullScreenKey)).toString() == QLatin1String("true");
+}
+
+void rememberFullScreen(bool on)
+{
+    QSettings s = settings();
+    if (on)
+        s.setValue(QString::fromLatin1(FullScreenKey), true);
+    else
+        s.remove(QString::fromLatin1(FullScreenKey));
 }
 
 } // namespace platform

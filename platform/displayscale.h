@@ -33,5 +33,8 @@ QPixmap pixmapForScreen(const QImage& picture);
 // The factor the player chose with --scale, 0 when none is remembered. Kept in the desktop's settings.
 int rememberedDisplayScale();
 void rememberDisplayScale(int k); // 0 forgets the choice
+// Whether the game starts full screen, as the player chose in the settings window.
+bool rememberedFullScreen();
+void rememberFullScreen(bool on);
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "gamepad.h"
 
+#include "bindings.h"
+
 #include <SDL.h>
 
 #include <QApplication>
@@ -15,14 +17,45 @@ namespace {
 // The keys a pad can hold; arrows first, in the order of the table below.
 enum PadKey { Left, Up, Right, Down, Space, Escape, Pause, PadKeyCount };
 
-struct KeyOut {
-    Qt::Key key;
-    const char* text;
-};
-constexpr std::array<KeyOut, PadKeyCount> Keys = {{
-    {Qt::Key_Left, ""}, {Qt::Key_Up, ""}, {Qt::Key_Right, ""}, {Qt::Key_Down, ""},
-    {Qt::Key_Space, " "}, {Qt::Key_Escape, "\x1b"}, {Qt::Key_P, "p"},
-}};
+// A pad says what the player's first key of that action would say, so it follows their bindings. Esc is
+// the one key that is never bound (its place here is not used).
+constexpr std::array<Action, PadKeyCount> Acts = {Action::Left, Action::Up, Action::Right, Action::Down,
+                                                  Action::Fire, Action::Fire, Action::Pause};
+
+PhysicalKey keyFor(int padKey)
+{
+    if (padKey == Escape)
+        return {Qt::Key_Escape};
+    for (const PhysicalKey& k : activeBindings().of(Acts[size_t(padKey)]))
+        if (!k.isNull())
+            return k;
+    return {};
+}
+
+QString textOf(PhysicalKey k)
+{
+    if (k.keypad)
+        return k.qtKey >= Qt::Key_0 && k.qtKey <= Qt::Key_9 ? QString(QChar(k.qtKey)) : QString();
+    if (k.qtKey == Qt::Key_Space)
+        return QStringLiteral(" ");
+    if (k.qtKey == Qt::Key_Escape)
+        return QStringLiteral("\x1b");
+    if ((k.qtKey >= Qt::Key_A && k.qtKey <= Qt::Key_Z) || (k.qtKey >= Qt::Key_0 && k.qtKey <= Qt::Key_9))
+        return QString(QChar(k.qtKey)).toLower();
+    return {};
+}
+
+// The role a button has in the player's settings, or -1.
+int roleKey(Uint8 which)
+{
+    constexpr std::array<PadKey, PadRoleCount> Roles = {Space, Pause, Escape};
+    for (int r = 0; r < PadRoleCount; ++r) {
+        const QByteArray name = activePadButtons().of(PadRole(r)).toLatin1();
+        if (SDL_GameControllerGetButtonFromString(name.constData()) == which)
+            return Roles[size_t(r)];
+    }
+    return -1;
+}
 
 // The stick counts as pushed past half way and as let go below a third: between the two it keeps what it
 // was, so a stick resting near the edge does not chatter.
@@ -83,11 +116,10 @@ struct Gamepads::Impl {
         case SDL_CONTROLLER_BUTTON_DPAD_UP: k = Up; break;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: k = Right; break;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN: k = Down; break;
-        case SDL_CONTROLLER_BUTTON_A: k = Space; break;
-        case SDL_CONTROLLER_BUTTON_B: k = Escape; break;
-        case SDL_CONTROLLER_BUTTON_START: k = Pause; break;
-        default: return;
+        default: k = roleKey(which); break;
         }
+        if (k < 0)
+            return;
         it->second.buttons[size_t(k)] = down;
     }
 
@@ -118,22 +150,24 @@ struct Gamepads::Impl {
             for (int k = 0; k < PadKeyCount; ++k)
                 if (now[size_t(k)] != held[size_t(k)] && now[size_t(k)] == down) {
                     held[size_t(k)] = down;
-                    send(Keys[size_t(k)], down);
+                    send(keyFor(k), down);
                 }
     }
 
     // The key goes where a key from the keyboard would: the focus widget of the active window. With no
     // window of ours active, the pad is not talking to us.
-    static void send(const KeyOut& k, bool down)
+    static void send(PhysicalKey k, bool down)
     {
+        if (k.isNull())
+            return;
         QWidget* target = QApplication::focusWidget();
         if (!target)
             target = QApplication::activeWindow();
         if (!target)
             return;
         // Posted, not sent: a key that opens a modal dialog must not hold up the pad inside its own poll.
-        QCoreApplication::postEvent(target, new QKeyEvent(down ? QEvent::KeyPress : QEvent::KeyRelease, k.key,
-                                                          Qt::NoModifier, QString::fromLatin1(k.text)));
+        QCoreApplication::postEvent(target, new QKeyEvent(down ? QEvent::KeyPress : QEvent::KeyRelease, k.qtKey,
+                                                          k.keypad ? Qt::KeypadModifier : Qt::NoModifier, textOf(k)));
     }
 };
 

@@ -1,7 +1,8 @@
 #pragma once
-// Game controllers as keys. A pad's D-pad and left stick are the arrow keys, its south button (A) is
-// Space, its east button (B) is Esc and Start is P, and each press and release becomes the same key
-// event the keyboard would give the window that has the keyboard focus. So every screen is driven by a
+// Game controllers as keys. A pad's D-pad and left stick are the directions, its fire button (A unless
+// the player chose another, bindings.h) is the spirit fire, its pause button (Start) pause and its back
+// button (B) Esc. Each press and release becomes the key event of the player's first key for it, as the
+// keyboard would give it to the window that has the keyboard focus. So every screen is driven by a
 // pad without knowing of pads. Pads may come and go at any time.
 //
 // Only SDL's game-controller subsystem is used, never its video: SDL opens no window and needs no video

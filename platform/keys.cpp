@@ -1,5 +1,7 @@
 #include "keys.h"
 
+#include "bindings.h"
+
 #include <QKeyEvent>
 
 namespace platform {
@@ -46,7 +48,21 @@ int classicKeyCode(int k, Qt::KeyboardModifiers m)
     }
 }
 
+namespace {
+KeyInput bound(const QKeyEvent* e)
+{
+    const int shift = shiftState(e->modifiers());
+    const int natural = classicKeyCode(e->key(), e->modifiers());
+    return {activeBindings().gameCode(physicalKey(e), natural, shift), shift};
+}
+} // namespace
+
 KeyInput keyDown(const QKeyEvent* e)
+{
+    return bound(e);
+}
+
+KeyInput keyDownAsTyped(const QKeyEvent* e)
 {
     return {classicKeyCode(e->key(), e->modifiers()), shiftState(e->modifiers())};
 }
@@ -55,7 +71,7 @@ bool keyUp(const QKeyEvent* e, KeyInput& out)
 {
     if (e->isAutoRepeat())
         return false;
-    out = {classicKeyCode(e->key(), e->modifiers()), shiftState(e->modifiers())};
+    out = bound(e);
     return true;
 }
 

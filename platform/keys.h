@@ -25,9 +25,12 @@ struct KeyInput {
 int classicKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
 int shiftState(Qt::KeyboardModifiers modifiers);
 
-// A key-down as the game sees it; held keys repeat their key-down.
+// A key-down as the game sees it, through the player's bindings (bindings.h); held keys repeat their
+// key-down.
 KeyInput keyDown(const QKeyEvent* e);
 // False for the release events that X11 sends between repeated key-downs: a held key releases once.
 bool keyUp(const QKeyEvent* e, KeyInput& out);
+// The key as it was typed, for the editor's shortcuts: bindings are for playing.
+KeyInput keyDownAsTyped(const QKeyEvent* e);
 
 } // namespace platform

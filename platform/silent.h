@@ -14,6 +14,7 @@ public:
     void beep() override {}
     void setWaitCursor(bool) override {}
     void play(const QString&, bool) override {}
+    void setLevel(float) override {}
 };
 
 } // namespace platform

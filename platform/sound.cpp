@@ -9,6 +9,8 @@
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QAudio>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +23,8 @@ class QtSound final : public Sound {
 public:
     void play(const QString& fileName, bool noStop) override
     {
+        if (level_ <= 0)
+            return; // muted: nothing to open the audio device for
         if (noStop && current_ && current_->isPlaying())
             return;
         const QString path = soundFile(fileName);
@@ -31,11 +35,21 @@ public:
             effect = std::make_unique<QSoundEffect>();
             effect->setSource(QUrl::fromLocalFile(path));
         }
+        effect->setVolume(level_);
         if (current_ && current_ != effect.get())
             current_->stop();
         current_ = effect.get();
         current_->stop();
         current_->play();
+    }
+
+    void setLevel(float level) override
+    {
+        level_ = level;
+        for (auto& [path, effect] : effects_)
+            effect->setVolume(level);
+        if (level <= 0 && current_)
+            current_->stop();
     }
 
     // The effects belong to the multimedia back end, which goes with the application object.
@@ -60,9 +74,12 @@ private:
     std::optional<QTemporaryDir> repaired_;
     std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
     QSoundEffect* current_ = nullptr;
+    float level_ = 1;
 };
 
 Sound* g_sound = nullptr;
+int g_volume = 100;
+bool g_muted = false;
 
 QString writeRepaired(const QString& path, const QByteArray& wav)
 {
@@ -111,6 +128,36 @@ Sound& sound()
 void setSound(Sound* s)
 {
     g_sound = s;
+    sound().setLevel(soundLevel());
+}
+
+void setSoundVolume(int percent)
+{
+    g_volume = std::clamp(percent, 0, 100);
+    sound().setLevel(soundLevel());
+}
+
+int soundVolume()
+{
+    return g_volume;
+}
+
+void setSoundMuted(bool muted)
+{
+    g_muted = muted;
+    sound().setLevel(soundLevel());
+}
+
+bool soundMuted()
+{
+    return g_muted;
+}
+
+float soundLevel()
+{
+    if (g_muted || g_volume == 0)
+        return 0;
+    return QAudio::convertVolume(float(g_volume) / 100.0f, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale);
 }
 
 void releaseSounds()

@@ -11,6 +11,8 @@ class Sound {
 public:
     virtual ~Sound() = default;
     virtual void play(const QString& fileName, bool noStop = false) = 0;
+    // How loud every sound is from now on, also one already playing: 0 silent to 1 full.
+    virtual void setLevel(float level) = 0;
 };
 
 Sound& sound();
@@ -21,6 +23,14 @@ Sound& sound();
 QString chooseSoundFile(const QString& name, const QString& repairFolder);
 // Installs s (not owned); nullptr brings back the program's player.
 void setSound(Sound* s);
+// The player's volume (0-100 %) and mute. Both reach every sound at once, including the one playing.
+void setSoundVolume(int percent);
+int soundVolume();
+void setSoundMuted(bool muted);
+bool soundMuted();
+// What the sound layer is given: 0 while muted, else the volume on a scale the ear hears as even steps.
+float soundLevel();
+
 // Lets go of every loaded sound; call before the application object goes (a sound asked for later
 // loads again).
 void releaseSounds();

@@ -50,6 +50,7 @@ public:
     QStringList dropped; // no-stop requests dropped because a sound was playing
     // A test decides whether a sound is still playing.
     bool busy = false;
+    float level = 1; // the last loudness the sound layer was given
 
     void play(const QString& fileName, bool noStop) override
     {
@@ -59,6 +60,7 @@ public:
         }
         played << fileName;
     }
+    void setLevel(float l) override { level = l; }
 };
 
 } // namespace platform::testing

@@ -1,0 +1,199 @@
+#include "frmsettings.h"
+
+#include "windowkit.h"
+
+#include "common/screens.h"
+#include "platform/dialogs.h"
+#include "platform/displayscale.h"
+#include "platform/keys.h"
+#include "platform/sound.h"
+#include "platform/ui.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+
+using namespace frontend;
+using platform::Action;
+
+namespace {
+
+constexpr int ClientW = 420, RowPitch = 18, FirstRowTop = 36;
+constexpr int NameX = 24, ValueX = 168, KeyW = 112;
+constexpr int ClientH = 452;
+const QColor NameColour = platform::classicColour(3);
+const QColor ValueColour = platform::classicColour(15);
+const QColor Selected = platform::classicColour(14);
+const QColor Dim = platform::classicColour(7);
+
+// Rows in groups: keys, pad, sound and screen, then the buttons.
+int rowTop(SettingsRow r)
+{
+    const int i = int(r);
+    const int gap = (i > int(SettingsRow::Pause) ? 8 : 0) + (i > int(SettingsRow::PadBack) ? 8 : 0) +
+                    (i > int(SettingsRow::FullScreen) ? 8 : 0);
+    return FirstRowTop + i * RowPitch + gap;
+}
+
+bool isKeyRow(SettingsRow r) { return int(r) <= int(SettingsRow::Pause); }
+
+} // namespace
+
+FrmSettings::FrmSettings(QWidget* opener)
+    : QWidget(opener)
+    , menu_(currentDraft())
+    , opened_(currentDraft())
+{
+    setObjectName(QStringLiteral("FrmSettings"));
+    makeToolWindow(this);
+    setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("設定"));
+    setFixedSize(ClientW, ClientH);
+    setBlackBackground(this);
+    setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::StrongFocus);
+
+    using platform::makeLabel;
+    const QFont f = platform::makeFont(platform::font::PGothic, 9);
+    makeLabel(this, QStringLiteral("設定"), QRect(0, 6, ClientW, 22), platform::makeFont(platform::font::PGothic, 14, true),
+              Red, QColor(), Qt::AlignHCenter);
+    for (int i = 0; i < SettingsRowCount; ++i) {
+        const SettingsRow r = SettingsRow(i);
+        names_[size_t(i)] = makeLabel(this, SettingsMenu::rowName(r), QRect(NameX, rowTop(r), ValueX - NameX, 16), f,
+                                      NameColour);
+        if (isKeyRow(r)) {
+            for (int slot = 0; slot < platform::KeysPerAction; ++slot)
+                keys_[size_t(i)][size_t(slot)] =
+                    makeLabel(this, QString(), QRect(ValueX + slot * KeyW, rowTop(r), KeyW - 8, 16), f, ValueColour);
+        } else {
+            values_[size_t(i)] = makeLabel(this, QString(), QRect(ValueX, rowTop(r), ClientW - ValueX - 8, 16), f,
+                                           ValueColour);
+        }
+    }
+    const int below = rowTop(SettingsRow::Save) + RowPitch + 8;
+    message_ = makeLabel(this, QString(), QRect(12, below, ClientW - 24, 34), f, Green, QColor(), Qt::AlignLeft, true);
+    makeLabel(this,
+              QStringLiteral("↑↓：えらぶ　←→：変える　スペース：決める・キーを変える\n"
+                             "Delete：キーを外す　Esc：キャンセル"),
+              QRect(12, ClientH - 38, ClientW - 24, 34), f, Dim, QColor(), Qt::AlignLeft, true);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->setFocusPolicy(Qt::NoFocus);
+    // A full-screen title or play screen is drawn by the host, and its own position means nothing on the
+    // screen: then the window stands in the middle of the screen.
+    if (screens::isFullScreen()) {
+        const QRect area = (opener ? opener->screen() : screen())->geometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    } else if (opener) {
+        platform::centreOver(this, opener);
+    }
+    redraw();
+}
+
+SettingsDraft FrmSettings::currentDraft()
+{
+    SettingsDraft d;
+    d.player = platform::currentPlayerSettings();
+    d.scale = platform::rememberedDisplayScale();
+    d.fullScreen = screens::isFullScreen();
+    return d;
+}
+
+void FrmSettings::redraw()
+{
+    for (int i = 0; i < SettingsRowCount; ++i) {
+        const SettingsRow r = SettingsRow(i);
+        const bool here = r == menu_.row();
+        platform::setTextColour(names_[size_t(i)], here ? Selected : NameColour);
+        names_[size_t(i)]->setText((here ? QStringLiteral("▶") : QStringLiteral("　")) + SettingsMenu::rowName(r));
+        if (!isKeyRow(r)) {
+            values_[size_t(i)]->setText(menu_.rowValue(r));
+            platform::setTextColour(values_[size_t(i)], here ? Selected : ValueColour);
+            continue;
+        }
+        for (int slot = 0; slot < platform::KeysPerAction; ++slot) {
+            QLabel* l = keys_[size_t(i)][size_t(slot)];
+            const bool chosen = here && slot == menu_.column();
+            const platform::PhysicalKey k = menu_.draft().player.keys.keys[size_t(i)][size_t(slot)];
+            l->setText(chosen && menu_.capturing() ? QStringLiteral("？") : platform::keyLabel(k));
+            platform::setTextColour(l, chosen ? (menu_.capturing() ? Red : Selected) : ValueColour);
+        }
+    }
+    message_->setText(menu_.message());
+}
+
+bool FrmSettings::event(QEvent* e)
+{
+    // Tab is a key to bind like any other, not a move between controls.
+    if (e->type() == QEvent::KeyPress) {
+        keyPressEvent(static_cast<QKeyEvent*>(e));
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void FrmSettings::keyPressEvent(QKeyEvent* e)
+{
+    // A held key would rebind, or swap, twice.
+    if (e->isAutoRepeat() && (menu_.capturing() || menu_.askingSwap()))
+        return;
+    const platform::KeyInput k = platform::keyDown(e);
+    switch (menu_.key(platform::physicalKey(e), k.code)) {
+    case SettingsAction::None: return;
+    case SettingsAction::Redraw: break;
+    case SettingsAction::Sound:
+        platform::setSoundVolume(menu_.draft().player.volume);
+        platform::setSoundMuted(menu_.draft().player.muted);
+        break;
+    case SettingsAction::TestSound:
+        platform::setSoundVolume(menu_.draft().player.volume);
+        platform::sound().play(QStringLiteral("beLL.wav"));
+        break;
+    case SettingsAction::Cancel: close(); return;
+    case SettingsAction::Save: save(); return;
+    }
+    redraw();
+}
+
+void FrmSettings::save()
+{
+    const SettingsDraft& d = menu_.draft();
+    platform::applyPlayerSettings(d.player);
+    QSettings file = platform::gameSettingsFile();
+    platform::writePlayerSettings(file, d.player);
+    platform::rememberDisplayScale(d.scale);
+    if (d.fullScreen != opened_.fullScreen)
+        screens::setFullScreen(d.fullScreen);
+    platform::rememberFullScreen(d.fullScreen);
+    if (file.status() != QSettings::NoError)
+        platform::dialogs().message(QStringLiteral("設定をファイルに保存できませんでした。\n%1\n"
+                                                   "このたびの起動のあいだだけ使います。")
+                                        .arg(file.fileName()),
+                                    QStringLiteral("設定"), false);
+    saved_ = true;
+    close();
+}
+
+void FrmSettings::closeEvent(QCloseEvent* e)
+{
+    // Left without saving: the volume and mute heard while choosing go back.
+    if (!saved_) {
+        platform::setSoundVolume(opened_.player.volume);
+        platform::setSoundMuted(opened_.player.muted);
+    }
+    QPointer<QWidget> opener = parentWidget();
+    QWidget::closeEvent(e);
+    if (opener && opener->isVisible()) {
+        opener->activateWindow();
+        opener->setFocus();
+    }
+}
+
+void FrmSettings::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    activateWindow();
+    setFocus();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The player's settings in the desktop's settings file (~/.config/kuronemu/kuronemu.conf): keys, pad
+// buttons, volume and mute. A bad value (an unknown key, a key used twice, a number out of range,
+// garbage) falls back to its default and is named once; reading never writes the file, so a file the
+// player damaged by hand stays as it is until they save in the settings window.
+
+#include "bindings.h"
+
+#include <QSettings>
+#include <QStringList>
+
+namespace platform {
+
+struct PlayerSettings {
+    KeyBindings keys = KeyBindings::defaults();
+    PadButtons pad;
+    int volume = 100;
+    bool muted = false;
+    friend bool operator==(const PlayerSettings&, const PlayerSettings&) = default;
+};
+
+struct ReadSettings {
+    PlayerSettings settings;
+    QStringList problems; // one line per bad value, for the player to read
+};
+
+// The file's key of an action ("keys/up") and of a pad role ("pad/fire").
+QString settingsKey(Action a);
+QString settingsKey(PadRole r);
+
+ReadSettings readPlayerSettings(const QSettings& file);
+void writePlayerSettings(QSettings& file, const PlayerSettings& p);
+
+// The game's settings file.
+QSettings gameSettingsFile();
+
+// What the program uses now, and making it so: bindings, pad buttons, volume and mute at once.
+PlayerSettings currentPlayerSettings();
+void applyPlayerSettings(const PlayerSettings& p);
+// At start: reads the file, applies it, and names its bad values once on standard error.
+void applyPlayerSettingsAtStart();
+
+} // namespace platform

@@ -1,0 +1,222 @@
+// The settings window driven by keys alone: rebinding with its refusals and the swap, pad buttons,
+// volume heard at once, reset, cancel that changes nothing and save that stores everything.
+#include "settingskit.h"
+
+#include "tests/support/testenv.h"
+
+#include "common/screens.h"
+#include "frontend/frmsettings.h"
+#include "platform/displayscale.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using frontend::SettingsRow;
+using platform::Action;
+using platform::PhysicalKey;
+
+namespace {
+
+class SettingsWindow : public ::testing::Test {
+protected:
+    SettingsWindow()
+    {
+        w = new FrmSettings(nullptr);
+        w->show();
+    }
+    ~SettingsWindow() override
+    {
+        if (w)
+            w->close();
+    }
+    void press(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(w.data(), k, m); }
+    // Moves down to row r from the top row.
+    void goTo(SettingsRow r)
+    {
+        while (w->menu().row() != r)
+            press(Qt::Key_Down);
+    }
+    const platform::KeyBindings& draftKeys() const { return w->menu().draft().player.keys; }
+    QString message() const { return w->messageLabel()->text(); }
+
+    TestEnv env;
+    PrivateSettings settings;
+    QPointer<FrmSettings> w;
+};
+
+} // namespace
+
+TEST_F(SettingsWindow, opensOnTheProgramsSettingsWithTheFirstRowChosen)
+{
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("設定"));
+    EXPECT_EQ(w->menu().row(), SettingsRow::Up);
+    EXPECT_EQ(w->keyLabel(Action::Up, 0)->text(), QStringLiteral("↑"));
+    EXPECT_EQ(w->keyLabel(Action::Fire, 1)->text(), QStringLiteral("テンキー0"));
+    EXPECT_EQ(w->valueLabel(SettingsRow::Volume)->text(), QStringLiteral("100 ％"));
+    EXPECT_EQ(w->valueLabel(SettingsRow::PadFire)->text(), QStringLiteral("A"));
+    EXPECT_TRUE(w->isModal());
+}
+
+TEST_F(SettingsWindow, rebindsWithTheKeyboardAndSavesToTheFile)
+{
+    press(Qt::Key_Space); // up, first place: waiting for a key
+    EXPECT_TRUE(w->menu().capturing());
+    EXPECT_EQ(w->keyLabel(Action::Up, 0)->text(), QStringLiteral("？"));
+    press(Qt::Key_W);
+    EXPECT_FALSE(w->menu().capturing());
+    EXPECT_EQ(draftKeys().of(Action::Up)[0], PhysicalKey{Qt::Key_W});
+    EXPECT_EQ(w->keyLabel(Action::Up, 0)->text(), QStringLiteral("W"));
+    EXPECT_TRUE(message().contains(QStringLiteral("W")));
+    // Nothing is the program's before saving.
+    EXPECT_EQ(platform::activeBindings(), platform::KeyBindings::defaults());
+    EXPECT_FALSE(QFile::exists(settings.filePath()));
+
+    press(Qt::Key_Up); // from the top row round to save
+    ASSERT_EQ(w->menu().row(), SettingsRow::Save);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(w.isNull() || w->isHidden());
+    EXPECT_EQ(platform::activeBindings().of(Action::Up)[0], PhysicalKey{Qt::Key_W});
+    const platform::ReadSettings back = platform::readPlayerSettings(platform::gameSettingsFile());
+    EXPECT_TRUE(back.problems.isEmpty());
+    EXPECT_EQ(back.settings.keys.of(Action::Up)[0], PhysicalKey{Qt::Key_W});
+}
+
+TEST_F(SettingsWindow, refusesReservedAndTakenKeysAndSwapsOnlyWhenAsked)
+{
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        const char* messagePart;
+    };
+    const Case refused[] = {
+        {"Esc ends the wait", Qt::Key_Escape, ""},
+        {"F2 is the game's", Qt::Key_F2, "ゲームが使うキー"},
+        {"M is the game's", Qt::Key_M, nullptr}, // muting wins; the binding stays
+        {"F11 is the game's", Qt::Key_F11, "ゲームが使うキー"},
+        {"Shift is no key", Qt::Key_Shift, "ゲームが使うキー"},
+    };
+    for (const Case& c : refused) {
+        press(Qt::Key_Space);
+        ASSERT_TRUE(w->menu().capturing()) << c.what;
+        press(c.key);
+        if (w->menu().capturing())
+            press(Qt::Key_Escape); // M went to the mute, not to the window
+        EXPECT_EQ(draftKeys(), platform::KeyBindings::defaults()) << c.what;
+        if (c.messagePart)
+            EXPECT_TRUE(message().contains(QString::fromUtf8(c.messagePart))) << c.what << message().toStdString();
+    }
+    platform::setSoundMuted(false);
+
+    press(Qt::Key_Space);
+    press(Qt::Key_Down); // the key of "down"
+    EXPECT_TRUE(w->menu().askingSwap());
+    EXPECT_TRUE(message().contains(QStringLiteral("「下」")));
+    press(Qt::Key_Escape);
+    EXPECT_EQ(draftKeys(), platform::KeyBindings::defaults());
+    EXPECT_TRUE(w->isVisible()); // the answer, not a cancel of the window
+
+    press(Qt::Key_Space);
+    press(Qt::Key_Down);
+    press(Qt::Key_Space); // yes
+    EXPECT_EQ(draftKeys().of(Action::Up)[0], PhysicalKey{Qt::Key_Down});
+    EXPECT_EQ(draftKeys().of(Action::Down)[0], PhysicalKey{Qt::Key_Up});
+
+    // The last key of an action cannot be taken away.
+    goTo(SettingsRow::Pause);
+    press(Qt::Key_Delete);
+    EXPECT_EQ(draftKeys().of(Action::Pause)[0], PhysicalKey{Qt::Key_P});
+    EXPECT_TRUE(message().contains(QStringLiteral("外せません")));
+}
+
+TEST_F(SettingsWindow, volumeIsHeardAtOnceAndCancelPutsItBack)
+{
+    goTo(SettingsRow::Volume);
+    const float full = env.sound.level;
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    EXPECT_EQ(w->menu().draft().player.volume, 90);
+    EXPECT_LT(env.sound.level, full);
+    EXPECT_EQ(env.sound.level, platform::soundLevel());
+    press(Qt::Key_Space);
+    EXPECT_EQ(env.sound.played.back(), QStringLiteral("beLL.wav"));
+    press(Qt::Key_Down); // mute
+    press(Qt::Key_Right);
+    EXPECT_EQ(env.sound.level, 0.0f);
+    EXPECT_EQ(w->valueLabel(SettingsRow::Mute)->text(), QStringLiteral("入"));
+
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(w.isNull() || w->isHidden());
+    EXPECT_EQ(platform::soundVolume(), 100);
+    EXPECT_FALSE(platform::soundMuted());
+    EXPECT_EQ(env.sound.level, full);
+    EXPECT_FALSE(QFile::exists(settings.filePath()));
+}
+
+TEST_F(SettingsWindow, padButtonsScaleAndResetAreChosenWithTheArrows)
+{
+    goTo(SettingsRow::PadFire);
+    press(Qt::Key_Right);
+    EXPECT_EQ(w->menu().draft().player.pad.of(platform::PadRole::Fire), QStringLiteral("x")); // b is "back"'s
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    EXPECT_EQ(w->menu().draft().player.pad.of(platform::PadRole::Fire), QStringLiteral("touchpad")); // round the list
+    goTo(SettingsRow::Scale);
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    EXPECT_EQ(w->menu().draft().scale, 2);
+    EXPECT_TRUE(w->valueLabel(SettingsRow::Scale)->text().contains(QStringLiteral("次の起動")));
+    goTo(SettingsRow::Reset);
+    press(Qt::Key_Space);
+    EXPECT_EQ(w->menu().draft(), frontend::SettingsDraft{});
+    goTo(SettingsRow::Scale);
+    press(Qt::Key_Left); // round to 8
+    goTo(SettingsRow::Save);
+    press(Qt::Key_Return);
+    EXPECT_EQ(platform::rememberedDisplayScale(), 8);
+    platform::rememberDisplayScale(0);
+}
+
+TEST_F(SettingsWindow, theRemappedKeysMoveAboutTheWindowToo)
+{
+    platform::KeyBindings b = platform::KeyBindings::defaults();
+    ASSERT_EQ(platform::bindKey(b, Action::Down, 0, PhysicalKey{Qt::Key_J}).result, platform::BindResult::Bound);
+    platform::setActiveBindings(b);
+    press(Qt::Key_J);
+    EXPECT_EQ(w->menu().row(), SettingsRow::Down);
+}
+
+// Every text fits its place, with the longest values shown; the scaled run checks the same at 3x, where
+// the fonts are drawn at the larger size.
+static void expectEveryTextFits(FrmSettings& w)
+{
+    for (const QLabel* l : w.findChildren<QLabel*>()) {
+        if (l->wordWrap() || l->text().isEmpty())
+            continue;
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+        EXPECT_LE(l->geometry().right(), w.width()) << l->text().toStdString();
+        EXPECT_LE(l->geometry().bottom(), w.height()) << l->text().toStdString();
+    }
+}
+
+TEST_F(SettingsWindow, everyTextFitsItsPlace)
+{
+    goTo(SettingsRow::PadBack);
+    for (int i = 0; i < 8; ++i) // to "rightshoulder", the longest name
+        press(Qt::Key_Right);
+    expectEveryTextFits(*w);
+}
+
+TEST(ScaledScreen, settingsWindowTextsFitAtTheScale)
+{
+    TestEnv env;
+    PrivateSettings settings;
+    FrmSettings w(nullptr);
+    if (w.devicePixelRatio() == 1)
+        GTEST_SKIP() << "runs with QT_SCALE_FACTOR set";
+    w.show();
+    expectEveryTextFits(w);
+    w.close();
+}
