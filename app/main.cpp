@@ -4,6 +4,7 @@
 
 #include "fullscreenswitch.h"
 #include "options.h"
+#include "packcommands.h"
 
 #include "common/screens.h"
 #include "platform/datadiroption.h"
@@ -72,8 +73,9 @@ int main(int argc, char** argv)
         return CommandLineErrorExitCode;
     }
     const StartOptions& options = commandLine.options;
-    // A recording checked without windows needs no display.
-    if (!options.verifyReplayFile.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // A recording checked without windows needs no display, nor do the stage pack commands.
+    const bool windowless = !options.verifyReplayFile.isEmpty() || packCommandRequested(options);
+    if (windowless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     else
         chooseDisplayScale(options, argc, argv);
@@ -106,6 +108,8 @@ int main(int argc, char** argv)
                                 : platform::chooseDataDir({stagefiles::MapFileName, stagefiles::RosterFileName});
     if (fileReportRequested())
         return reportFiles(problem, {stagefiles::MapFileName, stagefiles::RosterFileName});
+    if (packCommandRequested(options))
+        return runPackCommand(options, problem);
     if (!problem.isEmpty())
         platform::dialogs().message(problem, platform::applicationTitle(), false);
     // What a killed save left behind: a stage save to complete, temporary files to remove.

@@ -40,6 +40,21 @@ QString applyDataDir(const QString& value, StartOptions& o)
     return {};
 }
 
+// "N-M" or "N": the stages an export takes.
+QString applyStageRange(const QString& value, StartOptions& o)
+{
+    const QStringList ends = value.split(QLatin1Char('-'));
+    bool okFirst = false, okLast = false;
+    const int first = ends.value(0).toInt(&okFirst);
+    const int last = ends.size() == 2 ? ends[1].toInt(&okLast) : first;
+    okLast = ends.size() == 1 ? okFirst : okLast;
+    if (ends.size() > 2 || !okFirst || !okLast || first < 1 || last > 100 || first > last)
+        return QStringLiteral("ステージの範囲は 1 から 100 までの N-M で指定してください（指定: %1）").arg(value);
+    o.exportFirst = first;
+    o.exportLast = last;
+    return {};
+}
+
 // One row per option; a new option is one more row.
 std::vector<OptionRow> optionTable()
 {
@@ -71,6 +86,28 @@ std::vector<OptionRow> optionTable()
                             QStringLiteral("FILE")),
          [](const QString& value, StartOptions& o) {
              o.verifyReplayFile = value;
+             return QString();
+         }},
+        {QCommandLineOption(QStringLiteral("export-stages"),
+                            QStringLiteral("エディットステージ（範囲 N-M を続けて書けば、そのステージ）をパック FILE に"
+                                           "書き出して終わります（済 0、断り 1、読めない 2）。"),
+                            QStringLiteral("FILE")),
+         [](const QString& value, StartOptions& o) {
+             o.exportStagesFile = value;
+             return QString();
+         }},
+        {QCommandLineOption(QStringLiteral("import-stages"),
+                            QStringLiteral("パック FILE のステージをエディットステージに入れて終わります"
+                                           "（済 0、断り 1、読めない 2）。"),
+                            QStringLiteral("FILE")),
+         [](const QString& value, StartOptions& o) {
+             o.importStagesFile = value;
+             return QString();
+         }},
+        {QCommandLineOption(QStringLiteral("replace"),
+                            QStringLiteral("--import-stages で、すでにステージのあるスロットも書きかえます。")),
+         [](const QString&, StartOptions& o) {
+             o.replaceStages = true;
              return QString();
          }},
     };
@@ -113,8 +150,11 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
                                  + unknown.first()));
         return fail(QStringLiteral("オプションを読めません: %1").arg(parser.errorText()));
     }
-    if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("余分な引数です: %1").arg(parser.positionalArguments().first()));
+    // The only argument that is no option: the range of stages an export takes.
+    const QStringList positional = parser.positionalArguments();
+    const bool exporting = parser.isSet(QStringLiteral("export-stages"));
+    if (!positional.isEmpty() && !(exporting && positional.size() == 1))
+        return fail(QStringLiteral("余分な引数です: %1").arg(positional.value(exporting ? 1 : 0)));
     if (parser.isSet(help)) {
         result.outcome = ParsedCommandLine::Outcome::Help;
         // Parsed before the application object exists, Qt's usage line would have no program name.
@@ -137,5 +177,12 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
         if (!problem.isEmpty())
             return fail(problem);
     }
+    if (!positional.isEmpty())
+        if (const QString problem = applyStageRange(positional.first(), result.options); !problem.isEmpty())
+            return fail(problem);
+    if (exporting && !result.options.importStagesFile.isEmpty())
+        return fail(QStringLiteral("--export-stages と --import-stages は一緒に使えません"));
+    if (result.options.replaceStages && result.options.importStagesFile.isEmpty())
+        return fail(QStringLiteral("--replace は --import-stages と一緒に使います"));
     return result;
 }

@@ -12,6 +12,10 @@ struct StartOptions {
     QString dataDir;         // empty when not given
     QString replayFile;      // --replay: watch this recording
     QString verifyReplayFile; // --verify-replay: check this recording without windows
+    QString exportStagesFile; // --export-stages: write stages exportFirst..exportLast as a pack, no window
+    int exportFirst = 26, exportLast = 100;
+    QString importStagesFile; // --import-stages: put a pack into the edit slots, no window
+    bool replaceStages = false; // --replace: an import may overwrite slots that hold a stage
 };
 
 struct ParsedCommandLine {

@@ -1,5 +1,7 @@
 #include "fieldpainter.h"
 
+#include "palette.h"
+
 #include "platform/paths.h"
 #include "platform/random.h"
 
@@ -48,18 +50,12 @@ bool isSmallPicture(int code)
     return code == 1 || code == 4 || code == 6;
 }
 
-bool isBigPicture(int code)
-{
-    return code == 2 || code == 3 || code == 5 || code == 9;
-}
-
 } // namespace
 
 void drawPaint(Surface& pm, const EditorSheets& sheets, int row, Cell c)
 {
-    static constexpr int codeOfRow[] = {0, 1, 2, 3, 4, 5, 6, -1, -1, 9};
-    if (row >= 0 && row < 10 && codeOfRow[row] >= 0)
-        drawCode(pm, sheets, codeOfRow[row], c);
+    if (!isSeparator(row))
+        drawCode(pm, sheets, paletteTile(row).code, c);
 }
 
 void drawHero(Surface& pm, const EditorSheets& sheets, int startX, int startY)
@@ -80,7 +76,7 @@ void drawLoadedField(Surface& pm, const EditorSheets& sheets, const EdMap& map)
                 drawCode(pm, sheets, map.at(x, y), {x, y});
     for (int x = 0; x < Columns; ++x)
         for (int y = 0; y < Rows; ++y)
-            if (isBigPicture(map.at(x, y)))
+            if (stagefiles::isLargeTile(map.at(x, y)))
                 drawCode(pm, sheets, map.at(x, y), {x, y});
 }
 

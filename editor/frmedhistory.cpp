@@ -2,6 +2,7 @@
 #include "frmedmain.h"
 
 #include "fieldpainter.h"
+#include "frmedpacks.h"
 #include "outlineshape.h"
 
 #include "platform/keys.h"
@@ -27,6 +28,10 @@ bool FrmEDMain::keyDownCode(int code, int shift)
         exportText();
     else if (ctrl && code == 'O')
         importText();
+    else if (ctrlShift && code == 'E')
+        showPackExport(this);
+    else if (ctrlShift && code == 'O')
+        importPackFile();
     else
         return toolKey(code, shift);
     return true;

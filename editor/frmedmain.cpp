@@ -14,6 +14,7 @@
 #include "platform/paths.h"
 #include "platform/surfacewidget.h"
 #include "platform/ui.h"
+#include "stagefiles/stagemodel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -29,10 +30,6 @@
 namespace editor {
 
 namespace {
-
-const QStringList kindNames{QStringLiteral("ﾉｯﾍﾟﾗ"), QStringLiteral("ｶｯﾊﾟ"), QStringLiteral("ｶﾗｶｻ"),
-                            QStringLiteral("ﾅﾏｸﾋﾞ"), QStringLiteral("ｸﾋﾞｸﾞﾙﾏ"), QStringLiteral("ｶｸﾚﾐﾉ"),
-                            QStringLiteral("ｴﾝﾏ")};
 
 const QColor labelGrey(0xc0, 0xc0, 0xc0);
 
@@ -82,7 +79,7 @@ QString countNotes(int stage, const std::vector<CountAdjustment>& adjusted)
 {
     QString text = QStringLiteral("ステージ%1の妖怪の数に、ゲージ（０～１００）で表せない値がありました。").arg(stage);
     for (const CountAdjustment& a : adjusted)
-        text += QStringLiteral("\r%1：%2 → %3").arg(kindNames[a.kind]).arg(a.stored).arg(a.shown);
+        text += QStringLiteral("\r%1：%2 → %3").arg(stagefiles::kindName(a.kind)).arg(a.stored).arg(a.shown);
     text += QStringLiteral("\rゲージの値で表示しています。セーブするとこの数で書き込まれます。");
     return text;
 }
@@ -174,7 +171,7 @@ void FrmEDMain::buildGauges()
     enemyFrame->setGeometry(496, 288, 209, 161);
     for (int k = 0; k < KindCount; ++k) {
         const int y = 16 + 16 * k;
-        kindLabels[k] = platform::makeLabel(enemyFrame, kindNames[k], QRect(8, y, 49, 17), font(), Qt::black, QColor(),
+        kindLabels[k] = platform::makeLabel(enemyFrame, stagefiles::kindName(k), QRect(8, y, 49, 17), font(), Qt::black, QColor(),
                                         Qt::AlignHCenter);
         countLabels[k] = platform::makeLabel(enemyFrame, QStringLiteral("0"), QRect(56, y, 25, 17), font(), Qt::black,
                                        labelGrey, Qt::AlignLeft);

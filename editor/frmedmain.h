@@ -47,10 +47,10 @@ public:
     void LoadMap();
 
     // The editor's keys, beside the mouse (classic codes; shift state 1 Shift, 2 Ctrl, 4 Alt): Ctrl+Z undo,
-    // Ctrl+Y and Ctrl+Shift+Z redo, F5 test play, Ctrl+E export as text, Ctrl+O import a text; the tools
-    // B brush, S select, F fill, L line, R box, Shift+R hollow box; Ctrl+A select all, Ctrl+C copy,
-    // Ctrl+X cut, Ctrl+V paste, Delete clear the selection; with a block afloat H and V mirror it, R turns
-    // it, Esc drops it. False for any other key.
+    // Ctrl+Y and Ctrl+Shift+Z redo, F5 test play, Ctrl+E export as text, Ctrl+O import a text, Ctrl+Shift+E
+    // export a stage pack, Ctrl+Shift+O import one; the tools B brush, S select, F fill, L line, R box,
+    // Shift+R hollow box; Ctrl+A select all, Ctrl+C copy, Ctrl+X cut, Ctrl+V paste, Delete clear the
+    // selection; with a block afloat H and V mirror it, R turns it, Esc drops it. False for any other key.
     bool keyDownCode(int code, int shift);
     void undo();
     void redo();

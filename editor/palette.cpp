@@ -1,23 +1,24 @@
 #include "palette.h"
 
+#include "stagefiles/stagemodel.h"
+
 #include <array>
 
 namespace editor {
 
 namespace {
 
-constexpr std::array<PaletteTile, PaletteRowCount> tiles{{
-    {0, 0, 1}, // path
-    {1, 0, 1}, // grass
-    {2, 1, 2}, // tombstone
-    {3, 1, 2}, // fake grave
-    {4, 0, 1}, // hidden passage
-    {5, 0, 2}, // warp zone: its fillers are path
-    {6, 0, 1}, // beast path
-    {0, 0, 0}, // separator
-    {0, 0, 0}, // separator
-    {9, 1, 2}, // grave
-}};
+// Row r paints tile code r; rows whose number is no tile code are separators.
+constexpr std::array<PaletteTile, PaletteRowCount> makeRows()
+{
+    std::array<PaletteTile, PaletteRowCount> rows{};
+    for (int r = 0; r < PaletteRowCount; ++r)
+        if (const stagefiles::TileKind* t = stagefiles::tileKind(r))
+            rows[size_t(r)] = {t->code, t->filler, t->size};
+    return rows;
+}
+
+constexpr std::array<PaletteTile, PaletteRowCount> tiles = makeRows();
 
 constexpr PaletteTile separator{0, 0, 0};
 
@@ -30,13 +31,10 @@ const PaletteTile& paletteTile(int row)
 
 QString paletteCaption(int row)
 {
-    static const std::array<QString, PaletteRowCount> captions{
-        QStringLiteral("路(空白)"), QStringLiteral("草"),      QStringLiteral("墓標など"),
-        QStringLiteral("ウソの墓"), QStringLiteral("隠し通路"), QStringLiteral("ﾜｰﾌﾟｿﾞｰﾝ"),
-        QStringLiteral("けもの道"), QStringLiteral("---"),     QStringLiteral("---"),
-        QStringLiteral("墓"),
-    };
-    return row >= 0 && row < PaletteRowCount ? captions[size_t(row)] : QString();
+    if (row < 0 || row >= PaletteRowCount)
+        return {};
+    const stagefiles::TileKind* t = stagefiles::tileKind(row);
+    return t ? QString::fromUtf8(t->japanese) : QStringLiteral("---");
 }
 
 } // namespace editor

@@ -38,6 +38,16 @@ SaveCheck checkForSave(const StageEdit& edit, int stageRow)
     case SaveFault::NoGrave: return refuse(SaveRule::NoGrave, texts::NoGrave, texts::StageError);
     case SaveFault::TooManyGraves: return refuse(SaveRule::TooManyGraves, texts::TooManyGraves, texts::StageError);
     case SaveFault::NoEnemy: return refuse(SaveRule::NoEnemy, texts::NoEnemy, texts::StageError);
+    // The save rules never report the faults of the other checks.
+    case SaveFault::NotMade:
+    case SaveFault::StartOutside:
+    case SaveFault::TileOutside:
+    case SaveFault::TileFiller:
+    case SaveFault::TileOverlap:
+    case SaveFault::WarpOverEdge:
+    case SaveFault::GraveOverEdge:
+    case SaveFault::NegativeCount:
+    case SaveFault::TooManyEnemies: return {};
     }
     return {};
 }

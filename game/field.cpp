@@ -28,7 +28,7 @@ void Field::load(const stagefiles::MapRecord& map, bool reverse)
     for (int y = 0; y < FieldRows; ++y) {
         for (int x = 0; x < FieldColumns; ++x) {
             const int16_t c = at(x, y);
-            if (c == tile::Grave || c == tile::Tombstone || c == tile::FakeGrave || c == tile::Warp) {
+            if (stagefiles::isLargeTile(c)) {
                 set(x, y, at(x - 1, y - 1));
                 set(x - 1, y - 1, c);
             }

@@ -2,7 +2,7 @@
 // The play field: 30 x 23 tile codes inside a two-cell ring of grass, with the graves and warp zones
 // found on it. Every mover tests this grid.
 
-#include "stagefiles/stagefiles.h"
+#include "stagefiles/stagemodel.h"
 
 #include <array>
 #include <cstdint>
@@ -13,10 +13,7 @@ constexpr int FieldColumns = 30;
 constexpr int FieldRows = 23;
 constexpr int MaxGraves = 99;
 
-namespace tile {
-constexpr int16_t Path = 0, Grass = 1, Tombstone = 2, FakeGrave = 3, HiddenPassage = 4, Warp = 5,
-                  BeastPath = 6, Grave = 9;
-}
+namespace tile = stagefiles::tile;
 
 struct Cell {
     int16_t x = 0, y = 0;
@@ -46,7 +43,7 @@ public:
     // Non-zero when either code blocks an enemy.
     static int16_t GetMoveOkorNot(int16_t b1, int16_t b2) { return ((b1 == 0 || b1 == 6) && (b2 == 0 || b2 == 6)) ? 0 : 1; }
     // True when the 2 x 2 block at (x, y) is all path: a way out of a grave.
-    bool blockOpen(int x, int y) const { return at(x, y) + at(x + 1, y) + at(x, y + 1) + at(x + 1, y + 1) == 0; }
+    bool blockOpen(int x, int y) const { return stagefiles::isFreeBlock(*this, x, y); }
 
     int16_t StartX = 0, StartY = 0;
     std::array<Cell, MaxGraves + 1> Graves{}; // 1..GraveCount

@@ -17,29 +17,27 @@ using stagefiles::MapRecord;
 using stagefiles::MapRows;
 using stagefiles::RosterRecord;
 
-enum class SaveFault {
-    None,
-    StartCell,     // the hero's 2 x 2 start block is not four path cells
-    GraveShut,     // a grave has no free 2 x 2 block beside it (faultX, faultY: its anchor)
-    OneWarp,       // exactly one warp zone
-    ManyWarps,     // three or more warp zones
-    NoGrave,
-    TooManyGraves, // 100 or more
-    NoEnemy,       // all seven counts 0
-    CountRange,    // a count outside 0..100, which the editor's gauges cannot show
-};
+// The save rules find a subset of the stage faults: StartCell (also for a start outside the field),
+// GraveShut (also for a grave anchored in the last column or row; faultX, faultY: its anchor), OneWarp,
+// ManyWarps, NoGrave, TooManyGraves, NoEnemy, CountRange.
+using SaveFault = stagefiles::StageFault;
 
 struct SaveCheck {
     SaveFault fault = SaveFault::None;
     int faultX = -1, faultY = -1;
     int graves = 0, warps = 0;
+    stagefiles::StageFaultAt at() const
+    {
+        stagefiles::StageFaultAt r;
+        r.fault = fault;
+        r.x = faultX;
+        r.y = faultY;
+        r.value = fault == SaveFault::ManyWarps || fault == SaveFault::OneWarp ? warps : graves;
+        return r;
+    }
 };
 
-// Four path cells: the block a hero may start on and an enemy may leave a grave through.
-inline bool isFreeBlock(const BorderedGrid& g, int x, int y)
-{
-    return g.at(x, y) + g.at(x + 1, y) + g.at(x, y + 1) + g.at(x + 1, y + 1) == 0;
-}
+using stagefiles::isFreeBlock;
 
 inline SaveCheck checkSaveRules(const BorderedGrid& g, int startX, int startY, const std::array<int16_t, KindCount>& counts)
 {
@@ -53,9 +51,9 @@ inline SaveCheck checkSaveRules(const BorderedGrid& g, int startX, int startY, c
     for (int y = 0; y < MapRows; ++y) {
         for (int x = 0; x < MapColumns; ++x) {
             const int c = g.at(x, y);
-            if (c == 5)
+            if (c == stagefiles::tile::Warp)
                 ++r.warps;
-            if (c != 9)
+            if (c != stagefiles::tile::Grave)
                 continue;
             // An anchor in the last column or row has no room for its own block, let alone an exit.
             const bool inField = x <= MapColumns - 2 && y <= MapRows - 2;

@@ -1,15 +1,17 @@
 #include "stageblock.h"
 
+#include "stagemodel.h"
+
 #include <QList>
 
 namespace stagetext {
 
 namespace {
 
-// The cell letters of a stage text: one digit a cell, every tile code but the unused 7 and 8.
+// The cell letters of a stage text: one digit a cell, the code of a tile.
 bool isTileDigit(char c)
 {
-    return c >= '0' && c <= '9' && c != '7' && c != '8';
+    return c >= '0' && c <= '9' && stagefiles::isTileCode(c - '0');
 }
 
 BlockResult fail(int line, const QString& english, const QString& japanese)
@@ -31,12 +33,12 @@ QByteArray withoutComment(QByteArray line)
 
 bool isBigTileCode(int code)
 {
-    return code == 2 || code == 3 || code == 5 || code == 9;
+    return stagefiles::isLargeTile(code);
 }
 
 int16_t bigTileFiller(int code)
 {
-    return code == 5 ? 0 : 1;
+    return stagefiles::fillerOf(code);
 }
 
 QByteArray writeBlock(const Block& block)

@@ -16,12 +16,6 @@ BorderedGrid BorderedGrid::fromMap(const MapRecord& map)
     return g;
 }
 
-bool graveHasOpenSide(const BorderedGrid& g, int gx, int gy)
-{
-    auto open = [&](int x, int y) { return g.at(x, y) + g.at(x + 1, y) + g.at(x, y + 1) + g.at(x + 1, y + 1) == 0; };
-    return open(gx, gy - 2) || open(gx + 2, gy) || open(gx, gy + 2) || open(gx - 2, gy);
-}
-
 bool isEmptySlot(const MapRecord& map)
 {
     for (const auto& row : map.Rows)
@@ -34,18 +28,24 @@ bool isEmptySlot(const MapRecord& map)
     return true;
 }
 
-StageVerdict checkStage(const MapRecord& map, const RosterRecord& roster)
+StageFaultAt findPlayFault(const MapRecord& map, const RosterRecord& roster)
 {
-    auto refuse = [](const QString& why) { return StageVerdict{false, why}; };
+    auto at = [](StageFault f, int x = -1, int y = -1) {
+        StageFaultAt r;
+        r.fault = f;
+        r.x = x;
+        r.y = y;
+        return r;
+    };
     if (isEmptySlot(map))
-        return refuse(QStringLiteral("このステージはまだ作られていません。"));
+        return at(StageFault::NotMade);
 
     const BorderedGrid g = BorderedGrid::fromMap(map);
     const int sx = map.Values[0], sy = map.Values[1];
     if (sx < 0 || sx > MapColumns - 2 || sy < 0 || sy > MapRows - 2)
-        return refuse(QStringLiteral("クロネムのスタート位置がマップの外にあります。"));
-    if (g.at(sx, sy) || g.at(sx + 1, sy) || g.at(sx, sy + 1) || g.at(sx + 1, sy + 1))
-        return refuse(QStringLiteral("クロネムのスタート位置が路の上にありません。"));
+        return at(StageFault::StartOutside, sx, sy);
+    if (!isFreeBlock(g, sx, sy))
+        return at(StageFault::StartCell, sx, sy);
 
     int graves = 0, warps = 0;
     for (int y = 0; y < MapRows; ++y) {
@@ -54,37 +54,78 @@ StageVerdict checkStage(const MapRecord& map, const RosterRecord& roster)
             // A 2 x 2 tile anchored in the last column or row would lie half outside the field; a warp
             // there would send the hero into the border.
             const bool overEdge = x > MapColumns - 2 || y > MapRows - 2;
-            if (c == 5) {
+            if (c == tile::Warp) {
                 ++warps;
                 if (overEdge)
-                    return refuse(
-                        QStringLiteral("マップの端からはみ出したワープゾーンがあります（%1,%2）。").arg(x).arg(y));
+                    return at(StageFault::WarpOverEdge, x, y);
             }
-            if (c != 9)
+            if (c != tile::Grave)
                 continue;
             ++graves;
             if (overEdge)
-                return refuse(QStringLiteral("マップの端からはみ出した墓があります（%1,%2）。").arg(x).arg(y));
+                return at(StageFault::GraveOverEdge, x, y);
             if (!graveHasOpenSide(g, x, y))
-                return refuse(QStringLiteral("出口のない墓があります（%1,%2）。").arg(x).arg(y));
+                return at(StageFault::GraveShut, x, y);
         }
     }
     if (graves == 0)
-        return refuse(QStringLiteral("墓がひとつもありません。"));
-    if (graves > 99)
-        return refuse(QStringLiteral("墓が９９個より多くあります。"));
-    if (warps != 0 && warps != 2)
-        return refuse(QStringLiteral("ワープゾーンの数が正しくありません（０個か２個です）。"));
+        return at(StageFault::NoGrave);
+    if (graves > 99) {
+        StageFaultAt r = at(StageFault::TooManyGraves);
+        r.value = graves;
+        return r;
+    }
+    if (warps != 0 && warps != 2) {
+        StageFaultAt r = at(warps == 1 ? StageFault::OneWarp : StageFault::ManyWarps);
+        r.value = warps;
+        return r;
+    }
 
     int total = 0;
     for (int k = 0; k < KindCount; ++k) {
         if (roster.Count[k] < 0)
-            return refuse(QStringLiteral("妖怪の数が負の値になっています。"));
+            return at(StageFault::NegativeCount);
         total += roster.Count[k];
     }
     if (total > 1000)
-        return refuse(QStringLiteral("妖怪の数が１０００体を超えています。"));
+        return at(StageFault::TooManyEnemies);
     return {};
+}
+
+QString playFaultText(const StageFaultAt& f)
+{
+    switch (f.fault) {
+    case StageFault::None: return {};
+    case StageFault::NotMade: return QStringLiteral("このステージはまだ作られていません。");
+    case StageFault::StartOutside: return QStringLiteral("クロネムのスタート位置がマップの外にあります。");
+    case StageFault::StartCell: return QStringLiteral("クロネムのスタート位置が路の上にありません。");
+    case StageFault::WarpOverEdge:
+        return QStringLiteral("マップの端からはみ出したワープゾーンがあります（%1,%2）。").arg(f.x).arg(f.y);
+    case StageFault::GraveOverEdge:
+        return QStringLiteral("マップの端からはみ出した墓があります（%1,%2）。").arg(f.x).arg(f.y);
+    case StageFault::GraveShut: return QStringLiteral("出口のない墓があります（%1,%2）。").arg(f.x).arg(f.y);
+    case StageFault::NoGrave: return QStringLiteral("墓がひとつもありません。");
+    case StageFault::TooManyGraves: return QStringLiteral("墓が９９個より多くあります。");
+    case StageFault::OneWarp:
+    case StageFault::ManyWarps: return QStringLiteral("ワープゾーンの数が正しくありません（０個か２個です）。");
+    case StageFault::NegativeCount: return QStringLiteral("妖怪の数が負の値になっています。");
+    case StageFault::TooManyEnemies: return QStringLiteral("妖怪の数が１０００体を超えています。");
+    // Faults only the editor's save and the stage text look for; the play screen never meets them.
+    case StageFault::TileOutside:
+    case StageFault::TileFiller:
+    case StageFault::TileOverlap:
+    case StageFault::NoEnemy:
+    case StageFault::CountRange: break;
+    }
+    return {};
+}
+
+StageVerdict checkStage(const MapRecord& map, const RosterRecord& roster)
+{
+    const StageFaultAt f = findPlayFault(map, roster);
+    if (!f)
+        return {};
+    return StageVerdict{false, playFaultText(f)};
 }
 
 namespace {

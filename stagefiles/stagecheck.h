@@ -2,7 +2,7 @@
 // Whether a stage from the files can be played safely. Players share stage files, so a map or roster may
 // hold anything; the play screen refuses such a stage with the message this check gives.
 
-#include "stagefiles.h"
+#include "stagemodel.h"
 
 #include <QString>
 
@@ -22,12 +22,13 @@ struct BorderedGrid {
     static BorderedGrid fromMap(const MapRecord& map); // non-digits read as 0
 };
 
-// True when at least one of the four 2 x 2 blocks beside the grave at (gx, gy) is all path.
-bool graveHasOpenSide(const BorderedGrid& grid, int gx, int gy);
-
 // A slot that was never saved is all zero bytes.
 bool isEmptySlot(const MapRecord& map);
 
+// The play screen's check, in the order it tests; the first fault found, None when the stage may be played.
+StageFaultAt findPlayFault(const MapRecord& map, const RosterRecord& roster);
+// The play screen's words for a fault.
+QString playFaultText(const StageFaultAt& fault);
 StageVerdict checkStage(const MapRecord& map, const RosterRecord& roster);
 
 // Whether both stage files hold stage n whole, before anything is read from them. A missing file, an empty

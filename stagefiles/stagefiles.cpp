@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
@@ -101,9 +102,13 @@ bool writeRoster(const QString& path, int stage, const RosterRecord& record)
 
 namespace {
 
-// The whole file with one slot replaced; the file grows with zero bytes when the slot lies past its end.
-bool withSlot(const QString& path, int slotLength, int stage, const QByteArray& slot, QByteArray& out,
-              QString* why)
+// The whole file with the slots replaced; the file grows with zero bytes when a slot lies past its end.
+struct Slot {
+    int stage;
+    QByteArray bytes;
+};
+
+bool withSlots(const QString& path, int slotLength, const QList<Slot>& entries, QByteArray& out, QString* why)
 {
     out.clear();
     QFile f(path);
@@ -116,10 +121,12 @@ bool withSlot(const QString& path, int slotLength, int stage, const QByteArray& 
         }
         out = f.readAll();
     }
-    const qint64 offset = qint64(stage - 1) * slotLength;
-    if (out.size() < offset + slotLength)
-        out.append(QByteArray(offset + slotLength - out.size(), '\0'));
-    std::memcpy(out.data() + offset, slot.constData(), size_t(slotLength));
+    for (const Slot& slot : entries) {
+        const qint64 offset = qint64(slot.stage - 1) * slotLength;
+        if (out.size() < offset + slotLength)
+            out.append(QByteArray(offset + slotLength - out.size(), '\0'));
+        std::memcpy(out.data() + offset, slot.bytes.constData(), size_t(slotLength));
+    }
     return true;
 }
 
@@ -146,8 +153,24 @@ bool commitWhole(const QString& path, const QByteArray& bytes, QString* why)
 
 enum class Commit { Done, Unchanged, Torn }; // Torn: new map, old roster, and the old map could not return
 
-Commit commitBoth(const QString& mapPath, const QString& rosterPath, int stage, const QByteArray& mapSlot,
-                const QByteArray& rosterSlot, QString* why)
+QList<Slot> mapSlots(const QList<StageWrite>& stages)
+{
+    QList<Slot> found;
+    for (const StageWrite& s : stages)
+        found.append({s.stage, s.map.toSlot()});
+    return found;
+}
+
+QList<Slot> rosterSlots(const QList<StageWrite>& stages)
+{
+    QList<Slot> found;
+    for (const StageWrite& s : stages)
+        found.append({s.stage, s.roster.toSlot()});
+    return found;
+}
+
+Commit commitBoth(const QString& mapPath, const QString& rosterPath, const QList<Slot>& maps,
+                  const QList<Slot>& rosters, QString* why)
 {
     QByteArray mapBytes, rosterBytes, oldMap;
     if (platform::isShippedFile(mapPath) || platform::isShippedFile(rosterPath)) {
@@ -155,8 +178,8 @@ Commit commitBoth(const QString& mapPath, const QString& rosterPath, int stage, 
             *why = platform::writeFailureCause(mapPath, 0);
         return Commit::Unchanged;
     }
-    if (!withSlot(mapPath, MapSlotLength, stage, mapSlot, mapBytes, why)
-        || !withSlot(rosterPath, RosterSlotLength, stage, rosterSlot, rosterBytes, why))
+    if (!withSlots(mapPath, MapSlotLength, maps, mapBytes, why)
+        || !withSlots(rosterPath, RosterSlotLength, rosters, rosterBytes, why))
         return Commit::Unchanged;
     const bool hadMap = QFileInfo(mapPath).exists();
     if (hadMap) {
@@ -174,27 +197,112 @@ Commit commitBoth(const QString& mapPath, const QString& rosterPath, int stage, 
     return Commit::Done;
 }
 
+// One stage's journal: the magic, the stage, its two slots. Several stages (an import) use the second
+// magic, a count and then stage and slots for each; a single save keeps the first form, which every
+// earlier version of the game completes too.
 constexpr char JournalMagic[8] = {'K', 'N', 'S', 'A', 'V', 'E', '1', '\0'};
-constexpr int JournalLength = 8 + 2 + MapSlotLength + RosterSlotLength;
+constexpr char ManyJournalMagic[8] = {'K', 'N', 'S', 'A', 'V', 'E', '2', '\0'};
+constexpr int JournalEntryLength = 2 + MapSlotLength + RosterSlotLength;
+constexpr int JournalLength = 8 + JournalEntryLength;
 
-QByteArray journalBytes(int stage, const QByteArray& mapSlot, const QByteArray& rosterSlot)
+void appendInt16(QByteArray& b, int v)
 {
-    QByteArray j(JournalMagic, 8);
-    j.append(char(stage & 0xff));
-    j.append(char(stage >> 8));
-    return j + mapSlot + rosterSlot;
+    b.append(char(v & 0xff));
+    b.append(char((v >> 8) & 0xff));
+}
+
+int int16At(const QByteArray& b, int offset)
+{
+    return uint8_t(b[offset]) | uint8_t(b[offset + 1]) << 8;
+}
+
+QByteArray journalBytes(const QList<StageWrite>& stages)
+{
+    QByteArray j;
+    if (stages.size() == 1) {
+        j.append(JournalMagic, 8);
+    } else {
+        j.append(ManyJournalMagic, 8);
+        appendInt16(j, int(stages.size()));
+    }
+    for (const StageWrite& s : stages) {
+        appendInt16(j, s.stage);
+        j += s.map.toSlot();
+        j += s.roster.toSlot();
+    }
+    return j;
+}
+
+// The stages a journal holds; empty when it is damaged or names a slot a save never writes.
+QList<StageWrite> journalStages(const QByteArray& j)
+{
+    QList<StageWrite> stages;
+    int count = 0, at = 0;
+    if (j.size() == JournalLength && j.startsWith(QByteArray(JournalMagic, 8))) {
+        count = 1;
+        at = 8;
+    } else if (j.size() >= 10 && j.startsWith(QByteArray(ManyJournalMagic, 8))) {
+        count = int16At(j, 8);
+        at = 10;
+        if (count < 1 || count > StageCount || j.size() != 10 + qint64(count) * JournalEntryLength)
+            return {};
+    }
+    for (int k = 0; k < count; ++k, at += JournalEntryLength) {
+        const int stage = int16At(j, at);
+        if (stage < FirstEditStage || stage > StageCount)
+            return {};
+        stages.append({stage, MapRecord::fromSlot(j.mid(at + 2, MapSlotLength)),
+                       RosterRecord::fromSlot(j.mid(at + 2 + MapSlotLength, RosterSlotLength))});
+    }
+    return stages;
 }
 
 // A save without the journal, for a folder that allows no new file: each slot is written in place, and the
-// map slot is put back when the roster cannot be written.
-bool saveInPlace(const QString& mapPath, const QString& rosterPath, int stage, const QByteArray& mapSlot,
-                 const QByteArray& rosterSlot, QString* why)
+// slots already written are put back when one cannot be written.
+bool saveInPlace(const QString& mapPath, const QString& rosterPath, const QList<StageWrite>& stages, QString* why)
 {
-    const QByteArray oldMap = platform::readRecord(mapPath, MapSlotLength, stage);
-    if (!platform::writeRecord(mapPath, MapSlotLength, stage, mapSlot, why))
+    struct Old {
+        int stage;
+        QByteArray map, roster;
+    };
+    QList<Old> written;
+    auto rollBack = [&] {
+        for (const Old& o : written) {
+            platform::writeRecord(mapPath, MapSlotLength, o.stage, o.map);
+            platform::writeRecord(rosterPath, RosterSlotLength, o.stage, o.roster);
+        }
         return false;
-    if (!platform::writeRecord(rosterPath, RosterSlotLength, stage, rosterSlot, why)) {
-        platform::writeRecord(mapPath, MapSlotLength, stage, oldMap);
+    };
+    for (const StageWrite& s : stages) {
+        Old old{s.stage, platform::readRecord(mapPath, MapSlotLength, s.stage),
+                platform::readRecord(rosterPath, RosterSlotLength, s.stage)};
+        if (!platform::writeRecord(mapPath, MapSlotLength, s.stage, s.map.toSlot(), why))
+            return rollBack();
+        written.append(old);
+        if (!platform::writeRecord(rosterPath, RosterSlotLength, s.stage, s.roster.toSlot(), why))
+            return rollBack();
+    }
+    return true;
+}
+
+bool writeJournal(const QString& mapPath, const QList<StageWrite>& stages, QString* why, bool* folderRefused)
+{
+    const QString journalPath = saveJournalPath(mapPath);
+    QSaveFile journal(journalPath);
+    errno = 0;
+    if (!journal.open(QIODevice::WriteOnly)) {
+        if (folderRefused)
+            *folderRefused = errno == EACCES || !QFileInfo(QFileInfo(journalPath).absolutePath()).isWritable();
+        if (why)
+            *why = platform::writeFailureCause(journalPath, errno);
+        return false;
+    }
+    const QByteArray j = journalBytes(stages);
+    errno = 0;
+    if (journal.write(j) != j.size() || !journal.commit()) {
+        if (why)
+            *why = platform::writeFailureCause(journalPath, errno);
+        journal.cancelWriting();
         return false;
     }
     return true;
@@ -210,32 +318,27 @@ QString saveJournalPath(const QString& mapPath)
 bool writeSaveJournal(const QString& mapPath, int stage, const MapRecord& map, const RosterRecord& roster,
                       QString* why, bool* folderRefused)
 {
-    const QString journalPath = saveJournalPath(mapPath);
-    QSaveFile journal(journalPath);
-    errno = 0;
-    if (!journal.open(QIODevice::WriteOnly)) {
-        if (folderRefused)
-            *folderRefused = errno == EACCES || !QFileInfo(QFileInfo(journalPath).absolutePath()).isWritable();
-        if (why)
-            *why = platform::writeFailureCause(journalPath, errno);
-        return false;
-    }
-    const QByteArray j = journalBytes(stage, map.toSlot(), roster.toSlot());
-    errno = 0;
-    if (journal.write(j) != j.size() || !journal.commit()) {
-        if (why)
-            *why = platform::writeFailureCause(journalPath, errno);
-        journal.cancelWriting();
-        return false;
-    }
-    return true;
+    return writeJournal(mapPath, {StageWrite{stage, map, roster}}, why, folderRefused);
+}
+
+bool writeSaveJournal(const QString& mapPath, const QList<StageWrite>& stages, QString* why, bool* folderRefused)
+{
+    return !stages.isEmpty() && writeJournal(mapPath, stages, why, folderRefused);
 }
 
 bool saveStage(const QString& mapPath, const QString& rosterPath, int stage, const MapRecord& map,
                const RosterRecord& roster, QString* why)
 {
-    if (stage < 1 || stage > StageCount)
+    return saveStages(mapPath, rosterPath, {StageWrite{stage, map, roster}}, why);
+}
+
+bool saveStages(const QString& mapPath, const QString& rosterPath, const QList<StageWrite>& stages, QString* why)
+{
+    if (stages.isEmpty() || stages.size() > StageCount)
         return false;
+    for (const StageWrite& s : stages)
+        if (s.stage < 1 || s.stage > StageCount)
+            return false;
     // A read-only file must not be replaced behind the player's back; nothing goes into the shipped folder.
     for (const QString& p : {mapPath, rosterPath}) {
         if (platform::isShippedFile(p) || (QFileInfo(p).exists() && !QFileInfo(p).isWritable())) {
@@ -244,12 +347,11 @@ bool saveStage(const QString& mapPath, const QString& rosterPath, int stage, con
             return false;
         }
     }
-    const QByteArray mapSlot = map.toSlot(), rosterSlot = roster.toSlot();
     const QString journalPath = saveJournalPath(mapPath);
     bool folderRefused = false;
-    if (!writeSaveJournal(mapPath, stage, map, roster, why, &folderRefused))
-        return folderRefused && saveInPlace(mapPath, rosterPath, stage, mapSlot, rosterSlot, why);
-    const Commit done = commitBoth(mapPath, rosterPath, stage, mapSlot, rosterSlot, why);
+    if (!writeJournal(mapPath, stages, why, &folderRefused))
+        return folderRefused && saveInPlace(mapPath, rosterPath, stages, why);
+    const Commit done = commitBoth(mapPath, rosterPath, mapSlots(stages), rosterSlots(stages), why);
     // With the old map back in place the journal goes; if even that failed, it stays so that the next start
     // completes the save and the pair agrees again.
     if (done != Commit::Torn)
@@ -264,16 +366,15 @@ bool finishInterruptedSave(const QString& mapPath, const QString& rosterPath)
     if (!f.exists())
         return false;
     QByteArray j;
-    if (f.size() == JournalLength && f.open(QIODevice::ReadOnly))
+    // The largest journal holds every slot; anything larger is no journal of ours.
+    constexpr qint64 Largest = 10 + qint64(StageCount) * JournalEntryLength;
+    if (f.size() <= Largest && f.open(QIODevice::ReadOnly))
         j = f.readAll();
     f.close();
-    if (j.size() == JournalLength && j.startsWith(QByteArray(JournalMagic, 8))) {
-        const int stage = uint8_t(j[8]) | uint8_t(j[9]) << 8;
-        if (stage >= FirstEditStage && stage <= StageCount
-            && commitBoth(mapPath, rosterPath, stage, j.mid(10, MapSlotLength), j.mid(10 + MapSlotLength), nullptr)
-                   != Commit::Done)
-            return false; // kept for the next start
-    }
+    const QList<StageWrite> stages = journalStages(j);
+    if (!stages.isEmpty()
+        && commitBoth(mapPath, rosterPath, mapSlots(stages), rosterSlots(stages), nullptr) != Commit::Done)
+        return false; // kept for the next start
     QFile::remove(journalPath);
     return true;
 }

@@ -2,6 +2,7 @@
 // The two stage files: "全map.dat" (100 slots of 1420 bytes) and "全ｷｬﾗ.dat" (100 slots of 64 bytes).
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -45,6 +46,13 @@ RosterRecord readRoster(const QString& path, int stage);
 bool writeMap(const QString& path, int stage, const MapRecord& record);
 bool writeRoster(const QString& path, int stage, const RosterRecord& record);
 
+// One stage to write into both files.
+struct StageWrite {
+    int stage = 0;
+    MapRecord map;
+    RosterRecord roster;
+};
+
 // Saves one stage into both files. The two new slots go first into a journal file beside the map
 // (saveJournalPath), then each file is replaced whole by a rename, then the journal is removed; a save
 // killed between the two renames is completed at the next start (finishInterruptedSave), so the files never
@@ -53,11 +61,17 @@ bool writeRoster(const QString& path, int stage, const RosterRecord& record);
 // without the journal.
 bool saveStage(const QString& mapPath, const QString& rosterPath, int stage, const MapRecord& map,
                const RosterRecord& roster, QString* why = nullptr);
+// Saves several stages as one change, the same way: after a kill the files hold either all the old slots or
+// all the new ones.
+bool saveStages(const QString& mapPath, const QString& rosterPath, const QList<StageWrite>& stages,
+                QString* why = nullptr);
 QString saveJournalPath(const QString& mapPath); // "<map>.save"
 // The first step of saveStage: the journal, put in place whole. folderRefused tells a folder that allows no
 // new file.
 bool writeSaveJournal(const QString& mapPath, int stage, const MapRecord& map, const RosterRecord& roster,
                       QString* why = nullptr, bool* folderRefused = nullptr);
+bool writeSaveJournal(const QString& mapPath, const QList<StageWrite>& stages, QString* why = nullptr,
+                      bool* folderRefused = nullptr);
 // At start: completes a save that a kill interrupted, or drops a journal that cannot be used. True when a
 // journal was dealt with.
 bool finishInterruptedSave(const QString& mapPath, const QString& rosterPath);

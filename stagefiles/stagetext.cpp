@@ -16,67 +16,73 @@ using stagefiles::MapRows;
 
 constexpr int MaxCount = 100;
 
-const char* const kindNames[stagefiles::KindCount] = {"ﾉｯﾍﾟﾗ", "ｶｯﾊﾟ", "ｶﾗｶｻ", "ﾅﾏｸﾋﾞ", "ｸﾋﾞｸﾞﾙﾏ", "ｶｸﾚﾐﾉ", "ｴﾝﾏ"};
+using stagefiles::StageFault;
+using stagefiles::StageFaultAt;
 
-bool isLargeTile(int code)
+QString tileEnglish(int code)
 {
-    return code == 2 || code == 3 || code == 5 || code == 9;
+    const stagefiles::TileKind* t = stagefiles::tileKind(code);
+    return t ? QLatin1String(t->english) : QStringLiteral("tile");
 }
 
-int fillerOf(int code)
+QString tileJapanese(int code)
 {
-    return code == 5 ? 0 : 1;
+    const stagefiles::TileKind* t = stagefiles::tileKind(code);
+    return t ? QString::fromUtf8(t->japanese) : QStringLiteral("タイル");
 }
 
-const char* tileName(int code)
+// A fault of the stage (not of its syntax) in both languages; empty texts when there is none, or for one
+// only the play screen finds (its own words are used then).
+Fault describe(const StageFaultAt& f)
 {
-    switch (code) {
-    case 2: return "tombstone";
-    case 3: return "fake grave";
-    case 5: return "warp zone";
-    case 9: return "grave";
-    default: return "tile";
+    const int x = f.x, y = f.y;
+    switch (f.fault) {
+    case StageFault::None: return {};
+    case StageFault::TileOutside:
+        return {0, QStringLiteral("the %1 at (%2,%3) sticks out of the field").arg(tileEnglish(f.tile)).arg(x).arg(y),
+                QStringLiteral("（%1,%2）の%3がマップの外にはみ出しています。").arg(x).arg(y).arg(tileJapanese(f.tile))};
+    case StageFault::TileFiller: {
+        const int filler = stagefiles::fillerOf(f.tile);
+        return {0,
+                QStringLiteral("the %1 at (%2,%3) needs %4 in cell (%5,%6), not %7")
+                    .arg(tileEnglish(f.tile)).arg(x).arg(y).arg(filler).arg(f.cx).arg(f.cy).arg(f.value),
+                QStringLiteral("（%1,%2）の%3は、（%4,%5）のマスが%6でなければなりません（いまは%7）。")
+                    .arg(x).arg(y).arg(tileJapanese(f.tile)).arg(f.cx).arg(f.cy).arg(filler).arg(f.value)};
     }
-}
-
-QString tileNameJa(int code)
-{
-    switch (code) {
-    case 2: return QStringLiteral("墓標など");
-    case 3: return QStringLiteral("ウソの墓");
-    case 5: return QStringLiteral("ﾜｰﾌﾟｿﾞｰﾝ");
-    case 9: return QStringLiteral("墓");
-    default: return QStringLiteral("タイル");
-    }
-}
-
-// A fault of the save rules in both languages; empty texts when the stage passes.
-Fault saveFault(const SaveCheck& c)
-{
-    switch (c.fault) {
-    case SaveFault::None: return {};
-    case SaveFault::StartCell:
+    case StageFault::TileOverlap:
+        return {0,
+                QStringLiteral("the %1 at (%2,%3) overlaps the tile at (%4,%5)")
+                    .arg(tileEnglish(f.tile)).arg(x).arg(y).arg(f.cx).arg(f.cy),
+                QStringLiteral("（%1,%2）の%3が（%4,%5）のタイルと重なっています。")
+                    .arg(x).arg(y).arg(tileJapanese(f.tile)).arg(f.cx).arg(f.cy)};
+    case StageFault::StartCell:
         return {0, QStringLiteral("the hero's start block is not four path cells"),
                 QStringLiteral("クロネムのスタート位置の２×２マスが、すべて路（0）になっていません。")};
-    case SaveFault::GraveShut:
-        return {0, QStringLiteral("the grave at (%1,%2) has no free 2 x 2 block beside it").arg(c.faultX).arg(c.faultY),
-                QStringLiteral("（%1,%2）の墓は四方がふさがっていて、妖怪がでられません。").arg(c.faultX).arg(c.faultY)};
-    case SaveFault::OneWarp:
+    case StageFault::GraveShut:
+        return {0, QStringLiteral("the grave at (%1,%2) has no free 2 x 2 block beside it").arg(x).arg(y),
+                QStringLiteral("（%1,%2）の墓は四方がふさがっていて、妖怪がでられません。").arg(x).arg(y)};
+    case StageFault::OneWarp:
         return {0, QStringLiteral("there is one warp zone; a stage has none or two"),
                 QStringLiteral("ワープゾーンは必ず２個置いて下さい。")};
-    case SaveFault::ManyWarps:
-        return {0, QStringLiteral("there are %1 warp zones; a stage has none or two").arg(c.warps),
+    case StageFault::ManyWarps:
+        return {0, QStringLiteral("there are %1 warp zones; a stage has none or two").arg(f.value),
                 QStringLiteral("ワープゾーンは２個だけ置いて下さい。")};
-    case SaveFault::NoGrave:
+    case StageFault::NoGrave:
         return {0, QStringLiteral("there is no grave"), QStringLiteral("墓は最低一個は置いて下さい。")};
-    case SaveFault::TooManyGraves:
-        return {0, QStringLiteral("there are %1 graves; at most 99").arg(c.graves),
+    case StageFault::TooManyGraves:
+        return {0, QStringLiteral("there are %1 graves; at most 99").arg(f.value),
                 QStringLiteral("墓は９９までしかおけません。")};
-    case SaveFault::NoEnemy:
+    case StageFault::NoEnemy:
         return {0, QStringLiteral("there is no enemy"), QStringLiteral("敵は最低一体は設定してください。")};
-    case SaveFault::CountRange:
+    case StageFault::CountRange:
         return {0, QStringLiteral("an enemy count lies outside 0..100"),
                 QStringLiteral("妖怪の数が０～１００の外にあります。")};
+    case StageFault::NotMade:
+    case StageFault::StartOutside:
+    case StageFault::WarpOverEdge:
+    case StageFault::GraveOverEdge:
+    case StageFault::NegativeCount:
+    case StageFault::TooManyEnemies: break;
     }
     return {};
 }
@@ -94,13 +100,24 @@ bool toNumbers(const QList<QByteArray>& words, int from, QList<int>& out)
 }
 
 struct TileFault {
-    int x, y; // the cell the fault is seen in, for its line
-    QString english, japanese;
+    StageFaultAt fault;
+    int lineY; // the row the fault is seen in, for its line
 };
 
 std::vector<TileFault> tileFaultList(const stagefiles::MapRecord& map)
 {
     std::vector<TileFault> faults;
+    auto add = [&](StageFault kind, int16_t code, int x, int y, int cx, int cy, int value, int lineY) {
+        StageFaultAt f;
+        f.fault = kind;
+        f.tile = code;
+        f.x = x;
+        f.y = y;
+        f.cx = cx;
+        f.cy = cy;
+        f.value = value;
+        faults.push_back({f, lineY});
+    };
     // Which tile's anchor claims each cell, so overlapping tiles are caught whichever way they overlap.
     int owner[MapColumns][MapRows];
     for (auto& column : owner)
@@ -108,32 +125,21 @@ std::vector<TileFault> tileFaultList(const stagefiles::MapRecord& map)
             o = -1;
     for (int y = 0; y < MapRows; ++y) {
         for (int x = 0; x < MapColumns; ++x) {
-            const int code = map.code(x, y);
-            if (!isLargeTile(code))
+            const int16_t code = map.code(x, y);
+            if (!stagefiles::isLargeTile(code))
                 continue;
-            const QString en = QLatin1String(tileName(code)), ja = tileNameJa(code);
             if (x > MapColumns - 2 || y > MapRows - 2) {
-                faults.push_back({x, y, QStringLiteral("the %1 at (%2,%3) sticks out of the field").arg(en).arg(x).arg(y),
-                                  QStringLiteral("（%1,%2）の%3がマップの外にはみ出しています。").arg(x).arg(y).arg(ja)});
+                add(StageFault::TileOutside, code, x, y, -1, -1, 0, y);
                 continue;
             }
             for (int dy = 0; dy < 2; ++dy) {
                 for (int dx = 0; dx < 2; ++dx) {
                     const int cx = x + dx, cy = y + dy;
-                    if ((dx || dy) && map.code(cx, cy) != fillerOf(code))
-                        faults.push_back({cx, cy,
-                                          QStringLiteral("the %1 at (%2,%3) needs %4 in cell (%5,%6), not %7")
-                                              .arg(en).arg(x).arg(y).arg(fillerOf(code)).arg(cx).arg(cy).arg(map.code(cx, cy)),
-                                          QStringLiteral("（%1,%2）の%3は、（%4,%5）のマスが%6でなければなりません（いまは%7）。")
-                                              .arg(x).arg(y).arg(ja).arg(cx).arg(cy).arg(fillerOf(code)).arg(map.code(cx, cy))});
-                    if (owner[cx][cy] >= 0) {
-                        const int ox = owner[cx][cy] % MapColumns, oy = owner[cx][cy] / MapColumns;
-                        faults.push_back({cx, cy,
-                                          QStringLiteral("the %1 at (%2,%3) overlaps the tile at (%4,%5)")
-                                              .arg(en).arg(x).arg(y).arg(ox).arg(oy),
-                                          QStringLiteral("（%1,%2）の%3が（%4,%5）のタイルと重なっています。")
-                                              .arg(x).arg(y).arg(ja).arg(ox).arg(oy)});
-                    }
+                    if ((dx || dy) && map.code(cx, cy) != stagefiles::fillerOf(code))
+                        add(StageFault::TileFiller, code, x, y, cx, cy, map.code(cx, cy), cy);
+                    if (owner[cx][cy] >= 0)
+                        add(StageFault::TileOverlap, code, x, y, owner[cx][cy] % MapColumns,
+                            owner[cx][cy] / MapColumns, 0, cy);
                     owner[cx][cy] = y * MapColumns + x;
                 }
             }
@@ -275,7 +281,7 @@ private:
             if (v[k] < 0 || v[k] > MaxCount)
                 return fail(QStringLiteral("count %1 of kind %2 is outside 0..%3").arg(v[k]).arg(k).arg(MaxCount),
                             QStringLiteral("%1の数%2は０～%3の外です。")
-                                .arg(QString::fromUtf8(kindNames[k])).arg(v[k]).arg(MaxCount));
+                                .arg(stagefiles::kindName(k)).arg(v[k]).arg(MaxCount));
             r.source.roster.Count[k] = int16_t(v[k]);
         }
     }
@@ -331,7 +337,7 @@ QStringList tileFaults(const stagefiles::MapRecord& map)
 {
     QStringList faults;
     for (const TileFault& f : tileFaultList(map))
-        faults.append(f.english);
+        faults.append(describe(f.fault).english);
     return faults;
 }
 
@@ -349,13 +355,15 @@ ParseResult parseStage(const QByteArray& text)
         return result;
 
     for (const TileFault& f : tileFaultList(result.source.map)) {
-        result.errors.append(f.english);
-        result.faults.append({reader.rowLine[f.y], f.english, f.japanese});
+        Fault d = describe(f.fault);
+        d.line = reader.rowLine[f.lineY];
+        result.errors.append(d.english);
+        result.faults.append(d);
     }
     if (!result.ok())
         return result;
     const SaveCheck check = checkSaveRules(result.source.map, result.source.roster);
-    Fault rule = saveFault(check);
+    Fault rule = describe(check.at());
     if (!rule.english.isEmpty()) {
         switch (check.fault) {
         case SaveFault::StartCell: rule.line = reader.startLine; break;
@@ -382,7 +390,7 @@ QByteArray writeStage(const StageSource& source)
     t += "start " + QByteArray::number(source.map.Values[0]) + " " + QByteArray::number(source.map.Values[1]) + "\n";
     t += "# kinds:  ";
     for (int k = 0; k < stagefiles::KindCount; ++k)
-        t += QByteArray(kindNames[k]) + (k + 1 < stagefiles::KindCount ? " " : "\n");
+        t += QByteArray(stagefiles::KindNames[size_t(k)]) + (k + 1 < stagefiles::KindCount ? " " : "\n");
     t += "enemies";
     for (int k = 0; k < stagefiles::KindCount; ++k)
         t += " " + QByteArray::number(source.roster.Count[k]);
@@ -439,7 +447,7 @@ QString asciiPicture(const StageSource& source)
             picture[y][x] = small[map.code(x, y)];
     for (int y = 0; y < MapRows - 1; ++y)
         for (int x = 0; x < MapColumns - 1; ++x)
-            if (isLargeTile(map.code(x, y)))
+            if (stagefiles::isLargeTile(map.code(x, y)))
                 picture[y][x + 1] = picture[y + 1][x] = picture[y + 1][x + 1] = small[map.code(x, y)];
     const int sx = map.Values[0], sy = map.Values[1];
     if (sx >= 0 && sx < MapColumns - 1 && sy >= 0 && sy < MapRows - 1)

@@ -80,6 +80,47 @@ INSTANTIATE_TEST_SUITE_P(
         Case{args({"--version"}), Outcome::Version, 0, false, {}, false, programVersion()},
         Case{args({"--help", "--bogus"}), Outcome::Error, 0, false, {}, false, QStringLiteral("--bogus")}));
 
+// The stage pack commands: the file, the range an export takes, and what goes with what.
+TEST(CommandLinePacks, takeTheFileRangeAndReplaceFlag)
+{
+    const struct {
+        QStringList args;
+        bool ok;
+        QString exportFile, importFile;
+        int first = 26, last = 100;
+        bool replace = false;
+    } cases[] = {
+        {args({"--export-stages", "a.pack"}), true, QStringLiteral("a.pack"), {}},
+        {args({"--export-stages", "a.pack", "30-45"}), true, QStringLiteral("a.pack"), {}, 30, 45},
+        {args({"--export-stages", "a.pack", "1-25"}), true, QStringLiteral("a.pack"), {}, 1, 25},
+        {args({"--export-stages", "a.pack", "77"}), true, QStringLiteral("a.pack"), {}, 77, 77},
+        {args({"--import-stages", "b.pack"}), true, {}, QStringLiteral("b.pack")},
+        {args({"--import-stages", "b.pack", "--replace"}), true, {}, QStringLiteral("b.pack"), 26, 100, true},
+        {args({"--export-stages", "a.pack", "0-5"}), false, {}, {}},
+        {args({"--export-stages", "a.pack", "90-101"}), false, {}, {}},
+        {args({"--export-stages", "a.pack", "45-30"}), false, {}, {}},
+        {args({"--export-stages", "a.pack", "3-4-5"}), false, {}, {}},
+        {args({"--export-stages", "a.pack", "x"}), false, {}, {}},
+        {args({"--export-stages", "a.pack", "1-2", "3-4"}), false, {}, {}},
+        {args({"--import-stages", "b.pack", "30-40"}), false, {}, {}},
+        {args({"--export-stages", "a.pack", "--import-stages", "b.pack"}), false, {}, {}},
+        {args({"--replace"}), false, {}, {}},
+        {args({"--export-stages", "a.pack", "--replace"}), false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        const ParsedCommandLine r = parseCommandLine(QStringList{QStringLiteral("kuronemu")} + c.args);
+        const std::string what = c.args.join(QLatin1Char(' ')).toStdString();
+        ASSERT_EQ(r.outcome, c.ok ? Outcome::Run : Outcome::Error) << what << ": " << r.text.toStdString();
+        if (!c.ok)
+            continue;
+        EXPECT_EQ(r.options.exportStagesFile, c.exportFile) << what;
+        EXPECT_EQ(r.options.importStagesFile, c.importFile) << what;
+        EXPECT_EQ(r.options.exportFirst, c.first) << what;
+        EXPECT_EQ(r.options.exportLast, c.last) << what;
+        EXPECT_EQ(r.options.replaceStages, c.replace) << what;
+    }
+}
+
 TEST(CommandLineErrors, pointToTheHelp)
 {
     const ParsedCommandLine r = parseCommandLine(args({"kuronemu", "--scale", "12"}));

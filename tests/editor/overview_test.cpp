@@ -228,8 +228,9 @@ TEST(BesideOnScreen, opensRightOfTheEditorElseLeftElseInsideTheScreen)
     for (const auto& c : cases) {
         const QPoint at = besideOnScreen(c.editor, overview, c.available);
         EXPECT_EQ(at, c.at) << c.what;
-        if (c.available.width() >= overview.width() && c.available.height() >= overview.height())
+        if (c.available.width() >= overview.width() && c.available.height() >= overview.height()) {
             EXPECT_TRUE(c.available.contains(QRect(at, overview))) << c.what;
+        }
     }
 }
 

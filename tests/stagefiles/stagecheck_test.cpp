@@ -40,32 +40,36 @@ TEST(StageCheck, refusesWhatCannotBePlayedSafely)
     struct Case {
         const char* what;
         std::function<void(Stage&)> damage;
+        StageFault fault;
     };
     const Case cases[] = {
-        {"never saved", [](Stage& s) { s.map = MapRecord{}; }},
-        {"start outside", [](Stage& s) { s.map.Values[0] = 29; }},
-        {"start negative", [](Stage& s) { s.map.Values[1] = -1; }},
-        {"start on grass", [](Stage& s) { s.map.setCode(1, 1, 1); }},
-        {"no grave", [](Stage& s) { s.put(10, 10, 0); s.put(11, 10, 0); s.put(10, 11, 0); s.put(11, 11, 0); }},
-        {"grave walled in", [](Stage& s) { for (int y = 6; y < 16; ++y) for (int x = 6; x < 16; ++x) if (x < 10 || x > 11 || y < 10 || y > 11) s.map.setCode(x, y, 1); }},
-        {"grave on the right edge", [](Stage& s) { s.map.setCode(29, 5, 9); }},
-        {"grave on the bottom row", [](Stage& s) { s.map.setCode(5, 22, 9); }},
-        {"one warp", [](Stage& s) { s.put(20, 2, 5); }},
-        {"three warps", [](Stage& s) { s.put(20, 2, 5); s.put(20, 6, 5); s.put(20, 10, 5); }},
-        {"negative count", [](Stage& s) { s.roster.Count[2] = -1; }},
-        {"too many enemies", [](Stage& s) { s.roster.Count[0] = 600; s.roster.Count[1] = 401; }},
-        {"a hundred graves", [](Stage& s) {
+        {"never saved", [](Stage& s) { s.map = MapRecord{}; }, StageFault::NotMade},
+        {"start outside", [](Stage& s) { s.map.Values[0] = 29; }, StageFault::StartOutside},
+        {"start negative", [](Stage& s) { s.map.Values[1] = -1; }, StageFault::StartOutside},
+        {"start on grass", [](Stage& s) { s.map.setCode(1, 1, 1); }, StageFault::StartCell},
+        {"no grave", [](Stage& s) { s.put(10, 10, 0); s.put(11, 10, 0); s.put(10, 11, 0); s.put(11, 11, 0); }, StageFault::NoGrave},
+        {"grave walled in", [](Stage& s) { for (int y = 6; y < 16; ++y) for (int x = 6; x < 16; ++x) if (x < 10 || x > 11 || y < 10 || y > 11) s.map.setCode(x, y, 1); }, StageFault::GraveShut},
+        {"grave on the right edge", [](Stage& s) { s.map.setCode(29, 5, 9); }, StageFault::GraveOverEdge},
+        {"grave on the bottom row", [](Stage& s) { s.map.setCode(5, 22, 9); }, StageFault::GraveOverEdge},
+        {"one warp", [](Stage& s) { s.put(20, 2, 5); }, StageFault::OneWarp},
+        {"three warps", [](Stage& s) { s.put(20, 2, 5); s.put(20, 6, 5); s.put(20, 10, 5); }, StageFault::ManyWarps},
+        {"negative count", [](Stage& s) { s.roster.Count[2] = -1; }, StageFault::NegativeCount},
+        {"too many enemies", [](Stage& s) { s.roster.Count[0] = 600; s.roster.Count[1] = 401; }, StageFault::TooManyEnemies},
+        {"a hundred graves, each with a way out", [](Stage& s) {
+             // Columns 4, 8 .. 28 in every row: columns 2 and 3 past each grave stay path for its exit.
              int n = 1;
-             for (int y = 0; y < 22 && n < 100; y += 4)
-                 for (int x = 4; x < 28 && n < 100; x += 2) { s.map.setCode(x, y, 9); ++n; }
-             for (int x = 4; x < 28 && n < 100; x += 2) { s.map.setCode(x, 21, 9); ++n; }
-         }},
+             for (int y = 0; y < 22 && n < 100; ++y)
+                 for (int x = 4; x <= 28 && n < 100; x += 4) { s.map.setCode(x, y, 9); ++n; }
+         }, StageFault::TooManyGraves},
     };
     for (const Case& c : cases) {
         Stage s;
         c.damage(s);
         const StageVerdict v = checkStage(s.map, s.roster);
         EXPECT_FALSE(v.playable) << c.what;
+        const StageFaultAt fault = findPlayFault(s.map, s.roster);
+        EXPECT_EQ(fault.fault, c.fault) << c.what;
+        EXPECT_EQ(v.reason, playFaultText(fault)) << c.what;
         EXPECT_FALSE(v.reason.isEmpty()) << c.what;
     }
 }

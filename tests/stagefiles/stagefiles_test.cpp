@@ -249,3 +249,118 @@ TEST(StageSaveJournal, aReadOnlyFolderWithWritableFilesIsSavedInPlace)
     EXPECT_EQ(QDir(p.dir.path()).entryList(QDir::Files).size(), 2);
     openToOthers(p.dir.path(), true);
 }
+
+namespace {
+
+// Three edit slots, each with an old stage, and the new set an import would put there.
+struct SavedSet {
+    QTemporaryDir dir;
+    QString map = dir.filePath(MapFileName), roster = dir.filePath(RosterFileName);
+    QList<StageWrite> oldSet, newSet;
+
+    SavedSet()
+    {
+        int k = 0;
+        for (int stage : {30, 31, 77}) {
+            StageWrite before{stage, sampleMap(), RosterRecord{}}, after = before;
+            before.roster.Count[0] = int16_t(10 + k);
+            after.map.setCode(k, 0, 9);
+            after.roster.Count[1] = int16_t(20 + k++);
+            writeMap(map, stage, before.map);
+            writeRoster(roster, stage, before.roster);
+            oldSet.append(before);
+            newSet.append(after);
+        }
+    }
+    // True when every slot holds the set's stage.
+    bool holds(const QList<StageWrite>& set) const
+    {
+        for (const StageWrite& s : set)
+            if (readMap(map, s.stage).toSlot() != s.map.toSlot() || readRoster(roster, s.stage).Count != s.roster.Count)
+                return false;
+        return true;
+    }
+    void writeFiles(const QList<StageWrite>& set, bool maps, bool rosters) const
+    {
+        for (const StageWrite& s : set) {
+            if (maps)
+                writeMap(map, s.stage, s.map);
+            if (rosters)
+                writeRoster(roster, s.stage, s.roster);
+        }
+    }
+};
+
+} // namespace
+
+TEST(StageSaveJournal, anImportKilledAtAnyStepLeavesTheOldSetOrTheNewOne)
+{
+    struct Case {
+        const char* name;
+        bool journal, mapsReplaced, rostersReplaced;
+        bool expectNew;
+    };
+    const Case cases[] = {
+        {"before the journal is in place", false, false, false, false},
+        {"after the journal", true, false, false, true},
+        {"between the two renames", true, true, false, true},
+        {"before the journal is removed", true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SavedSet s;
+        if (c.journal) {
+            ASSERT_TRUE(writeSaveJournal(s.map, s.newSet)) << c.name;
+        }
+        s.writeFiles(s.newSet, c.mapsReplaced, c.rostersReplaced);
+        EXPECT_EQ(finishInterruptedSave(s.map, s.roster), c.journal) << c.name;
+        EXPECT_TRUE(s.holds(c.expectNew ? s.newSet : s.oldSet)) << c.name;
+        EXPECT_FALSE(QFile::exists(saveJournalPath(s.map))) << c.name;
+    }
+}
+
+TEST(StageSaveJournal, aSeveralSlotJournalThatCannotBeUsedIsDroppedAndTheOldSetStays)
+{
+    SavedSet s;
+    ASSERT_TRUE(writeSaveJournal(s.map, s.newSet));
+    const QByteArray whole = fileBytes(saveJournalPath(s.map));
+    QList<StageWrite> withMain = s.newSet;
+    withMain[1].stage = 3;
+    ASSERT_TRUE(writeSaveJournal(s.map, withMain));
+    const QByteArray mainStage = fileBytes(saveJournalPath(s.map));
+    QByteArray countTooLarge = whole;
+    countTooLarge[8] = char(4);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"cut short", whole.left(whole.size() - 1)},
+        {"one byte too many", whole + 'x'},
+        {"a count past its slots", countTooLarge},
+        {"a main stage among the slots", mainStage},
+    };
+    const QByteArray map = fileBytes(s.map), roster = fileBytes(s.roster);
+    for (const auto& c : cases) {
+        QFile j(saveJournalPath(s.map));
+        ASSERT_TRUE(j.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        j.write(c.bytes);
+        j.close();
+        EXPECT_TRUE(finishInterruptedSave(s.map, s.roster)) << c.name;
+        EXPECT_FALSE(QFile::exists(saveJournalPath(s.map))) << c.name;
+        EXPECT_EQ(fileBytes(s.map), map) << c.name;
+        EXPECT_EQ(fileBytes(s.roster), roster) << c.name;
+    }
+}
+
+TEST(StageFiles, saveStagesWritesEverySlotAndKeepsTheRest)
+{
+    SavedSet s;
+    writeMap(s.map, 5, sampleMap());
+    const QByteArray mainSlot = fileBytes(s.map).mid(4 * MapSlotLength, MapSlotLength);
+    ASSERT_TRUE(saveStages(s.map, s.roster, s.newSet));
+    EXPECT_TRUE(s.holds(s.newSet));
+    EXPECT_EQ(fileBytes(s.map).mid(4 * MapSlotLength, MapSlotLength), mainSlot);
+    EXPECT_FALSE(QFile::exists(saveJournalPath(s.map)));
+    // A single save still writes the journal every earlier version of the game reads.
+    ASSERT_TRUE(writeSaveJournal(s.map, {s.oldSet.front()}));
+    EXPECT_TRUE(fileBytes(saveJournalPath(s.map)).startsWith(QByteArray("KNSAVE1\0", 8)));
+}

@@ -3,6 +3,7 @@
 //
 //   pack_stages <output folder> <stage text>...
 //   pack_stages --show <stage text>...
+#include "stagefiles/stagemodel.h"
 #include "stagefiles/stagetext.h"
 
 #include <QCoreApplication>
@@ -67,7 +68,6 @@ int show(const QStringList& paths)
     QList<stagetext::NamedText> texts;
     bool good = readTexts(paths, texts);
     QTextStream o(stdout);
-    static const char* names[stagefiles::KindCount] = {"ﾉｯﾍﾟﾗ", "ｶｯﾊﾟ", "ｶﾗｶｻ", "ﾅﾏｸﾋﾞ", "ｸﾋﾞｸﾞﾙﾏ", "ｶｸﾚﾐﾉ", "ｴﾝﾏ"};
     for (const stagetext::NamedText& t : texts) {
         const stagetext::ParseResult parsed = stagetext::parseStage(t.text);
         for (const QString& e : parsed.errors)
@@ -77,7 +77,7 @@ int show(const QStringList& paths)
         o << t.name << ", stage " << s.stage << ":";
         for (int k = 0; k < stagefiles::KindCount; ++k)
             if (s.roster.Count[k])
-                o << " " << QString::fromUtf8(names[k]) << " " << s.roster.Count[k];
+                o << " " << stagefiles::kindName(k) << " " << s.roster.Count[k];
         o << "  (total " << s.roster.total() << ")\n" << stagetext::asciiPicture(s) << "\n";
     }
     return good ? 0 : 1;

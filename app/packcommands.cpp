@@ -1,0 +1,96 @@
+#include "packcommands.h"
+
+#include "platform/paths.h"
+#include "stagefiles/packtransfer.h"
+#include "stagefiles/stagefiles.h"
+#include "stagefiles/userfile.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cstdio>
+
+namespace {
+
+constexpr int Done = 0, Refused = 1, Unreadable = 2;
+
+void say(std::FILE* to, const QString& text)
+{
+    std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), to);
+}
+
+int refuse(int code, const QString& why)
+{
+    say(stderr, QStringLiteral("kuronemu: %1").arg(why));
+    return code;
+}
+
+int exportStages(const StartOptions& o, const QString& mapPath, const QString& rosterPath)
+{
+    const QFileInfo target(o.exportStagesFile);
+    if (target.exists() && !target.isFile())
+        return refuse(Refused, QStringLiteral("「%1」は普通のファイルではありません。").arg(o.exportStagesFile));
+    for (const QString& p : {mapPath, rosterPath})
+        if (!QFileInfo(p).isFile())
+            return refuse(Unreadable, QStringLiteral("ステージファイル「%1」が見つかりません。").arg(QFileInfo(p).fileName()));
+    stagetext::PackHeader header;
+    header.title = target.completeBaseName();
+    const stagetext::PackExport out = stagetext::exportPack(mapPath, rosterPath, o.exportFirst, o.exportLast, header);
+    if (!out.ok())
+        return refuse(Refused, out.why);
+    QSaveFile f(o.exportStagesFile);
+    if (!f.open(QIODevice::WriteOnly) || f.write(out.text) != out.text.size() || !f.commit())
+        return refuse(Refused, QStringLiteral("「%1」に書き込めません。").arg(o.exportStagesFile));
+    say(stdout, QStringLiteral("ステージ %1 を「%2」に書き出しました。").arg(stagetext::slotList(out.stages), o.exportStagesFile));
+    return Done;
+}
+
+int importStages(const StartOptions& o, const QString& mapPath, const QString& rosterPath)
+{
+    const stagefiles::UserFile file = stagefiles::readUserFile(o.importStagesFile, stagetext::LargestPack);
+    if (!file.ok())
+        return refuse(Unreadable, file.why);
+    const stagetext::PackResult parsed = stagetext::parsePack(file.bytes);
+    if (!parsed.ok()) {
+        for (const stagetext::Fault& f : parsed.faults)
+            say(stderr, QStringLiteral("kuronemu: %1: %2").arg(o.importStagesFile, f.japanese));
+        return refuse(Refused, QStringLiteral("パックに誤りがあるので、何も書きかえませんでした。"));
+    }
+    const QList<stagetext::Fault> slotFaults = stagetext::importFaults(parsed.pack);
+    if (!slotFaults.isEmpty()) {
+        for (const stagetext::Fault& f : slotFaults)
+            say(stderr, QStringLiteral("kuronemu: %1: %2").arg(o.importStagesFile, f.japanese));
+        return refuse(Refused, QStringLiteral("何も書きかえませんでした。"));
+    }
+    const QList<int> occupied = stagetext::occupiedSlots(mapPath, parsed.pack);
+    if (!occupied.isEmpty() && !o.replaceStages)
+        return refuse(Refused, QStringLiteral("ステージ %1 にはもうステージがあります。書きかえるときは --replace を"
+                                              "付けてください。何も書きかえませんでした。")
+                                   .arg(stagetext::slotList(occupied)));
+    QString why;
+    if (!stagetext::importPack(mapPath, rosterPath, parsed.pack, &why))
+        return refuse(Refused, QStringLiteral("ステージを書き込めませんでした。%1").arg(why));
+    QList<int> found;
+    for (const stagetext::StageSource& s : parsed.pack.stages)
+        found.append(s.stage);
+    say(stdout, QStringLiteral("ステージ %1 を入れました。").arg(stagetext::slotList(found)));
+    return Done;
+}
+
+} // namespace
+
+bool packCommandRequested(const StartOptions& options)
+{
+    return !options.exportStagesFile.isEmpty() || !options.importStagesFile.isEmpty();
+}
+
+int runPackCommand(const StartOptions& options, const QString& dataDirProblem)
+{
+    if (!dataDirProblem.isEmpty())
+        return refuse(Unreadable, dataDirProblem);
+    const QString mapPath = platform::dataFile(stagefiles::MapFileName);
+    const QString rosterPath = platform::dataFile(stagefiles::RosterFileName);
+    // A save or import that a kill interrupted is completed before anything is read.
+    stagefiles::finishInterruptedSave(mapPath, rosterPath);
+    return options.importStagesFile.isEmpty() ? exportStages(options, mapPath, rosterPath)
+                                               : importStages(options, mapPath, rosterPath);
+}

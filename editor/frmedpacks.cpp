@@ -1,0 +1,178 @@
+#include "frmedpacks.h"
+
+#include "edittexts.h"
+
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "stagefiles/packtransfer.h"
+#include "stagefiles/userfile.h"
+
+#include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace editor {
+
+namespace {
+
+const QString PackFilter = QStringLiteral("ステージパック (*.pack *.txt);;すべてのファイル (*)");
+const QString ExportPackTitle = QStringLiteral("ステージパックを書き出す");
+const QString ImportPackTitle = QStringLiteral("ステージパックを読み込む");
+
+QString mapPath()
+{
+    return platform::dataFile(stagefiles::MapFileName);
+}
+
+QString rosterPath()
+{
+    return platform::dataFile(stagefiles::RosterFileName);
+}
+
+void tell(const QString& text)
+{
+    platform::dialogs().message(text, texts::EditorTitle, false);
+}
+
+} // namespace
+
+FrmEDPacks::FrmEDPacks(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(ExportPackTitle);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("書き出すステージ:"), this));
+    Stages = new QListWidget(this);
+    layout->addWidget(Stages);
+    auto* form = new QFormLayout;
+    Title = new QLineEdit(this);
+    Author = new QLineEdit(this);
+    Comment = new QPlainTextEdit(this);
+    Comment->setMaximumHeight(60);
+    form->addRow(QStringLiteral("題名:"), Title);
+    form->addRow(QStringLiteral("作者:"), Author);
+    form->addRow(QStringLiteral("ひとこと:"), Comment);
+    layout->addLayout(form);
+    auto* buttons = new QHBoxLayout;
+    Export = new QPushButton(QStringLiteral("書き出す..."), this);
+    Close = new QPushButton(QStringLiteral("閉じる"), this);
+    buttons->addStretch();
+    buttons->addWidget(Export);
+    buttons->addWidget(Close);
+    layout->addLayout(buttons);
+    connect(Export, &QPushButton::clicked, this, [this] {
+        if (exportChosen())
+            hide();
+    });
+    connect(Close, &QPushButton::clicked, this, &QDialog::hide);
+    refresh();
+}
+
+void FrmEDPacks::refresh()
+{
+    Stages->clear();
+    for (int n : stagetext::heldSlots(mapPath(), stagefiles::FirstEditStage, stagefiles::StageCount)) {
+        auto* item = new QListWidgetItem(QStringLiteral("ステージ %1").arg(n), Stages);
+        item->setData(Qt::UserRole, n);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+    Export->setEnabled(Stages->count() > 0);
+}
+
+bool FrmEDPacks::exportChosen()
+{
+    QList<int> chosen;
+    for (int i = 0; i < Stages->count(); ++i)
+        if (Stages->item(i)->checkState() == Qt::Checked)
+            chosen.append(Stages->item(i)->data(Qt::UserRole).toInt());
+    if (chosen.isEmpty()) {
+        tell(QStringLiteral("書き出すステージを選んでください。"));
+        return false;
+    }
+    const stagetext::PackHeader header{Title->text(), Author->text(), Comment->toPlainText()};
+    const stagetext::PackExport out = stagetext::exportPack(mapPath(), rosterPath(), chosen, header);
+    if (!out.ok()) {
+        tell(out.why);
+        return false;
+    }
+    // Offered in the player's documents (or home), never beside the program.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString name = Title->text().trimmed().isEmpty() ? QStringLiteral("stages") : Title->text().trimmed();
+    const QString path = platform::dialogs().saveFileName(ExportPackTitle, QDir(folder).filePath(name + QStringLiteral(".pack")),
+                                                          PackFilter);
+    if (path.isEmpty())
+        return false;
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(out.text) != out.text.size() || !f.commit()) {
+        tell(QStringLiteral("パックのファイルに書き込めませんでした。"));
+        return false;
+    }
+    return true;
+}
+
+void showPackExport(QWidget* parent)
+{
+    static QPointer<FrmEDPacks> window;
+    if (!window)
+        window = new FrmEDPacks(parent);
+    window->refresh();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+bool importPackFile()
+{
+    const QString path = platform::dialogs().openFileName(ImportPackTitle, PackFilter);
+    if (path.isEmpty())
+        return false;
+    const stagefiles::UserFile file = stagefiles::readUserFile(path, stagetext::LargestPack);
+    if (!file.ok()) {
+        tell(file.why);
+        return false;
+    }
+    const stagetext::PackResult parsed = stagetext::parsePack(file.bytes);
+    QList<stagetext::Fault> faults = parsed.faults;
+    if (parsed.ok())
+        faults = stagetext::importFaults(parsed.pack);
+    if (!faults.isEmpty()) {
+        tell(QStringLiteral("このパックは読み込めません。何も書きかえていません。\r%1").arg(faults.front().japanese));
+        return false;
+    }
+    const stagetext::StagePack& pack = parsed.pack;
+    QList<int> found;
+    for (const stagetext::StageSource& s : pack.stages)
+        found.append(s.stage);
+    QString about = QStringLiteral("「%1」（%2）\rステージ %3 を読み込みます。")
+                        .arg(pack.header.title, pack.header.author, stagetext::slotList(found));
+    if (!pack.header.comment.isEmpty())
+        about += QStringLiteral("\r%1").arg(pack.header.comment);
+    if (platform::dialogs().message(about, ImportPackTitle, true) != platform::Answer::Ok)
+        return false;
+    const QList<int> occupied = stagetext::occupiedSlots(mapPath(), pack);
+    if (!occupied.isEmpty()
+        && platform::dialogs().message(QStringLiteral("ステージ %1 にはもうステージがあります。置きかえますか？")
+                                           .arg(stagetext::slotList(occupied)),
+                                       ImportPackTitle, true)
+               != platform::Answer::Ok)
+        return false;
+    QString why;
+    if (!stagetext::importPack(mapPath(), rosterPath(), pack, &why)) {
+        tell(QStringLiteral("ステージを書き込めませんでした。何も書きかえていません。\r%1").arg(why));
+        return false;
+    }
+    return true;
+}
+
+} // namespace editor

@@ -1,0 +1,106 @@
+#pragma once
+// What a stage is made of, in one place: the tile codes with their sizes and fillers, the enemy kinds with
+// their names, the free 2 x 2 block, and the faults a stage can have. The play screen, the editor, the
+// stage text and the packer all read these, so a rule changed here changes everywhere at once.
+
+#include "stagefiles/stagefiles.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace stagefiles {
+
+namespace tile {
+constexpr int16_t Path = 0, Grass = 1, Tombstone = 2, FakeGrave = 3, HiddenPassage = 4, Warp = 5, BeastPath = 6,
+                  Grave = 9;
+}
+
+struct TileKind {
+    int16_t code;         // the digit in the map file
+    int size;             // 1 or 2 cells a side
+    int16_t filler;       // what the three other cells of a 2 x 2 tile hold
+    const char* english;  // for the packer's build log
+    const char* japanese; // the editor's caption, also in the faults a player reads
+};
+
+inline constexpr std::array<TileKind, 8> TileKinds{{
+    {tile::Path, 1, 0, "path", "路(空白)"},
+    {tile::Grass, 1, 0, "grass", "草"},
+    {tile::Tombstone, 2, tile::Grass, "tombstone", "墓標など"},
+    {tile::FakeGrave, 2, tile::Grass, "fake grave", "ウソの墓"},
+    {tile::HiddenPassage, 1, 0, "hidden passage", "隠し通路"},
+    {tile::Warp, 2, tile::Path, "warp zone", "ﾜｰﾌﾟｿﾞｰﾝ"}, // a warp's fillers are path: the hero walks in
+    {tile::BeastPath, 1, 0, "beast path", "けもの道"},
+    {tile::Grave, 2, tile::Grass, "grave", "墓"},
+}};
+
+// The tile with that code; nullptr for a code no tile has (7, 8, anything else).
+constexpr const TileKind* tileKind(int code)
+{
+    for (const TileKind& t : TileKinds)
+        if (t.code == code)
+            return &t;
+    return nullptr;
+}
+constexpr bool isTileCode(int code) { return tileKind(code) != nullptr; }
+constexpr bool isLargeTile(int code) { return isTileCode(code) && tileKind(code)->size == 2; }
+constexpr int16_t fillerOf(int code) { return isTileCode(code) ? tileKind(code)->filler : int16_t(0); }
+
+// Enemy kinds 0..6, in the order of the roster's counts.
+inline constexpr std::array<const char*, KindCount> KindNames{"ﾉｯﾍﾟﾗ", "ｶｯﾊﾟ", "ｶﾗｶｻ", "ﾅﾏｸﾋﾞ",
+                                                              "ｸﾋﾞｸﾞﾙﾏ", "ｶｸﾚﾐﾉ", "ｴﾝﾏ"};
+inline QString kindName(int kind)
+{
+    return kind >= 0 && kind < KindCount ? QString::fromUtf8(KindNames[size_t(kind)]) : QString();
+}
+
+// Four path cells: the block a hero may start on and an enemy may leave a grave through. Any grid with
+// at(x, y) that reads two cells past the field.
+template <class Grid>
+bool isFreeBlock(const Grid& g, int x, int y)
+{
+    return g.at(x, y) + g.at(x + 1, y) + g.at(x, y + 1) + g.at(x + 1, y + 1) == 0;
+}
+
+// A grave at (gx, gy) can let its enemies out when one of the four 2 x 2 blocks beside it is free.
+template <class Grid>
+bool graveHasOpenSide(const Grid& g, int gx, int gy)
+{
+    return isFreeBlock(g, gx, gy - 2) || isFreeBlock(g, gx + 2, gy) || isFreeBlock(g, gx, gy + 2)
+        || isFreeBlock(g, gx - 2, gy);
+}
+
+// Everything that can be wrong with a stage. Each check finds these; the play screen, the editor's save, the
+// stage text and the packer each say them in their own words.
+enum class StageFault {
+    None,
+    NotMade,        // an edit slot never saved
+    StartOutside,   // the hero's start block lies (partly) outside the field
+    StartCell,      // the hero's start block is not four path cells
+    TileOutside,    // a 2 x 2 tile sticks out of the field (x, y: its anchor)
+    TileFiller,     // a cell of a 2 x 2 tile holds the wrong filler (x, y: the anchor; cx, cy: the cell)
+    TileOverlap,    // two 2 x 2 tiles share a cell (x, y: one anchor; cx, cy: the other)
+    WarpOverEdge,   // a warp zone anchored in the last column or row
+    GraveOverEdge,  // a grave anchored in the last column or row
+    GraveShut,      // a grave with no free block beside it
+    OneWarp,        // exactly one warp zone
+    ManyWarps,      // three or more warp zones
+    NoGrave,
+    TooManyGraves,  // 100 or more
+    NoEnemy,        // all seven counts 0
+    CountRange,     // a count outside 0..100, which the editor's gauges cannot show
+    NegativeCount,  // a count below 0
+    TooManyEnemies, // more than 1000 in all
+};
+
+struct StageFaultAt {
+    StageFault fault = StageFault::None;
+    int x = -1, y = -1;   // the cell the fault concerns, where it has one
+    int cx = -1, cy = -1; // a second cell, for the tile faults
+    int16_t tile = -1;    // the tile code a tile fault concerns
+    int value = 0;        // a number the fault names: graves or warps counted, or the code found in a cell
+    explicit operator bool() const { return fault != StageFault::None; }
+};
+
+} // namespace stagefiles

@@ -1,0 +1,145 @@
+// Stage packs from the editor: Ctrl+Shift+E writes the chosen edit stages into one pack, Ctrl+Shift+O reads
+// one back into the edit slots after asking, and a pack at fault changes nothing.
+#include "editortest.h"
+
+#include "editor/frmedpacks.h"
+#include "stagefiles/packtransfer.h"
+#include "stagefiles/stagefiles.h"
+#include "tests/support/testenv.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+using namespace editor;
+using platform::Answer;
+using platform::testing::AskedDialog;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class EditorPacks : public ::testing::Test {
+protected:
+    QString map() const { return env.file(stagefiles::MapFileName); }
+    QString roster() const { return env.file(stagefiles::RosterFileName); }
+
+    // The shipped example stage 26 copied into further edit slots.
+    void fillSlots(const QList<int>& numbers)
+    {
+        for (int n : numbers)
+            ASSERT_TRUE(stagefiles::saveStage(map(), roster(), n, stagefiles::readMap(map(), 26),
+                                              stagefiles::readRoster(roster(), 26)));
+    }
+
+    FrmEDPacks* exportWindow() const
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = dynamic_cast<FrmEDPacks*>(w))
+                return p;
+        return nullptr;
+    }
+
+    TestEnv env;
+};
+
+TEST_F(EditorPacks, theChosenStagesGoOutAndComeBackByteForByte)
+{
+    fillSlots({40, 41, 60});
+    FrmEDMain w;
+    w.load();
+    w.show();
+    ASSERT_TRUE(w.keyDownCode('E', 3));
+    FrmEDPacks* packs = exportWindow();
+    ASSERT_NE(packs, nullptr);
+    EXPECT_TRUE(packs->isVisible());
+    const QList<int> held = stagetext::heldSlots(map(), 26, 100);
+    ASSERT_EQ(packs->Stages->count(), held.size());
+    // Leave stage 41 out.
+    for (int i = 0; i < packs->Stages->count(); ++i)
+        if (packs->Stages->item(i)->data(Qt::UserRole).toInt() == 41)
+            packs->Stages->item(i)->setCheckState(Qt::Unchecked);
+    packs->Title->setText(QStringLiteral("三つの墓場"));
+    packs->Author->setText(QStringLiteral("墓守"));
+    packs->Comment->setPlainText(QStringLiteral("一行目\n二行目"));
+    const QString path = env.file(QStringLiteral("out.pack"));
+    env.dialogs.fileNames = {path};
+    ASSERT_TRUE(packs->exportChosen());
+    EXPECT_EQ(env.dialogs.asked.back().kind, AskedDialog::SaveFile);
+    EXPECT_TRUE(env.dialogs.asked.back().defaultText.endsWith(QStringLiteral("三つの墓場.pack")));
+
+    const QByteArray text = readAll(path);
+    const stagetext::PackResult parsed = stagetext::parsePack(text);
+    ASSERT_TRUE(parsed.ok());
+    EXPECT_EQ(parsed.pack.header.comment, QStringLiteral("一行目\n二行目"));
+    QList<int> out;
+    for (const auto& s : parsed.pack.stages)
+        out.append(s.stage);
+    QList<int> wanted = held;
+    wanted.removeAll(41);
+    EXPECT_EQ(out, wanted);
+
+    // Read back over the same slots: asked twice (what the pack is, then replace), written, exported equal.
+    const QByteArray mapBefore = readAll(map());
+    env.dialogs.asked.clear();
+    env.dialogs.fileNames = {path};
+    ASSERT_TRUE(w.keyDownCode('O', 3));
+    ASSERT_EQ(env.dialogs.asked.size(), 3u);
+    EXPECT_EQ(env.dialogs.asked[0].kind, AskedDialog::OpenFile);
+    EXPECT_TRUE(env.dialogs.asked[1].text.contains(QStringLiteral("三つの墓場"))) << env.dialogs.asked[1].text.toStdString();
+    EXPECT_TRUE(env.dialogs.asked[2].text.contains(QStringLiteral("置きかえますか"))) << env.dialogs.asked[2].text.toStdString();
+    EXPECT_EQ(readAll(map()), mapBefore) << "the same stages again";
+    const stagetext::PackExport again = stagetext::exportPack(map(), roster(), wanted, parsed.pack.header);
+    EXPECT_EQ(again.text, text);
+}
+
+TEST_F(EditorPacks, aPackAtFaultOrARefusedReplaceChangesNothing)
+{
+    fillSlots({40});
+    stagetext::StagePack pack;
+    pack.header.title = QStringLiteral("t");
+    for (int n : {40, 50}) {
+        stagetext::StageSource s{n, stagefiles::readMap(map(), 26), stagefiles::readRoster(roster(), 26)};
+        s.roster.Count[0] = 7;
+        pack.stages.append(s);
+    }
+    const QByteArray good = stagetext::writePack(pack);
+    const struct {
+        const char* what;
+        QByteArray text;
+        std::vector<Answer> answers;
+        QString mentioned;
+    } cases[] = {
+        {"a damaged stage", QByteArray(good).replace("stage 50\n", "stage 500\n"), {}, QStringLiteral("ステージ番号500")},
+        {"a main stage", QByteArray(good).replace("stage 50\n", "stage 5\n"), {}, QStringLiteral("ステージ5はメインステージ")},
+        {"the pack declined", good, {Answer::Cancel}, QStringLiteral("ステージ 40, 50 を読み込みます")},
+        {"the replace declined", good, {Answer::Ok, Answer::Cancel}, QStringLiteral("ステージ 40 にはもう")},
+    };
+    FrmEDMain w;
+    w.load();
+    const QByteArray mapBefore = readAll(map()), rosterBefore = readAll(roster());
+    for (const auto& c : cases) {
+        const QString path = env.file(QStringLiteral("in.pack"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.text);
+        f.close();
+        env.dialogs.asked.clear();
+        env.dialogs.answers = {c.answers.begin(), c.answers.end()};
+        env.dialogs.fileNames = {path};
+        EXPECT_FALSE(importPackFile()) << c.what;
+        EXPECT_TRUE(env.dialogs.asked.back().text.contains(c.mentioned)) << c.what << ": "
+                                                                          << env.dialogs.asked.back().text.toStdString();
+        EXPECT_EQ(readAll(map()), mapBefore) << c.what;
+        EXPECT_EQ(readAll(roster()), rosterBefore) << c.what;
+    }
+}
+
+} // namespace
