@@ -72,3 +72,27 @@ inline QString importFault(int line, const QString& fault)
 }
 
 } // namespace editor::texts
+
+// The drawing tools: their names in the status line, and why a gesture was adjusted or refused.
+namespace editor::texts {
+
+inline const QString ToolBrush = QStringLiteral("ブラシ");
+inline const QString ToolSelect = QStringLiteral("範囲選択");
+inline const QString ToolFill = QStringLiteral("塗りつぶし");
+inline const QString ToolLine = QStringLiteral("直線");
+inline const QString ToolBox = QStringLiteral("四角（塗り）");
+inline const QString ToolHollowBox = QStringLiteral("四角（枠）");
+inline const QString Floating = QStringLiteral("貼り付け：クリックで置く　H/V反転 R回転 Escやめる");
+inline const QString FillOnTile = QStringLiteral("２×２のタイルの上からは塗りつぶせません。");
+inline const QString NoRoomForTile = QStringLiteral("２×２のタイルが入る広さがありません。");
+inline const QString TilesKeptWhole = QStringLiteral("２×２のタイルを切らないよう、一部は塗りませんでした。");
+inline const QString SelectionGrown = QStringLiteral("２×２のタイルを切らないよう、範囲を広げました。");
+inline const QString PasteSplits = QStringLiteral("ここに置くと２×２のタイルが切れてしまいます。");
+inline const QString TurnTooLarge = QStringLiteral("回すとフィールドに入りません。");
+inline const QString NoSelection = QStringLiteral("範囲が選ばれていません。");
+inline QString notABlock(const QString& fault)
+{
+    return QStringLiteral("クリップボードのブロックを読めません：%1").arg(fault);
+}
+
+} // namespace editor::texts

@@ -33,7 +33,7 @@ bool FrmEDMain::keyDownCode(int code, int shift)
     else if (ctrlShift && code == 'O')
         importPackFile();
     else
-        return false;
+        return toolKey(code, shift);
     return true;
 }
 
@@ -53,7 +53,7 @@ void FrmEDMain::recordChange()
 
 void FrmEDMain::showModified()
 {
-    LbModified->setVisible(history_.modified());
+    unsavedLabel->setVisible(history_.modified());
 }
 
 void FrmEDMain::undo()
@@ -73,7 +73,7 @@ void FrmEDMain::redo()
 void FrmEDMain::applySnapshot(const QByteArray& snapshot)
 {
     edit_.restore(snapshot);
-    Shape1->hide(); // it framed a grave of the stage as it was
+    graveMarker->hide(); // it framed a grave of the stage as it was
     showStage();
     showModified();
 }
@@ -84,11 +84,11 @@ void FrmEDMain::showStage()
     drawLoadedField(pm_, sheets_, edit_.map);
     drawHero(pm_, sheets_, edit_.StartX, edit_.StartY);
     pm_.refresh();
-    Label4->setText(QStringLiteral("%1,%2").arg(edit_.StartX).arg(edit_.StartY));
+    startLabel->setText(QStringLiteral("%1,%2").arg(edit_.StartX).arg(edit_.StartY));
     const std::array<int, KindCount> counts = edit_.counts;
     applying_ = true;
     for (int k = 0; k < KindCount; ++k) {
-        HscNUM[k]->setValue(counts[size_t(k)]);
+        countGauges[k]->setValue(counts[size_t(k)]);
         gaugeChanged(k, counts[size_t(k)]);
     }
     applying_ = false;

@@ -1,5 +1,6 @@
 #include "frmedmain.h"
 
+#include "besidewindow.h"
 #include "edittexts.h"
 #include "frmedmap.h"
 #include "frmhowtoedit.h"
@@ -18,9 +19,12 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <QScrollBar>
 
 namespace editor {
@@ -90,9 +94,11 @@ FrmEDMain::FrmEDMain(QWidget* parent)
 {
     setWindowTitle(texts::Caption);
     setFixedSize(707, 452);
+    setMouseTracking(true); // for the field's edge pixels, see mouseMoveEvent
     setFont(platform::makeFont(platform::font::PGothic, 9.75));
     buildControls();
     buildGauges();
+    buildToolControls();
 }
 
 FrmEDMain::~FrmEDMain() = default;
@@ -101,112 +107,114 @@ void FrmEDMain::buildControls()
 {
     pm_.setBackColor(0xff000000);
     pm_.clear();
-    Pm = new platform::SurfaceWidget(pm_, this);
-    Pm->setObjectName(QStringLiteral("Pm"));
-    Pm->move(8, 8);
-    Pm->onMouseDown = [this](const platform::MouseInput& in) { mouseDown(in); };
-    Pm->onMouseMove = [this](const platform::MouseInput& in) { mouseMove(in); };
-    // A stroke, from press to release, is one undo step.
-    Pm->onMouseUp = [this](const platform::MouseInput&) { recordChange(); };
-    Shp = new OutlineShape(Pm, QColor(255, 255, 0), 1);
-    Shp->setGeometry(0, 0, CellPixels, CellPixels);
-    Shape1 = new OutlineShape(Pm, QColor(255, 0, 0), 2);
-    Shape1->setGeometry(0, 0, 2 * CellPixels, 2 * CellPixels);
-    Shape1->hide();
+    fieldView = new platform::SurfaceWidget(pm_, this);
+    fieldView->setObjectName(QStringLiteral("fieldView"));
+    fieldView->move(8, 8);
+    fieldView->onMouseDown = [this](const platform::MouseInput& in) { mouseDown(in); };
+    fieldView->onMouseMove = [this](const platform::MouseInput& in) { mouseMove(in); };
+    fieldView->onMouseUp = [this](const platform::MouseInput& in) { mouseUp(in); };
+    cursorSquare = new OutlineShape(fieldView, QColor(255, 255, 0), 1);
+    cursorSquare->setGeometry(0, 0, CellPixels, CellPixels);
+    graveMarker = new OutlineShape(fieldView, QColor(255, 0, 0), 2);
+    graveMarker->setGeometry(0, 0, 2 * CellPixels, 2 * CellPixels);
+    graveMarker->hide();
 
-    LbMouse = boxedLabel(this, QStringLiteral("lbMouse"), QRect(8, 376, 65, 17), Qt::white, Qt::black);
+    pointerLabel = boxedLabel(this, QString(), QRect(8, 376, 65, 17), Qt::white, Qt::black);
     plainLabel(this, QStringLiteral("右ｸﾘｯｸでｸﾛﾈﾑの初期位置決定"), {184, 376});
-    Label4 = boxedLabel(this, QStringLiteral("0,0"), QRect(376, 376, 49, 17), Qt::black, QColor());
+    startLabel = boxedLabel(this, QStringLiteral("0,0"), QRect(376, 376, 49, 17), Qt::black, QColor());
 
     plainLabel(this, QStringLiteral("TILE"), {496, 8});
-    List2 = new PaletteList(this);
-    List2->setGeometry(496, 24, 65, 134);
+    tileList = new PaletteList(this);
+    tileList->setGeometry(496, 24, 65, 134);
     for (int row = 0; row < PaletteRowCount; ++row)
-        List2->addItem(paletteCaption(row));
-    compactRows(List2);
-    List2->isBlockedRow = [](int row) { return isSeparator(row); };
-    List2->onBlockedRow = [this](int row) { chooseTile(row); };
-    connect(List2, &QListWidget::currentRowChanged, this, [this](int row) { chooseTile(row); });
+        tileList->addItem(paletteCaption(row));
+    compactRows(tileList);
+    tileList->isBlockedRow = [](int row) { return isSeparator(row); };
+    tileList->onBlockedRow = [this](int row) { chooseTile(row); };
+    connect(tileList, &QListWidget::currentRowChanged, this, [this](int row) { chooseTile(row); });
 
     plainLabel(this, QStringLiteral("STAGE"), {568, 8});
-    List1 = new QListWidget(this);
-    List1->setGeometry(568, 24, 57, 238);
+    stageList = new QListWidget(this);
+    stageList->setGeometry(568, 24, 57, 238);
     for (int stage = 1; stage <= stagefiles::StageCount; ++stage)
-        List1->addItem(QString::number(stage));
-    compactRows(List1);
-    connect(List1, &QListWidget::currentRowChanged, this, [this] { stageChosen(); });
+        stageList->addItem(QString::number(stage));
+    compactRows(stageList);
+    connect(stageList, &QListWidget::currentRowChanged, this, [this] { stageChosen(); });
 
     const QFont large = platform::makeFont(platform::font::PGothic, 11.25);
-    Command2 = button(this, QStringLiteral("ロード"), QRect(632, 24, 57, 129), large);
-    Command1 = button(this, QStringLiteral("セーブ"), QRect(632, 152, 57, 113), large);
-    connect(Command2, &QPushButton::clicked, this, [this] { askLoad(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { save(); });
+    loadButton = button(this, QStringLiteral("ロード"), QRect(632, 24, 57, 129), large);
+    saveButton = button(this, QStringLiteral("セーブ"), QRect(632, 152, 57, 113), large);
+    connect(loadButton, &QPushButton::clicked, this, [this] { askLoad(); });
+    connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
 
-    CheckAutoLoad = new QCheckBox(QStringLiteral("ｸﾘｯｸで即ﾛｰﾄﾞする"), this);
-    CheckAutoLoad->setGeometry(576, 264, 121, 17);
+    autoLoadBox = new QCheckBox(QStringLiteral("ｸﾘｯｸで即ﾛｰﾄﾞする"), this);
+    autoLoadBox->setGeometry(576, 264, 121, 17);
 
     const QFont normal = font();
-    Command5 = button(this, QStringLiteral("終了"), QRect(8, 408, 65, 33), normal);
-    Command7 = button(this, QStringLiteral("ヘルプ"), QRect(88, 408, 81, 33), normal);
-    Command3 = button(this, QStringLiteral("マップリスト"), QRect(184, 408, 81, 33), normal);
-    Command6 = button(this, QStringLiteral("全消去"), QRect(264, 408, 65, 33), normal);
-    connect(Command5, &QPushButton::clicked, this, [this] { close(); });
-    connect(Command7, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { showOverview(); });
-    connect(Command6, &QPushButton::clicked, this, [this] { clearField(); });
+    leaveButton = button(this, QStringLiteral("終了"), QRect(8, 408, 65, 33), normal);
+    helpButton = button(this, QStringLiteral("ヘルプ"), QRect(88, 408, 81, 33), normal);
+    overviewButton = button(this, QStringLiteral("マップリスト"), QRect(184, 408, 81, 33), normal);
+    clearButton = button(this, QStringLiteral("全消去"), QRect(264, 408, 65, 33), normal);
+    connect(leaveButton, &QPushButton::clicked, this, [this] { close(); });
+    connect(helpButton, &QPushButton::clicked, this, [this] { showHelp(); });
+    connect(overviewButton, &QPushButton::clicked, this, [this] { showOverview(); });
+    connect(clearButton, &QPushButton::clicked, this, [this] { clearField(); });
 
     // In the free space right of the buttons, so no control of the window moves.
-    LbModified = platform::makeLabel(this, texts::Unsaved, QRect(336, 416, 152, 17), font(), QColor(192, 0, 0));
-    LbModified->hide();
+    unsavedLabel = platform::makeLabel(this, texts::Unsaved, QRect(336, 416, 152, 17), font(), QColor(192, 0, 0));
+    unsavedLabel->hide();
 }
 
 void FrmEDMain::buildGauges()
 {
-    Frame1 = new QGroupBox(QStringLiteral("妖怪の数"), this);
-    Frame1->setGeometry(496, 288, 209, 161);
+    enemyFrame = new QGroupBox(QStringLiteral("妖怪の数"), this);
+    enemyFrame->setGeometry(496, 288, 209, 161);
     for (int k = 0; k < KindCount; ++k) {
         const int y = 16 + 16 * k;
-        Label5[k] = platform::makeLabel(Frame1, stagefiles::kindName(k), QRect(8, y, 49, 17), font(), Qt::black, QColor(),
+        kindLabels[k] = platform::makeLabel(enemyFrame, stagefiles::kindName(k), QRect(8, y, 49, 17), font(), Qt::black, QColor(),
                                         Qt::AlignHCenter);
-        LBNUM[k] = platform::makeLabel(Frame1, QStringLiteral("0"), QRect(56, y, 25, 17), font(), Qt::black,
+        countLabels[k] = platform::makeLabel(enemyFrame, QStringLiteral("0"), QRect(56, y, 25, 17), font(), Qt::black,
                                        labelGrey, Qt::AlignLeft);
-        HscNUM[k] = new QScrollBar(Qt::Horizontal, Frame1);
-        HscNUM[k]->setGeometry(88, y, 105, 17);
-        HscNUM[k]->setRange(0, MaxCount);
-        HscNUM[k]->setSingleStep(1);
-        HscNUM[k]->setPageStep(5);
+        countGauges[k] = new QScrollBar(Qt::Horizontal, enemyFrame);
+        countGauges[k]->setGeometry(88, y, 105, 17);
+        countGauges[k]->setRange(0, MaxCount);
+        countGauges[k]->setSingleStep(1);
+        countGauges[k]->setPageStep(5);
         // A dragged thumb counts once, when it is let go.
-        HscNUM[k]->setTracking(false);
-        connect(HscNUM[k], &QScrollBar::valueChanged, this, [this, k](int v) { gaugeChanged(k, v); });
+        countGauges[k]->setTracking(false);
+        connect(countGauges[k], &QScrollBar::valueChanged, this, [this, k](int v) { gaugeChanged(k, v); });
     }
-    plainLabel(Frame1, QStringLiteral("合計"), {8, 136});
-    LBADD = platform::makeLabel(Frame1, QStringLiteral("0"), QRect(56, 136, 33, 17), font(), Qt::black, labelGrey,
+    plainLabel(enemyFrame, QStringLiteral("合計"), {8, 136});
+    totalLabel = platform::makeLabel(enemyFrame, QStringLiteral("0"), QRect(56, 136, 33, 17), font(), Qt::black, labelGrey,
                                 Qt::AlignLeft);
 }
 
 void FrmEDMain::load()
 {
     edit_.reset();
-    CheckAutoLoad->setChecked(false);
+    autoLoadBox->setChecked(false);
     for (int k = 0; k < KindCount; ++k) {
-        const QSignalBlocker quiet(HscNUM[k]);
-        HscNUM[k]->setValue(0);
-        LBNUM[k]->setText(QStringLiteral("0"));
+        const QSignalBlocker quiet(countGauges[k]);
+        countGauges[k]->setValue(0);
+        countLabels[k]->setText(QStringLiteral("0"));
     }
-    LBADD->setText(QStringLiteral("0"));
-    List1->setCurrentRow(0);
+    totalLabel->setText(QStringLiteral("0"));
+    stageList->setCurrentRow(0);
     stageChosen();
     pm_.clear();
     drawHero(pm_, sheets_, edit_.StartX, edit_.StartY);
     pm_.refresh();
-    LbMouse->setText(QStringLiteral("lbMouse"));
-    Label4->setText(cellText(0, 0));
-    Shape1->hide();
-    Shp->move(0, 0);
-    List2->setCurrentRow(0);
+    pointerLabel->clear(); // no cell until the pointer comes over the field
+    startLabel->setText(cellText(0, 0));
+    graveMarker->hide();
+    cursorSquare->move(0, 0);
+    tileList->setCurrentRow(0);
     chooseTile(0);
     history_.reset(edit_.snapshot());
     hiddenForTestPlay_.clear();
+    floating_ = {};
+    floatingView->hide();
+    setTool(ToolKind::Brush);
     showModified();
 }
 
@@ -215,20 +223,41 @@ void FrmEDMain::load()
 void FrmEDMain::mouseMove(const platform::MouseInput& in)
 {
     const Cell c{pixelToCell(in.x), pixelToCell(in.y)};
-    LbMouse->setText(cellText(c.x, c.y));
-    Shp->move(CellPixels * c.x, CellPixels * c.y);
-    if (in.buttons == Qt::LeftButton)
+    pointerLabel->setText(cellText(c.x, c.y));
+    cursorSquare->move(CellPixels * c.x, CellPixels * c.y);
+    pointerCell_ = clampToField(c);
+    if (!floating_.empty())
+        moveFloating(pointerCell_);
+    else if (tool_ != ToolKind::Brush)
+        toolDrag(pointerCell_);
+    else if (in.buttons == Qt::LeftButton)
         pressAt(Qt::LeftButton, c);
 }
 
 void FrmEDMain::mouseDown(const platform::MouseInput& in)
 {
-    pressAt(in.button, {pixelToCell(in.x), pixelToCell(in.y)});
+    const Cell c{pixelToCell(in.x), pixelToCell(in.y)};
+    if (in.button != Qt::RightButton && !floating_.empty()) {
+        moveFloating(clampToField(c));
+        landFloating();
+    } else if (in.button != Qt::RightButton && tool_ != ToolKind::Brush) {
+        graveMarker->hide();
+        toolPress(clampToField(c));
+    } else {
+        pressAt(in.button, c);
+    }
+}
+
+void FrmEDMain::mouseUp(const platform::MouseInput&)
+{
+    toolRelease();
+    // A brush stroke, from press to release, is one undo step.
+    recordChange();
 }
 
 void FrmEDMain::pressAt(Qt::MouseButton button, Cell cell)
 {
-    Shape1->hide();
+    graveMarker->hide();
     const Cell c = clampToField(cell);
     if (button == Qt::RightButton)
         setStartCell(c);
@@ -246,14 +275,14 @@ void FrmEDMain::setStartCell(Cell c)
     eraseHero(pm_, edit_.StartX, edit_.StartY);
     edit_.setStart(c);
     drawHero(pm_, sheets_, c.x, c.y);
-    Label4->setText(cellText(c.x, c.y));
+    startLabel->setText(cellText(c.x, c.y));
     showRegion(old.united(QRect(CellPixels * c.x, CellPixels * c.y, 2 * CellPixels, 2 * CellPixels)));
     recordChange();
 }
 
 void FrmEDMain::paintCell(Cell c)
 {
-    const int row = List2->currentRow();
+    const int row = tileList->currentRow();
     if (!StageEdit::canPaint(row, c)) {
         platform::dialogs().beep();
         return;
@@ -267,8 +296,8 @@ void FrmEDMain::paintCell(Cell c)
 void FrmEDMain::showRegion(const QRect& r)
 {
     // Only the changed cells are repainted, so a drag keeps up with the pointer.
-    if (Pm->isVisible())
-        Pm->repaint(r);
+    if (fieldView->isVisible())
+        fieldView->repaint(r);
 }
 
 // ---- palette, stage list, gauges ----
@@ -277,31 +306,31 @@ void FrmEDMain::chooseTile(int row)
 {
     if (isSeparator(row)) {
         platform::dialogs().beep();
-        List2->setCurrentRow(0);
+        tileList->setCurrentRow(0);
         chooseTile(0);
         return;
     }
     const int side = isBigTile(row) ? 2 * CellPixels : CellPixels;
-    Shp->resize(side, side);
+    cursorSquare->resize(side, side);
 }
 
 void FrmEDMain::stageChosen()
 {
-    if (CheckAutoLoad->isChecked())
+    if (autoLoadBox->isChecked())
         LoadMap();
 }
 
 int FrmEDMain::selectedStageRow() const
 {
-    const QList<QListWidgetItem*> selected = List1->selectedItems();
-    return selected.isEmpty() ? -1 : List1->row(selected.first());
+    const QList<QListWidgetItem*> selected = stageList->selectedItems();
+    return selected.isEmpty() ? -1 : stageList->row(selected.first());
 }
 
 void FrmEDMain::gaugeChanged(int kind, int value)
 {
     edit_.counts[size_t(kind)] = value;
-    LBNUM[kind]->setText(QString::number(value));
-    LBADD->setText(QString::number(edit_.total()));
+    countLabels[kind]->setText(QString::number(value));
+    totalLabel->setText(QString::number(edit_.total()));
     if (!applying_)
         recordChange();
 }
@@ -313,12 +342,7 @@ void FrmEDMain::save()
     const int row = selectedStageRow();
     const SaveCheck check = checkForSave(edit_, row);
     if (!check.passed()) {
-        if (check.rule == SaveRule::FaultyGrave) {
-            Shape1->move(CellPixels * check.grave.x, CellPixels * check.grave.y);
-            Shape1->show();
-            Shape1->raise();
-        }
-        platform::dialogs().message(check.text, check.title, false);
+        showRefusal(check, check.text);
         return;
     }
     const int stage = row + 1;
@@ -333,6 +357,16 @@ void FrmEDMain::save()
     }
     history_.markStored();
     showModified();
+}
+
+void FrmEDMain::showRefusal(const SaveCheck& check, const QString& text)
+{
+    if (check.rule == SaveRule::FaultyGrave) {
+        graveMarker->move(CellPixels * check.grave.x, CellPixels * check.grave.y);
+        graveMarker->show();
+        graveMarker->raise();
+    }
+    platform::dialogs().message(text, check.title, false);
 }
 
 void FrmEDMain::askLoad()
@@ -384,8 +418,10 @@ void FrmEDMain::clearField()
 
 void FrmEDMain::showHelp()
 {
-    if (!help_)
+    if (!help_) {
         help_ = std::make_unique<FrmHowtoEdit>();
+        keepInFront(*help_);
+    }
     if (!help_->isVisible()) {
         help_->move(frameGeometry().left() + 40, frameGeometry().top() + 60);
         help_->show();
@@ -396,15 +432,41 @@ void FrmEDMain::showHelp()
 
 void FrmEDMain::showOverview()
 {
-    if (!overview_)
+    if (!overview_) {
         overview_ = std::make_unique<FrmEDMap>();
+        keepInFront(*overview_);
+    }
     if (!overview_->isVisible()) {
         overview_->load();
-        overview_->move(frameGeometry().right() + 4, frameGeometry().top());
+        placeBeside(*overview_);
         overview_->show();
+        placeBeside(*overview_); // again with its real frame, now the window system has drawn one
     }
     overview_->raise();
     overview_->activateWindow();
+}
+
+void FrmEDMain::keepInFront(QWidget& other)
+{
+    // A window the window system keeps above the editor, yet not the editor's child: it may stay open when
+    // the editor closes and is not deleted with it.
+    winId();
+    other.winId();
+    other.windowHandle()->setTransientParent(windowHandle());
+}
+
+void FrmEDMain::placeBeside(QWidget& other) const
+{
+    // The screen that shows the editor; the other window's frame is guessed from the editor's until shown.
+    const QScreen* shown = QGuiApplication::screenAt(frameGeometry().center());
+    if (!shown)
+        shown = screen();
+    const QSize frame = other.isVisible() ? other.frameGeometry().size()
+                                          : other.size() + (frameGeometry().size() - size());
+    const QPoint at = besideOnScreen(frameGeometry(), frame, shown->availableGeometry());
+    // move() places the frame's top-left corner.
+    if (at != other.frameGeometry().topLeft())
+        other.move(at);
 }
 
 void FrmEDMain::closeEvent(QCloseEvent* e)
@@ -420,6 +482,9 @@ void FrmEDMain::closeEvent(QCloseEvent* e)
         return;
     }
     e->accept();
+    // The overview shows this editor's stage files; it goes with the editor.
+    if (overview_)
+        overview_->close();
     screens::showTitle();
 }
 

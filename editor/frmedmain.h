@@ -2,8 +2,10 @@
 // The stage editor window: the field surface with its cursor square, the tile palette, the stage list,
 // load and save, the enemy gauges, and the buttons to leave, get help, see the overview and clear.
 
+#include "edittools.h"
 #include "fieldpainter.h"
 #include "palettelist.h"
+#include "savecheck.h"
 #include "stageedit.h"
 #include "undohistory.h"
 
@@ -46,7 +48,9 @@ public:
 
     // The editor's keys, beside the mouse (classic codes; shift state 1 Shift, 2 Ctrl, 4 Alt): Ctrl+Z undo,
     // Ctrl+Y and Ctrl+Shift+Z redo, F5 test play, Ctrl+E export as text, Ctrl+O import a text, Ctrl+Shift+E
-    // export a stage pack, Ctrl+Shift+O import one. False for any other key.
+    // export a stage pack, Ctrl+Shift+O import one; the tools B brush, S select, F fill, L line, R box,
+    // Shift+R hollow box; Ctrl+A select all, Ctrl+C copy, Ctrl+X cut, Ctrl+V paste, Delete clear the
+    // selection; with a block afloat H and V mirror it, R turns it, Esc drops it. False for any other key.
     bool keyDownCode(int code, int shift);
     void undo();
     void redo();
@@ -63,37 +67,62 @@ public:
     FrmHowtoEdit* helpWindow() const { return help_.get(); }
     FrmEDMap* overviewWindow() const { return overview_.get(); }
 
-    // The controls, named as the user's guide and the save rules speak of them.
-    platform::SurfaceWidget* Pm = nullptr;
-    OutlineShape* Shp = nullptr;
-    OutlineShape* Shape1 = nullptr;
-    QLabel* LbMouse = nullptr;
-    QLabel* Label4 = nullptr;
-    PaletteList* List2 = nullptr;
-    QListWidget* List1 = nullptr;
-    QPushButton* Command2 = nullptr; // load
-    QPushButton* Command1 = nullptr; // save
-    QCheckBox* CheckAutoLoad = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    std::array<QLabel*, KindCount> Label5{};
-    std::array<QLabel*, KindCount> LBNUM{};
-    std::array<QScrollBar*, KindCount> HscNUM{};
-    QLabel* LBADD = nullptr;
-    QPushButton* Command5 = nullptr; // leave
-    QPushButton* Command7 = nullptr; // help
-    QPushButton* Command3 = nullptr; // overview
-    QPushButton* Command6 = nullptr; // clear
-    QLabel* LbModified = nullptr;     // shown while there are unsaved changes
+    void setTool(ToolKind tool);
+    ToolKind tool() const { return tool_; }
+    // The selected cells; empty when nothing is selected.
+    const CellRect& selection() const { return selection_; }
+    // The block following the pointer after a paste, until a click lands it; empty when none.
+    const stagetext::Block& floatingBlock() const { return floating_; }
+    void copySelection();
+    void cutSelection();
+    void deleteSelection();
+    void selectAll();
+    void pasteClipboard();
+    void turnFloating(Turn turn);
+    void dropFloating();
+
+    // The controls.
+    platform::SurfaceWidget* fieldView = nullptr;
+    OutlineShape* cursorSquare = nullptr;
+    OutlineShape* graveMarker = nullptr;
+    QLabel* pointerLabel = nullptr;
+    QLabel* startLabel = nullptr;
+    PaletteList* tileList = nullptr;
+    QListWidget* stageList = nullptr;
+    QPushButton* loadButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    QCheckBox* autoLoadBox = nullptr;
+    QGroupBox* enemyFrame = nullptr;
+    std::array<QLabel*, KindCount> kindLabels{};
+    std::array<QLabel*, KindCount> countLabels{};
+    std::array<QScrollBar*, KindCount> countGauges{};
+    QLabel* totalLabel = nullptr;
+    QPushButton* leaveButton = nullptr;
+    QPushButton* helpButton = nullptr;
+    QPushButton* overviewButton = nullptr;
+    QPushButton* clearButton = nullptr;
+    QLabel* unsavedLabel = nullptr; // shown while there are unsaved changes
+    QLabel* toolLabel = nullptr;    // the tool in use, and why a gesture was adjusted or refused
+    OutlineShape* selectionShape = nullptr; // the selection, a shape being drawn, or a floating block
+    QLabel* floatingView = nullptr;         // the floating block's picture
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    // On a scaled screen Qt rounds the pointer to a whole logical pixel before it picks the widget under
+    // it, so the last device pixel of the field's last row and column reaches the window instead: it is
+    // passed on to the field, as is the drag a press there begins.
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void buildControls();
     void buildGauges();
     void mouseDown(const platform::MouseInput& in);
     void mouseMove(const platform::MouseInput& in);
+    void mouseUp(const platform::MouseInput& in);
     void pressAt(Qt::MouseButton button, Cell cell);
     void setStartCell(Cell c);
     void paintCell(Cell c);
@@ -101,10 +130,15 @@ private:
     void stageChosen();
     void gaugeChanged(int kind, int value);
     void save();
+    // A refused save or test play: the rule's message, the faulty grave framed in red.
+    void showRefusal(const SaveCheck& check, const QString& text);
     void askLoad();
     void clearField();
     void showHelp();
     void showOverview();
+    // Moves another window of the editor beside it, wholly on the editor's screen.
+    void placeBeside(QWidget& other) const;
+    void keepInFront(QWidget& other);
     int selectedStageRow() const;
     void showRegion(const QRect& r);
     // After any change of the stage: one undo step, unless nothing changed.
@@ -114,6 +148,21 @@ private:
     void showStage();
     void applySnapshot(const QByteArray& snapshot);
 
+    // The tools: a gesture from press to release, shown while it lasts, applied as one step.
+    void buildToolControls();
+    bool toolKey(int code, int shift);
+    void toolPress(Cell c);
+    void toolDrag(Cell c);
+    void toolRelease();
+    void moveFloating(Cell c);
+    void landFloating();
+    // Takes a tool's new stage: redraws the cells that changed and makes it one undo step.
+    void takeOutcome(const ToolOutcome& o);
+    void redrawCells(const EdMap& before);
+    void showOutline(const CellRect& r);
+    void showToolStatus(const QString& note = QString());
+    bool passToField(QMouseEvent* e, bool always);
+
     StageEdit edit_;
     EditorSheets sheets_;
     platform::Surface pm_;
@@ -122,6 +171,14 @@ private:
     UndoHistory history_;
     bool applying_ = false; // gauges set by a load or an undo make no step of their own
     std::vector<QWidget*> hiddenForTestPlay_;
+    ToolKind tool_ = ToolKind::Brush;
+    bool gesture_ = false; // a press of a tool other than the brush, not yet released
+    Cell gestureFrom_, gestureTo_;
+    CellRect selection_;
+    stagetext::Block floating_;
+    Cell floatingAt_;
+    Cell pointerCell_; // the field cell last under the pointer
+    bool fieldPressPassed_ = false;
 };
 
 } // namespace editor

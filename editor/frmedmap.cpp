@@ -20,23 +20,23 @@ FrmEDMap::FrmEDMap(QWidget* parent)
     setFont(platform::makeFont(platform::font::PGothic, 9.75));
     pmap_.setBackColor(0xff000000);
     pmap_.clear();
-    Pmap = new platform::SurfaceWidget(pmap_, this);
-    Pmap->move(0, 0);
+    thumbnailView = new platform::SurfaceWidget(pmap_, this);
+    thumbnailView->move(0, 0);
 
     static const char* captions[] = {"MAP 01-25", "MAP 26-50", "MAP 51-75", "MAP 76-100"};
     for (int k = 0; k < 4; ++k) {
-        Option1[k] = new QRadioButton(QString::fromLatin1(captions[k]), this);
-        Option1[k]->setGeometry(8, 240 + 16 * k, 137, 17);
+        pageOptions[k] = new QRadioButton(QString::fromLatin1(captions[k]), this);
+        pageOptions[k]->setGeometry(8, 240 + 16 * k, 137, 17);
         // A page choice waits for Reload.
-        connect(Option1[k], &QRadioButton::clicked, this, [this, k] { MapPage = k; });
+        connect(pageOptions[k], &QRadioButton::clicked, this, [this, k] { MapPage = k; });
     }
-    Command1 = new QPushButton(QStringLiteral("Reload"), this);
-    Command1->setGeometry(232, 240, 73, 25);
-    connect(Command1, &QPushButton::clicked, this, [this] { reload(); });
+    reloadButton = new QPushButton(QStringLiteral("Reload"), this);
+    reloadButton->setGeometry(232, 240, 73, 25);
+    connect(reloadButton, &QPushButton::clicked, this, [this] { reload(); });
 
-    Timer1.setHandler([this] {
+    firstDrawTimer.setHandler([this] {
         // The first tick draws once, just after the window is shown.
-        Timer1.setInterval(0);
+        firstDrawTimer.setInterval(0);
         reload();
     });
 }
@@ -44,10 +44,10 @@ FrmEDMap::FrmEDMap(QWidget* parent)
 void FrmEDMap::load()
 {
     MapPage = 0;
-    Option1[0]->setChecked(true);
+    pageOptions[0]->setChecked(true);
     setWindowTitle(QStringLiteral("Map"));
-    Timer1.setInterval(1);
-    Timer1.setEnabled(true);
+    firstDrawTimer.setInterval(1);
+    firstDrawTimer.setEnabled(true);
 }
 
 void FrmEDMap::reload()

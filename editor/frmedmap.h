@@ -28,10 +28,10 @@ public:
     int MapPage = 0;
     platform::Surface& surface() { return pmap_; }
 
-    platform::SurfaceWidget* Pmap = nullptr;
-    std::array<QRadioButton*, 4> Option1{};
-    QPushButton* Command1 = nullptr;
-    platform::Timer Timer1;
+    platform::SurfaceWidget* thumbnailView = nullptr;
+    std::array<QRadioButton*, 4> pageOptions{};
+    QPushButton* reloadButton = nullptr;
+    platform::Timer firstDrawTimer;
 
 private:
     platform::Surface pmap_;

@@ -4,6 +4,7 @@
 #include "edittexts.h"
 #include "frmedmap.h"
 #include "frmhowtoedit.h"
+#include "savecheck.h"
 
 #include "common/screens.h"
 #include "platform/dialogs.h"
@@ -35,7 +36,14 @@ void FrmEDMain::testPlay()
     t.stage = row >= 0 ? row + 1 : stagefiles::FirstEditStage;
     t.map = edit_.mapRecord();
     t.roster = edit_.rosterRecord();
-    // The same check as for a stored stage, before the editor steps aside.
+    // A test play is refused what a save is refused, with the same message (the stage number aside: any
+    // stage may be played).
+    const SaveCheck rules = checkForSave(edit_, stagefiles::FirstEditStage - 1);
+    if (!rules.passed()) {
+        showRefusal(rules, texts::cannotTestPlay(rules.text));
+        return;
+    }
+    // And the play screen's own check of a stored stage, before the editor steps aside.
     const stagefiles::StageVerdict verdict = stagefiles::checkStage(t.map, t.roster);
     if (!verdict.playable) {
         platform::dialogs().message(texts::cannotTestPlay(verdict.reason), texts::EditorTitle, false);
@@ -55,11 +63,14 @@ void FrmEDMain::testPlay()
 void FrmEDMain::testPlayEnded()
 {
     show();
-    for (QWidget* w : hiddenForTestPlay_)
-        w->show();
-    hiddenForTestPlay_.clear();
     raise();
     activateWindow();
+    // Back in front of the editor, as they were.
+    for (QWidget* w : hiddenForTestPlay_) {
+        w->show();
+        w->raise();
+    }
+    hiddenForTestPlay_.clear();
 }
 
 void FrmEDMain::exportText()

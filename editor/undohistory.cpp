@@ -6,7 +6,7 @@ void UndoHistory::reset(const QByteArray& current)
 {
     states_.assign(1, current);
     pos_ = 0;
-    stored_ = 0;
+    stored_ = current;
 }
 
 bool UndoHistory::record(const QByteArray& after)
@@ -15,14 +15,11 @@ bool UndoHistory::record(const QByteArray& after)
         return false;
     // A change after some undos makes the undone steps unreachable.
     states_.resize(pos_ + 1);
-    if (stored_ > long(pos_))
-        stored_ = -1;
     states_.push_back(after);
     ++pos_;
     if (states_.size() > steps_ + 1) {
         states_.erase(states_.begin());
         --pos_;
-        stored_ = stored_ > 0 ? stored_ - 1 : -1;
     }
     return true;
 }

@@ -27,14 +27,15 @@ public:
     size_t undoSteps() const { return pos_; }
 
     // The current snapshot is what the stage files hold now.
-    void markStored() { stored_ = long(pos_); }
-    bool modified() const { return stored_ != long(pos_); }
+    void markStored() { stored_ = states_[pos_]; }
+    // By content, not by position: painting a cell and painting it back leaves nothing to save.
+    bool modified() const { return stored_ != states_[pos_]; }
 
 private:
     size_t steps_;
     std::vector<QByteArray> states_;
     size_t pos_ = 0;
-    long stored_ = 0; // index of the stored snapshot; -1 when it has left the history
+    QByteArray stored_; // what the stage files hold
 };
 
 } // namespace editor

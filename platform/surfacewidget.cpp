@@ -87,9 +87,16 @@ void SurfaceWidget::paintEvent(QPaintEvent* e)
 
 // On a scaled screen the pointer lies between surface pixels, at a fraction of one: it means the pixel it
 // is over, so cells keep their meaning at every scale. Unscaled, positions go on as they come.
+// A widget inside a window is given its position rounded to a whole logical pixel, which at 2x puts the
+// last device pixel of a surface pixel on the next one; the window's own position of the event keeps
+// the fraction. An event sent straight to the widget carries its local position there instead, and
+// the two then differ by the widget's offset, so that one is taken as it is.
 static MouseInput toInput(const QWidget* w, QMouseEvent* e)
 {
-    const QPointF at = e->position();
+    QPointF at = e->position();
+    const QPointF fromWindow = e->scenePosition() - QPointF(w->mapTo(w->window(), QPoint(0, 0)));
+    if (std::abs(fromWindow.x() - at.x()) <= 0.5 && std::abs(fromWindow.y() - at.y()) <= 0.5)
+        at = fromWindow;
     if (w->devicePixelRatio() > 1)
         return {std::floor(at.x()), std::floor(at.y()), e->button(), e->buttons()};
     return {at.x(), at.y(), e->button(), e->buttons()};

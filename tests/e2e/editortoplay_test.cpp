@@ -42,9 +42,9 @@ TEST_F(GameTest, aStagePaintedInTheEditorAndSavedAsTwentySixIsWhatThePlayScreenP
     ed.load();
     ed.show();
 
-    ed.List1->setCurrentRow(0);
+    ed.stageList->setCurrentRow(0);
     env.dialogs.answers = {Answer::Ok};
-    QTest::mouseClick(ed.Command2, Qt::LeftButton);
+    QTest::mouseClick(ed.loadButton, Qt::LeftButton);
     ASSERT_EQ(env.dialogs.asked.size(), 1u);
     EXPECT_EQ(env.dialogs.asked[0].text, editor::texts::loadQuestion(1));
     const auto shipped = stagefiles::readMap(env.file(stagefiles::MapFileName), 1);
@@ -63,13 +63,13 @@ TEST_F(GameTest, aStagePaintedInTheEditorAndSavedAsTwentySixIsWhatThePlayScreenP
     }
     const int counts[editor::KindCount] = {3, 0, 2, 0, 1, 0, 1};
     for (int k = 0; k < editor::KindCount; ++k)
-        ed.HscNUM[k]->setValue(counts[k]);
+        ed.countGauges[k]->setValue(counts[k]);
     const editor::StageEdit made = ed.edit();
 
     chooseStage(ed, 26);
     env.dialogs.asked.clear();
     env.dialogs.answers = {Answer::Ok};
-    QTest::mouseClick(ed.Command1, Qt::LeftButton);
+    QTest::mouseClick(ed.saveButton, Qt::LeftButton);
     ASSERT_EQ(env.dialogs.asked.size(), 1u);
     EXPECT_EQ(env.dialogs.asked[0].text, QStringLiteral("ステージ26へセーブします。ＯＫ？"));
     ed.close();

@@ -9,12 +9,15 @@
 #include "common/screens.h"
 #include "editor/edittexts.h"
 #include "editor/frmhowtoedit.h"
+#include "editor/outlineshape.h"
 #include "game/captions.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
+#include <functional>
 
 using namespace e2e;
 using platform::Answer;
@@ -55,14 +58,14 @@ protected:
         using namespace editortest;
         chooseStage(*ed, 2);
         env.dialogs.answers = {Answer::Ok};
-        QTest::mouseClick(ed->Command2, Qt::LeftButton);
+        QTest::mouseClick(ed->loadButton, Qt::LeftButton);
         chooseTile(*ed, 4);
         click(*ed, {0, 22});
-        ed->HscNUM[0]->setValue(ed->HscNUM[0]->value() + 1);
+        ed->countGauges[0]->setValue(ed->countGauges[0]->value() + 1);
         chooseStage(*ed, 25);
         chooseTile(*ed, 6);
-        ed->CheckAutoLoad->setChecked(true);
-        QTest::mouseClick(ed->Command7, Qt::LeftButton);
+        ed->autoLoadBox->setChecked(true);
+        QTest::mouseClick(ed->helpButton, Qt::LeftButton);
         env.dialogs.asked.clear();
     }
 
@@ -78,8 +81,8 @@ protected:
     };
     EditorSeen seen() const
     {
-        return {ed->edit().snapshot(), ed->history().undoSteps(), ed->modified(), ed->List1->currentRow(),
-                ed->List2->currentRow(), ed->CheckAutoLoad->isChecked(), ed->Label4->text(), ed->LBADD->text(),
+        return {ed->edit().snapshot(), ed->history().undoSteps(), ed->modified(), ed->stageList->currentRow(),
+                ed->tileList->currentRow(), ed->autoLoadBox->isChecked(), ed->startLabel->text(), ed->totalLabel->text(),
                 ed->field().image()};
     }
 
@@ -111,6 +114,9 @@ protected:
     {
         EXPECT_FALSE(w->isVisible());
         EXPECT_TRUE(ed->helpWindow()->isVisible()) << "the help window comes back with the editor";
+        ASSERT_TRUE(ed->helpWindow()->windowHandle());
+        EXPECT_EQ(ed->helpWindow()->windowHandle()->transientParent(), ed->windowHandle())
+            << "and in front of it, as it was";
         EXPECT_TRUE(rankings.empty());
         EXPECT_EQ(titles, 0);
         EXPECT_EQ(endings, 0);
@@ -185,20 +191,72 @@ TEST_F(TestPlay, closingThePlayScreenReturnsToTheEditor)
     EXPECT_EQ(testPlays, 1);
 }
 
-TEST_F(TestPlay, aStageThatCannotBePlayedIsRefusedInTheEditor)
+struct RefusalCase {
+    const char* what;
+    std::function<void(editor::FrmEDMain&)> make;
+};
+
+// Whatever a save refuses, F5 refuses too, with the save's own message and title; the editor stays as it
+// was, and a shut grave is framed in red as a save frames it.
+TEST_F(TestPlay, aStageASaveRefusesIsRefusedWithTheSameReason)
 {
     using namespace editortest;
-    chooseTile(*ed, 1);
-    click(*ed, {0, 0}); // grass under the hero, no grave
-    const EditorSeen before = seen();
-    ed->keyDownCode(116, 0);
-    EXPECT_EQ(testPlays, 0);
-    EXPECT_TRUE(ed->isVisible());
-    ASSERT_EQ(env.dialogs.asked.size(), 1u);
-    EXPECT_TRUE(env.dialogs.asked[0].text.startsWith(editor::texts::cannotTestPlay(QString())));
-    EXPECT_TRUE(env.dialogs.asked[0].text.contains(QStringLiteral("クロネムのスタート位置")));
-    EXPECT_EQ(env.dialogs.asked[0].title, editor::texts::EditorTitle);
-    EXPECT_EQ(seen(), before);
+    const auto graveWithEnemy = [](editor::FrmEDMain& e) {
+        chooseTile(e, 9);
+        click(e, {10, 10});
+        e.countGauges[0]->setValue(1);
+    };
+    const RefusalCase cases[] = {
+        {"grass under the hero, no grave",
+         [](editor::FrmEDMain& e) {
+             chooseTile(e, 1);
+             click(e, {0, 0});
+         }},
+        {"a grave but no yokai",
+         [](editor::FrmEDMain& e) {
+             chooseTile(e, 9);
+             click(e, {10, 10});
+         }},
+        {"yokai but no grave", [](editor::FrmEDMain& e) { e.countGauges[3]->setValue(2); }},
+        {"one warp zone",
+         [&](editor::FrmEDMain& e) {
+             graveWithEnemy(e);
+             chooseTile(e, 5);
+             click(e, {20, 4});
+         }},
+        {"a grave shut in by grass",
+         [&](editor::FrmEDMain& e) {
+             graveWithEnemy(e);
+             chooseTile(e, 1);
+             for (int x = 8; x <= 13; ++x)
+                 for (int y = 8; y <= 13; ++y)
+                     if (x < 10 || x > 11 || y < 10 || y > 11)
+                         click(e, {x, y});
+         }},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ed->load();
+        c.make(*ed);
+        chooseStage(*ed, 30);
+        env.dialogs.asked.clear();
+        QTest::mouseClick(ed->saveButton, Qt::LeftButton);
+        ASSERT_EQ(env.dialogs.asked.size(), 1u);
+        const auto saveRefusal = env.dialogs.asked[0];
+        const bool framed = ed->graveMarker->isVisible();
+        ed->graveMarker->hide();
+
+        const EditorSeen before = seen();
+        env.dialogs.asked.clear();
+        ed->keyDownCode(116, 0);
+        EXPECT_EQ(testPlays, 0);
+        EXPECT_TRUE(ed->isVisible());
+        ASSERT_EQ(env.dialogs.asked.size(), 1u);
+        EXPECT_EQ(env.dialogs.asked[0].text, editor::texts::cannotTestPlay(saveRefusal.text));
+        EXPECT_EQ(env.dialogs.asked[0].title, saveRefusal.title);
+        EXPECT_EQ(ed->graveMarker->isVisible(), framed);
+        EXPECT_EQ(seen(), before);
+    }
 }
 
 } // namespace

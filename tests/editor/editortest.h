@@ -18,17 +18,17 @@ inline QPoint centreOf(editor::Cell c)
 
 inline void click(editor::FrmEDMain& w, editor::Cell c, Qt::MouseButton b = Qt::LeftButton)
 {
-    QTest::mouseClick(w.Pm, b, {}, centreOf(c));
+    QTest::mouseClick(w.fieldView, b, {}, centreOf(c));
 }
 
 inline void chooseTile(editor::FrmEDMain& w, int row)
 {
-    w.List2->setCurrentRow(row);
+    w.tileList->setCurrentRow(row);
 }
 
 inline void chooseStage(editor::FrmEDMain& w, int stage)
 {
-    w.List1->setCurrentRow(stage - 1);
+    w.stageList->setCurrentRow(stage - 1);
 }
 
 inline void clickRow(QListWidget* list, int row)

@@ -80,7 +80,7 @@ protected:
     {
         chooseTile(*w, 9);
         click(*w, {10, 10});
-        w->HscNUM[2]->setValue(3);
+        w->countGauges[2]->setValue(3);
     }
 
     void pressSave(int stage, std::initializer_list<Answer> answers = {})
@@ -88,7 +88,7 @@ protected:
         chooseStage(*w, stage);
         env.dialogs.answers.assign(answers.begin(), answers.end());
         env.dialogs.asked.clear();
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QTest::mouseClick(w->saveButton, Qt::LeftButton);
     }
 
     TestEnv env;
@@ -106,41 +106,41 @@ TEST_F(EditorWindow, placesEveryControlAndOpensInItsStartingState)
     EXPECT_EQ(w->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
     EXPECT_EQ(w->font().pixelSize(), 13);
     const struct { QWidget* control; QRect place; } places[] = {
-        {w->Pm, {8, 8, 479, 367}},          {w->LbMouse, {8, 376, 65, 17}},   {w->Label4, {376, 376, 49, 17}},
-        {w->List2, {496, 24, 65, 134}},     {w->List1, {568, 24, 57, 238}},   {w->Command2, {632, 24, 57, 129}},
-        {w->Command1, {632, 152, 57, 113}}, {w->CheckAutoLoad, {576, 264, 121, 17}},
-        {w->Frame1, {496, 288, 209, 161}},  {w->LBADD, {56, 136, 33, 17}},    {w->Command5, {8, 408, 65, 33}},
-        {w->Command7, {88, 408, 81, 33}},   {w->Command3, {184, 408, 81, 33}}, {w->Command6, {264, 408, 65, 33}},
+        {w->fieldView, {8, 8, 479, 367}},          {w->pointerLabel, {8, 376, 65, 17}},   {w->startLabel, {376, 376, 49, 17}},
+        {w->tileList, {496, 24, 65, 134}},     {w->stageList, {568, 24, 57, 238}},   {w->loadButton, {632, 24, 57, 129}},
+        {w->saveButton, {632, 152, 57, 113}}, {w->autoLoadBox, {576, 264, 121, 17}},
+        {w->enemyFrame, {496, 288, 209, 161}},  {w->totalLabel, {56, 136, 33, 17}},    {w->leaveButton, {8, 408, 65, 33}},
+        {w->helpButton, {88, 408, 81, 33}},   {w->overviewButton, {184, 408, 81, 33}}, {w->clearButton, {264, 408, 65, 33}},
     };
     for (const auto& p : places)
         EXPECT_EQ(p.control->geometry(), p.place) << p.control->metaObject()->className();
     for (int k = 0; k < KindCount; ++k) {
-        EXPECT_EQ(w->HscNUM[k]->geometry(), QRect(88, 16 + 16 * k, 105, 17));
-        EXPECT_EQ(w->LBNUM[k]->geometry(), QRect(56, 16 + 16 * k, 25, 17));
-        EXPECT_EQ(w->HscNUM[k]->minimum(), 0);
-        EXPECT_EQ(w->HscNUM[k]->maximum(), 100);
-        EXPECT_EQ(w->HscNUM[k]->singleStep(), 1);
-        EXPECT_EQ(w->HscNUM[k]->pageStep(), 5);
+        EXPECT_EQ(w->countGauges[k]->geometry(), QRect(88, 16 + 16 * k, 105, 17));
+        EXPECT_EQ(w->countLabels[k]->geometry(), QRect(56, 16 + 16 * k, 25, 17));
+        EXPECT_EQ(w->countGauges[k]->minimum(), 0);
+        EXPECT_EQ(w->countGauges[k]->maximum(), 100);
+        EXPECT_EQ(w->countGauges[k]->singleStep(), 1);
+        EXPECT_EQ(w->countGauges[k]->pageStep(), 5);
     }
-    EXPECT_EQ(w->Frame1->title(), QStringLiteral("妖怪の数"));
-    EXPECT_EQ(w->Command5->text(), QStringLiteral("終了"));
-    EXPECT_EQ(w->Command7->text(), QStringLiteral("ヘルプ"));
-    EXPECT_EQ(w->Command3->text(), QStringLiteral("マップリスト"));
-    EXPECT_EQ(w->Command6->text(), QStringLiteral("全消去"));
-    ASSERT_EQ(w->List1->count(), 100);
-    EXPECT_EQ(w->List1->item(0)->text(), "1");
-    EXPECT_EQ(w->List1->item(99)->text(), "100");
-    ASSERT_EQ(w->List2->count(), 10);
-    EXPECT_EQ(w->List2->item(9)->text(), QStringLiteral("墓"));
+    EXPECT_EQ(w->enemyFrame->title(), QStringLiteral("妖怪の数"));
+    EXPECT_EQ(w->leaveButton->text(), QStringLiteral("終了"));
+    EXPECT_EQ(w->helpButton->text(), QStringLiteral("ヘルプ"));
+    EXPECT_EQ(w->overviewButton->text(), QStringLiteral("マップリスト"));
+    EXPECT_EQ(w->clearButton->text(), QStringLiteral("全消去"));
+    ASSERT_EQ(w->stageList->count(), 100);
+    EXPECT_EQ(w->stageList->item(0)->text(), "1");
+    EXPECT_EQ(w->stageList->item(99)->text(), "100");
+    ASSERT_EQ(w->tileList->count(), 10);
+    EXPECT_EQ(w->tileList->item(9)->text(), QStringLiteral("墓"));
 
     // Dirty every part of the state, then open again.
     chooseTile(*w, 9);
     click(*w, {4, 4});
     click(*w, {7, 7}, Qt::RightButton);
-    w->HscNUM[6]->setValue(40);
-    w->CheckAutoLoad->setChecked(true);
+    w->countGauges[6]->setValue(40);
+    w->autoLoadBox->setChecked(true);
     chooseStage(*w, 30);
-    QTest::mouseMove(w->Pm, {40, 40});
+    QTest::mouseMove(w->fieldView, {40, 40});
     w->load();
 
     for (int y = -2; y <= 24; ++y)
@@ -148,16 +148,16 @@ TEST_F(EditorWindow, placesEveryControlAndOpensInItsStartingState)
             ASSERT_EQ(w->edit().map.at(x, y), w->edit().map.inField(x, y) ? 0 : 1);
     EXPECT_EQ(w->edit().StartX, 0);
     EXPECT_EQ(w->edit().StartY, 0);
-    EXPECT_EQ(w->LbMouse->text(), "lbMouse");
-    EXPECT_EQ(w->Label4->text(), "0,0");
-    EXPECT_EQ(w->LBADD->text(), "0");
-    EXPECT_EQ(w->LBNUM[6]->text(), "0");
-    EXPECT_EQ(w->HscNUM[6]->value(), 0);
-    EXPECT_EQ(w->List1->currentRow(), 0);
-    EXPECT_EQ(w->List2->currentRow(), 0);
-    EXPECT_FALSE(w->CheckAutoLoad->isChecked());
-    EXPECT_EQ(w->Shp->size(), QSize(16, 16));
-    EXPECT_FALSE(w->Shape1->isVisible());
+    EXPECT_EQ(w->pointerLabel->text(), QString()) << "no cell before the pointer comes over the field";
+    EXPECT_EQ(w->startLabel->text(), "0,0");
+    EXPECT_EQ(w->totalLabel->text(), "0");
+    EXPECT_EQ(w->countLabels[6]->text(), "0");
+    EXPECT_EQ(w->countGauges[6]->value(), 0);
+    EXPECT_EQ(w->stageList->currentRow(), 0);
+    EXPECT_EQ(w->tileList->currentRow(), 0);
+    EXPECT_FALSE(w->autoLoadBox->isChecked());
+    EXPECT_EQ(w->cursorSquare->size(), QSize(16, 16));
+    EXPECT_FALSE(w->graveMarker->isVisible());
     EXPECT_TRUE(sameArea(w->field(), 0, 0, sheets.PmyORG, 0, 0, 32, 32));
     EXPECT_TRUE(allBlack(w->field(), 32, 0, 479 - 32, 367)) << "the old tiles are gone";
     EXPECT_EQ(env.dialogs.beeps, 0);
@@ -168,12 +168,12 @@ TEST_F(EditorWindow, separatorRowsBeepAndGoBackToPath)
     for (int row : {7, 8}) {
         env.dialogs.beeps = 0;
         chooseTile(*w, 9);
-        clickRow(w->List2, row);
+        clickRow(w->tileList, row);
         EXPECT_EQ(env.dialogs.beeps, 1) << row;
-        EXPECT_EQ(w->List2->currentRow(), 0);
-        EXPECT_TRUE(w->List2->item(0)->isSelected());
-        EXPECT_FALSE(w->List2->item(row)->isSelected());
-        EXPECT_EQ(w->Shp->size(), QSize(16, 16));
+        EXPECT_EQ(w->tileList->currentRow(), 0);
+        EXPECT_TRUE(w->tileList->item(0)->isSelected());
+        EXPECT_FALSE(w->tileList->item(row)->isSelected());
+        EXPECT_EQ(w->cursorSquare->size(), QSize(16, 16));
     }
     // Stepping onto a separator with the keys, from either side or by typing its first letter: the
     // highlight follows to row 0.
@@ -181,17 +181,17 @@ TEST_F(EditorWindow, separatorRowsBeepAndGoBackToPath)
         {6, Qt::Key_Down, 2}, {9, Qt::Key_Up, 3}, {2, Qt::Key_Minus, 4}};
     for (const auto& st : steps) {
         chooseTile(*w, st.from);
-        w->List2->setFocus();
-        QTest::keyClick(w->List2, st.key);
-        EXPECT_EQ(w->List2->currentRow(), 0) << st.from;
-        EXPECT_EQ(w->List2->selectedItems(), QList<QListWidgetItem*>{w->List2->item(0)}) << st.from;
+        w->tileList->setFocus();
+        QTest::keyClick(w->tileList, st.key);
+        EXPECT_EQ(w->tileList->currentRow(), 0) << st.from;
+        EXPECT_EQ(w->tileList->selectedItems(), QList<QListWidgetItem*>{w->tileList->item(0)}) << st.from;
         EXPECT_EQ(env.dialogs.beeps, st.beeps) << st.from;
-        EXPECT_EQ(w->Shp->size(), QSize(16, 16)) << st.from;
+        EXPECT_EQ(w->cursorSquare->size(), QSize(16, 16)) << st.from;
     }
     const struct { int row; int side; } sizes[] = {{0, 16}, {1, 16}, {2, 32}, {3, 32}, {4, 16}, {5, 32}, {6, 16}, {9, 32}};
     for (const auto& s : sizes) {
-        clickRow(w->List2, s.row);
-        EXPECT_EQ(w->Shp->size(), QSize(s.side, s.side)) << s.row;
+        clickRow(w->tileList, s.row);
+        EXPECT_EQ(w->cursorSquare->size(), QSize(s.side, s.side)) << s.row;
     }
 }
 
@@ -201,11 +201,11 @@ TEST_F(EditorWindow, cursorSquareAndPointerLabelFollowThePointer)
         {{1, 1}, "0,0", {0, 0}}, {{200, 120}, "12,7", {192, 112}}, {{478, 366}, "29,22", {464, 352}},
     };
     for (const auto& m : moves) {
-        QTest::mouseMove(w->Pm, m.at);
-        EXPECT_EQ(w->LbMouse->text(), m.label);
-        EXPECT_EQ(w->Shp->pos(), m.square);
+        QTest::mouseMove(w->fieldView, m.at);
+        EXPECT_EQ(w->pointerLabel->text(), m.label);
+        EXPECT_EQ(w->cursorSquare->pos(), m.square);
     }
-    EXPECT_EQ(w->Shp->colour(), QColor(255, 255, 0));
+    EXPECT_EQ(w->cursorSquare->colour(), QColor(255, 255, 0));
     EXPECT_EQ(env.dialogs.beeps, 0);
     EXPECT_TRUE(w->edit().map.sameField(EdMap())) << "moving without a button paints nothing";
 }
@@ -213,17 +213,17 @@ TEST_F(EditorWindow, cursorSquareAndPointerLabelFollowThePointer)
 TEST_F(EditorWindow, draggingPaintsAndKeepsToTheFieldBeyondItsEdges)
 {
     chooseTile(*w, 1);
-    QTest::mousePress(w->Pm, Qt::LeftButton, {}, centreOf({2, 3}));
-    QTest::mouseMove(w->Pm, centreOf({3, 3}));
-    QTest::mouseMove(w->Pm, {-20, 3 * 16 + 8});
-    EXPECT_EQ(w->LbMouse->text(), "-1,3");
-    EXPECT_EQ(w->Shp->pos(), QPoint(-16, 48));
-    QTest::mouseMove(w->Pm, {-40, -40});
-    EXPECT_EQ(w->LbMouse->text(), "-2,-2");
-    QTest::mouseMove(w->Pm, {479 + 60, 30 * 16});
-    EXPECT_EQ(w->LbMouse->text(), "33,30");
-    QTest::mouseRelease(w->Pm, Qt::LeftButton, {}, {479 + 60, 30 * 16});
-    QTest::mouseMove(w->Pm, centreOf({15, 15}));
+    QTest::mousePress(w->fieldView, Qt::LeftButton, {}, centreOf({2, 3}));
+    QTest::mouseMove(w->fieldView, centreOf({3, 3}));
+    QTest::mouseMove(w->fieldView, {-20, 3 * 16 + 8});
+    EXPECT_EQ(w->pointerLabel->text(), "-1,3");
+    EXPECT_EQ(w->cursorSquare->pos(), QPoint(-16, 48));
+    QTest::mouseMove(w->fieldView, {-40, -40});
+    EXPECT_EQ(w->pointerLabel->text(), "-2,-2");
+    QTest::mouseMove(w->fieldView, {479 + 60, 30 * 16});
+    EXPECT_EQ(w->pointerLabel->text(), "33,30");
+    QTest::mouseRelease(w->fieldView, Qt::LeftButton, {}, {479 + 60, 30 * 16});
+    QTest::mouseMove(w->fieldView, centreOf({15, 15}));
 
     EdMap expected;
     for (editor::Cell c : {editor::Cell{2, 3}, {3, 3}, {0, 3}, {0, 0}, {29, 22}})
@@ -241,9 +241,9 @@ TEST_F(EditorWindow, draggingPaintsAndKeepsToTheFieldBeyondItsEdges)
 TEST_F(EditorWindow, rightDragMovesOnlyTheCursorAndMiddleButtonPaints)
 {
     chooseTile(*w, 4);
-    QTest::mousePress(w->Pm, Qt::RightButton, {}, centreOf({5, 5}));
-    QTest::mouseMove(w->Pm, centreOf({9, 5}));
-    QTest::mouseRelease(w->Pm, Qt::RightButton, {}, centreOf({9, 5}));
+    QTest::mousePress(w->fieldView, Qt::RightButton, {}, centreOf({5, 5}));
+    QTest::mouseMove(w->fieldView, centreOf({9, 5}));
+    QTest::mouseRelease(w->fieldView, Qt::RightButton, {}, centreOf({9, 5}));
     EXPECT_EQ(w->edit().StartX, 5);
     EXPECT_EQ(w->edit().map.at(9, 5), 0);
     click(*w, {9, 6}, Qt::MiddleButton);
@@ -283,40 +283,40 @@ TEST_F(EditorWindow, rightClickMovesTheHeroOrBeepsAtTheLastColumnAndRow)
     chooseTile(*w, 9);
     click(*w, {6, 6});
     click(*w, {7, 7}, Qt::RightButton);
-    EXPECT_EQ(w->Label4->text(), "7,7");
+    EXPECT_EQ(w->startLabel->text(), "7,7");
     EXPECT_EQ(w->edit().map.at(6, 6), 9);
     EXPECT_EQ(w->edit().map.at(7, 7), 0);
     EXPECT_EQ(w->edit().map.at(7, 6), 1);
     EXPECT_TRUE(sameArea(w->field(), 112, 112, sheets.PmyORG, 0, 0, 32, 32));
     EXPECT_TRUE(allBlack(w->field(), 0, 0, 32, 32)) << "the hero's old place is erased";
-    EXPECT_EQ(w->List2->currentRow(), 9);
+    EXPECT_EQ(w->tileList->currentRow(), 9);
 
     const EdMap before = w->edit().map;
     for (editor::Cell c : {editor::Cell{29, 3}, {3, 22}}) {
         env.dialogs.beeps = 0;
         click(*w, c, Qt::RightButton);
         EXPECT_EQ(env.dialogs.beeps, 1);
-        EXPECT_EQ(w->Label4->text(), "7,7");
+        EXPECT_EQ(w->startLabel->text(), "7,7");
         EXPECT_TRUE(w->edit().map.sameField(before));
     }
     // Beyond the field the press is first brought to its edge.
     click(*w, {2, 2}, Qt::RightButton);
-    QTest::mouseClick(w->Pm, Qt::RightButton, {}, {-30, 40});
-    EXPECT_EQ(w->Label4->text(), "0,2");
+    QTest::mouseClick(w->fieldView, Qt::RightButton, {}, {-30, 40});
+    EXPECT_EQ(w->startLabel->text(), "0,2");
 }
 
 TEST_F(EditorWindow, gaugesShowTheirValuesAndTheTotal)
 {
     for (int k = 0; k < KindCount; ++k)
-        w->HscNUM[k]->setValue(100);
-    EXPECT_EQ(w->LBADD->text(), "700");
-    EXPECT_EQ(w->LBNUM[4]->text(), "100");
-    w->HscNUM[4]->triggerAction(QAbstractSlider::SliderPageStepSub);
-    EXPECT_EQ(w->LBNUM[4]->text(), "95");
-    EXPECT_EQ(w->LBADD->text(), "695");
+        w->countGauges[k]->setValue(100);
+    EXPECT_EQ(w->totalLabel->text(), "700");
+    EXPECT_EQ(w->countLabels[4]->text(), "100");
+    w->countGauges[4]->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(w->countLabels[4]->text(), "95");
+    EXPECT_EQ(w->totalLabel->text(), "695");
     for (int k = 0; k < KindCount; ++k)
-        w->HscNUM[k]->setValue(0);
-    EXPECT_EQ(w->LBADD->text(), "0");
+        w->countGauges[k]->setValue(0);
+    EXPECT_EQ(w->totalLabel->text(), "0");
 }
 
 TEST_F(EditorWindow, saveRefusalsShowTheirMessageAndWriteNothing)
@@ -339,14 +339,14 @@ TEST_F(EditorWindow, saveRefusalsShowTheirMessageAndWriteNothing)
     ASSERT_EQ(env.dialogs.asked.size(), 1u);
     EXPECT_EQ(env.dialogs.asked[0].text, texts::BadGrave);
     EXPECT_EQ(env.dialogs.asked[0].title, QStringLiteral("ｽﾃｰｼﾞｴﾗｰ"));
-    EXPECT_TRUE(w->Shape1->isVisible());
-    EXPECT_EQ(w->Shape1->geometry(), QRect(320, 64, 32, 32));
-    EXPECT_EQ(w->Shape1->penWidth(), 2);
-    EXPECT_EQ(w->Shape1->colour(), QColor(255, 0, 0));
-    QTest::mouseMove(w->Pm, {5, 5});
-    EXPECT_TRUE(w->Shape1->isVisible()) << "a move keeps it";
+    EXPECT_TRUE(w->graveMarker->isVisible());
+    EXPECT_EQ(w->graveMarker->geometry(), QRect(320, 64, 32, 32));
+    EXPECT_EQ(w->graveMarker->penWidth(), 2);
+    EXPECT_EQ(w->graveMarker->colour(), QColor(255, 0, 0));
+    QTest::mouseMove(w->fieldView, {5, 5});
+    EXPECT_TRUE(w->graveMarker->isVisible()) << "a move keeps it";
     click(*w, {1, 20}, Qt::RightButton);
-    EXPECT_FALSE(w->Shape1->isVisible());
+    EXPECT_FALSE(w->graveMarker->isVisible());
 
     EXPECT_EQ(fileBytes(mapPath()), map);
     EXPECT_EQ(fileBytes(rosterPath()), roster);
@@ -360,7 +360,7 @@ TEST_F(EditorWindow, savingWritesBothSlotsAfterTheQuestionAndChangesNothingElse)
     click(*w, {3, 15});
     click(*w, {25, 2});
     click(*w, {14, 18}, Qt::RightButton);
-    w->HscNUM[6]->setValue(100);
+    w->countGauges[6]->setValue(100);
     const StageEdit before = w->edit();
 
     pressSave(26, {Answer::Cancel});
@@ -397,8 +397,8 @@ TEST_F(EditorWindow, savingWritesBothSlotsAfterTheQuestionAndChangesNothingElse)
     EXPECT_TRUE(w->edit().map.sameField(before.map));
     EXPECT_EQ(w->edit().counts, before.counts);
     EXPECT_EQ(w->edit().StartX, 14);
-    EXPECT_EQ(w->List1->currentRow(), 25);
-    EXPECT_EQ(w->List2->currentRow(), 5);
+    EXPECT_EQ(w->stageList->currentRow(), 25);
+    EXPECT_EQ(w->tileList->currentRow(), 5);
 }
 
 TEST_F(EditorWindow, aSavedStageLoadsBackCellForCell)
@@ -422,7 +422,7 @@ TEST_F(EditorWindow, aSavedStageLoadsBackCellForCell)
     click(*w, {17, 5}, Qt::RightButton);
     const int counts[] = {1, 0, 100, 42, 7, 0, 99};
     for (int k = 0; k < KindCount; ++k)
-        w->HscNUM[k]->setValue(counts[k]);
+        w->countGauges[k]->setValue(counts[k]);
     const StageEdit saved = w->edit();
     pressSave(30, {Answer::Ok});
     ASSERT_EQ(env.dialogs.asked.size(), 1u) << env.dialogs.asked[0].text.toStdString();
@@ -431,19 +431,19 @@ TEST_F(EditorWindow, aSavedStageLoadsBackCellForCell)
     chooseStage(*w, 30);
     env.dialogs.asked.clear();
     env.dialogs.answers = {Answer::Ok};
-    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QTest::mouseClick(w->loadButton, Qt::LeftButton);
     ASSERT_EQ(env.dialogs.asked.size(), 1u);
     EXPECT_EQ(env.dialogs.asked[0].text, QStringLiteral("ステージ30をロードします。ＯＫ?"));
     EXPECT_TRUE(env.dialogs.asked[0].okCancel);
     EXPECT_TRUE(w->edit().map.sameField(saved.map));
     EXPECT_EQ(w->edit().StartX, 17);
     EXPECT_EQ(w->edit().StartY, 5);
-    EXPECT_EQ(w->Label4->text(), "17,5");
+    EXPECT_EQ(w->startLabel->text(), "17,5");
     for (int k = 0; k < KindCount; ++k) {
-        EXPECT_EQ(w->HscNUM[k]->value(), counts[k]);
-        EXPECT_EQ(w->LBNUM[k]->text(), QString::number(counts[k]));
+        EXPECT_EQ(w->countGauges[k]->value(), counts[k]);
+        EXPECT_EQ(w->countLabels[k]->text(), QString::number(counts[k]));
     }
-    EXPECT_EQ(w->LBADD->text(), "249");
+    EXPECT_EQ(w->totalLabel->text(), "249");
     // Path stays black on a loaded field; the big tiles and the hero are drawn.
     EXPECT_TRUE(allBlack(w->field(), 0, 0, 16, 16));
     EXPECT_TRUE(sameArea(w->field(), 160, 160, sheets.PtileBig, 0, 0, 32, 32));
@@ -456,7 +456,7 @@ TEST_F(EditorWindow, loadQuestionCancelledKeepsTheField)
     const StageEdit before = w->edit();
     chooseStage(*w, 3);
     env.dialogs.answers = {Answer::Cancel};
-    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QTest::mouseClick(w->loadButton, Qt::LeftButton);
     EXPECT_TRUE(w->edit().map.sameField(before.map));
     EXPECT_EQ(w->edit().counts, before.counts);
 }
@@ -474,15 +474,15 @@ TEST_F(EditorWindow, autoLoadFollowsTheStageListOnlyWhenTicked)
 
     chooseStage(*w, 60);
     EXPECT_TRUE(w->edit().map.sameField(EdMap())) << "not ticked: only selects";
-    QTest::mouseClick(w->CheckAutoLoad, Qt::LeftButton);
-    ASSERT_TRUE(w->CheckAutoLoad->isChecked());
+    QTest::mouseClick(w->autoLoadBox, Qt::LeftButton);
+    ASSERT_TRUE(w->autoLoadBox->isChecked());
     chooseStage(*w, 59);
-    w->List1->setFocus();
-    QTest::keyClick(w->List1, Qt::Key_Down);
-    EXPECT_EQ(w->List1->currentRow(), 59);
+    w->stageList->setFocus();
+    QTest::keyClick(w->stageList, Qt::Key_Down);
+    EXPECT_EQ(w->stageList->currentRow(), 59);
     EXPECT_EQ(w->edit().map.at(0, 0), 1);
     EXPECT_EQ(w->edit().StartX, 4);
-    EXPECT_EQ(w->LBADD->text(), "9");
+    EXPECT_EQ(w->totalLabel->text(), "9");
     EXPECT_TRUE(env.dialogs.asked.empty()) << "no question";
 }
 
@@ -494,12 +494,12 @@ TEST_F(EditorWindow, aStageBeyondTheEndOfTheFilesOrWithoutFilesLoadsEmpty)
     for (int pass = 0; pass < 2; ++pass) {
         paintValidStage();
         click(*w, {3, 3}, Qt::RightButton);
-        w->CheckAutoLoad->setChecked(true);
+        w->autoLoadBox->setChecked(true);
         chooseStage(*w, 41 + pass);
         EXPECT_TRUE(w->edit().map.sameField(EdMap())) << pass;
         EXPECT_EQ(w->edit().StartX, 0);
         EXPECT_EQ(w->edit().total(), 0);
-        EXPECT_EQ(w->LBADD->text(), "0");
+        EXPECT_EQ(w->totalLabel->text(), "0");
         EXPECT_TRUE(env.dialogs.asked.empty());
         QFile::remove(mapPath());
         QFile::remove(rosterPath());
@@ -518,10 +518,10 @@ TEST_F(EditorWindow, countsOutsideTheGaugesAreShownInRangeWithANote)
     roster[at + 12] = 4;             // kind 6: 4
     writeBytes(rosterPath(), roster);
     chooseStage(*w, 41);
-    QTest::mouseClick(w->Command2, Qt::LeftButton);
-    EXPECT_EQ(w->HscNUM[1]->value(), 100);
-    EXPECT_EQ(w->HscNUM[4]->value(), 0);
-    EXPECT_EQ(w->LBADD->text(), "104");
+    QTest::mouseClick(w->loadButton, Qt::LeftButton);
+    EXPECT_EQ(w->countGauges[1]->value(), 100);
+    EXPECT_EQ(w->countGauges[4]->value(), 0);
+    EXPECT_EQ(w->totalLabel->text(), "104");
     ASSERT_EQ(env.dialogs.asked.size(), 2u);
     const QString note = env.dialogs.asked[1].text;
     EXPECT_TRUE(note.contains(QStringLiteral("ｶｯﾊﾟ：120 → 100"))) << note.toStdString();
@@ -578,17 +578,17 @@ TEST_F(EditorWindow, clearAsksAndKeepsTheStartCellAndGauges)
     click(*w, {5, 6}, Qt::RightButton);
     const StageEdit before = w->edit();
     env.dialogs.answers = {Answer::Cancel};
-    QTest::mouseClick(w->Command6, Qt::LeftButton);
+    QTest::mouseClick(w->clearButton, Qt::LeftButton);
     ASSERT_EQ(env.dialogs.asked.size(), 1u);
     EXPECT_EQ(env.dialogs.asked[0].text, QStringLiteral("エディット中のデータを全てクリアします。よろしいですか？"));
     EXPECT_EQ(env.dialogs.asked[0].title, "Clear");
     EXPECT_TRUE(w->edit().map.sameField(before.map));
 
-    QTest::mouseClick(w->Command6, Qt::LeftButton);
+    QTest::mouseClick(w->clearButton, Qt::LeftButton);
     EXPECT_TRUE(w->edit().map.sameField(EdMap()));
     EXPECT_EQ(w->edit().StartX, 5);
-    EXPECT_EQ(w->Label4->text(), "5,6");
-    EXPECT_EQ(w->LBADD->text(), "3");
+    EXPECT_EQ(w->startLabel->text(), "5,6");
+    EXPECT_EQ(w->totalLabel->text(), "3");
     EXPECT_TRUE(allBlack(w->field(), 160, 160, 32, 32));
     EXPECT_TRUE(sameArea(w->field(), 80, 96, sheets.PmyORG, 0, 0, 32, 32));
 }
@@ -599,7 +599,7 @@ TEST_F(EditorWindow, leavingAsksFirstFromTheButtonAndTheCloseBox)
     const StageEdit before = w->edit();
     // The edited stage is unsaved, so each leave first notes that; OK to the note reaches the question.
     env.dialogs.answers = {Answer::Ok, Answer::Cancel, Answer::Ok, Answer::Cancel};
-    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    QTest::mouseClick(w->leaveButton, Qt::LeftButton);
     w->close();
     ASSERT_EQ(env.dialogs.asked.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
@@ -612,15 +612,15 @@ TEST_F(EditorWindow, leavingAsksFirstFromTheButtonAndTheCloseBox)
     EXPECT_EQ(titleShown, 0);
     EXPECT_TRUE(w->edit().map.sameField(before.map));
 
-    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    QTest::mouseClick(w->leaveButton, Qt::LeftButton);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(titleShown, 1);
 }
 
 TEST_F(EditorWindow, helpOpensOnceAndShowsItsLines)
 {
-    QTest::mouseClick(w->Command7, Qt::LeftButton);
-    QTest::mouseClick(w->Command7, Qt::LeftButton);
+    QTest::mouseClick(w->helpButton, Qt::LeftButton);
+    QTest::mouseClick(w->helpButton, Qt::LeftButton);
     int helps = 0;
     for (QWidget* top : QApplication::topLevelWidgets())
         helps += qobject_cast<FrmHowtoEdit*>(top) && top->isVisible();
@@ -653,13 +653,13 @@ TEST_F(EditorWindow, withNoStageSelectedSaveIsRefusedAndLoadOnlyBeeps)
 {
     paintValidStage();
     chooseStage(*w, 30);
-    const QRect row = w->List1->visualItemRect(w->List1->item(29));
-    QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, Qt::ControlModifier, row.center());
-    ASSERT_TRUE(w->List1->selectedItems().isEmpty());
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    const QRect row = w->stageList->visualItemRect(w->stageList->item(29));
+    QTest::mouseClick(w->stageList->viewport(), Qt::LeftButton, Qt::ControlModifier, row.center());
+    ASSERT_TRUE(w->stageList->selectedItems().isEmpty());
+    QTest::mouseClick(w->saveButton, Qt::LeftButton);
     ASSERT_EQ(env.dialogs.asked.size(), 1u);
     EXPECT_EQ(env.dialogs.asked[0].title, "UNABLE");
-    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QTest::mouseClick(w->loadButton, Qt::LeftButton);
     EXPECT_EQ(env.dialogs.asked.size(), 1u);
     EXPECT_EQ(env.dialogs.beeps, 1);
     EXPECT_EQ(w->edit().map.at(10, 10), 9);

@@ -1,7 +1,9 @@
 // The stage overview on the virtual clock: its first drawing, the page choice and the thumbnails' pixels.
 #include "editortest.h"
 
+#include "editor/besidewindow.h"
 #include "editor/frmedmap.h"
+#include "editor/frmhowtoedit.h"
 #include "editor/overviewdraw.h"
 #include "platform/paths.h"
 #include "stagefiles/stagefiles.h"
@@ -10,10 +12,13 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace editor;
 using stagefiles::MapRecord;
+using platform::Answer;
 
 namespace {
 
@@ -44,7 +49,7 @@ protected:
 
     FrmEDMap* open()
     {
-        QTest::mouseClick(editorWindow->Command3, Qt::LeftButton);
+        QTest::mouseClick(editorWindow->overviewButton, Qt::LeftButton);
         FrmEDMap* map = editorWindow->overviewWindow();
         titles.clear();
         QObject::connect(map, &QWidget::windowTitleChanged, [this](const QString& t) {
@@ -85,8 +90,8 @@ TEST_F(Overview, firstTickDrawsPageOneOnceWithCaptionsAndABeep)
     EXPECT_EQ(map->windowTitle(), "Map");
     EXPECT_EQ(map->size(), QSize(306, 310));
     EXPECT_TRUE(map->windowFlags() & Qt::Tool);
-    EXPECT_TRUE(map->Option1[0]->isChecked());
-    EXPECT_EQ(map->Option1[3]->text(), "MAP 76-100");
+    EXPECT_TRUE(map->pageOptions[0]->isChecked());
+    EXPECT_EQ(map->pageOptions[3]->text(), "MAP 76-100");
     EXPECT_EQ(env.dialogs.beeps, 0) << "nothing is drawn before the first tick";
 
     env.clock.advance(1);
@@ -94,12 +99,12 @@ TEST_F(Overview, firstTickDrawsPageOneOnceWithCaptionsAndABeep)
     EXPECT_EQ(env.dialogs.beeps, 1);
     EXPECT_TRUE(waitCursorShown);
     EXPECT_EQ(env.dialogs.waitCursorDepth, 0);
-    EXPECT_FALSE(map->Timer1.running());
+    EXPECT_FALSE(map->firstDrawTimer.running());
     env.clock.advance(1000);
     EXPECT_EQ(env.dialogs.beeps, 1) << "drawn once";
 
     // A second press brings the same window forward without drawing again.
-    QTest::mouseClick(editorWindow->Command3, Qt::LeftButton);
+    QTest::mouseClick(editorWindow->overviewButton, Qt::LeftButton);
     env.clock.advance(10);
     EXPECT_EQ(editorWindow->overviewWindow(), map);
     EXPECT_EQ(env.dialogs.beeps, 1);
@@ -112,18 +117,18 @@ TEST_F(Overview, aPageChoiceWaitsForReload)
     env.clock.advance(1);
     for (const auto& p : pages) {
         titles.clear();
-        QTest::mouseClick(map->Option1[p.option], Qt::LeftButton);
+        QTest::mouseClick(map->pageOptions[p.option], Qt::LeftButton);
         EXPECT_EQ(map->MapPage, p.option);
         EXPECT_TRUE(titles.isEmpty());
-        QTest::mouseClick(map->Command1, Qt::LeftButton);
+        QTest::mouseClick(map->reloadButton, Qt::LeftButton);
         EXPECT_EQ(titles, loadingCaptions(p.first, p.first + 24));
     }
     // Each opening starts again at the first page.
     map->close();
-    QTest::mouseClick(map->Option1[2], Qt::LeftButton);
-    QTest::mouseClick(editorWindow->Command3, Qt::LeftButton);
+    QTest::mouseClick(map->pageOptions[2], Qt::LeftButton);
+    QTest::mouseClick(editorWindow->overviewButton, Qt::LeftButton);
     EXPECT_EQ(map->MapPage, 0);
-    EXPECT_TRUE(map->Option1[0]->isChecked());
+    EXPECT_TRUE(map->pageOptions[0]->isChecked());
     titles.clear();
     env.clock.advance(1);
     EXPECT_EQ(titles, loadingCaptions(1, 25));
@@ -154,8 +159,8 @@ TEST_F(Overview, thumbnailsDrawTheTwoPassesInTheirColours)
 
     FrmEDMap* map = open();
     env.clock.advance(1);
-    QTest::mouseClick(map->Option1[1], Qt::LeftButton);
-    QTest::mouseClick(map->Command1, Qt::LeftButton);
+    QTest::mouseClick(map->pageOptions[1], Qt::LeftButton);
+    QTest::mouseClick(map->reloadButton, Qt::LeftButton);
     const platform::Surface& s = map->surface();
     const int ox = 60;
     const struct { int x, y; QRgb colour; } pixels[] = {
@@ -183,8 +188,8 @@ TEST_F(Overview, reloadReadsWithoutWritingAndUnstoredStagesStayBlack)
 
     FrmEDMap* map = open();
     env.clock.advance(1);
-    QTest::mouseClick(map->Option1[1], Qt::LeftButton);
-    QTest::mouseClick(map->Command1, Qt::LeftButton);
+    QTest::mouseClick(map->pageOptions[1], Qt::LeftButton);
+    QTest::mouseClick(map->reloadButton, Qt::LeftButton);
     const platform::Surface& s = map->surface();
     bool black = true;
     // From the second row of thumbnails on; the grass of row 22 of a stored stage above reaches y 46.
@@ -196,7 +201,68 @@ TEST_F(Overview, reloadReadsWithoutWritingAndUnstoredStagesStayBlack)
     EXPECT_EQ(fileBytes(env.file(stagefiles::RosterFileName)), rosterBefore);
 
     QFile::remove(path);
-    QTest::mouseClick(map->Command1, Qt::LeftButton);
+    QTest::mouseClick(map->reloadButton, Qt::LeftButton);
     EXPECT_FALSE(QFile::exists(path)) << "a missing file is not made";
     EXPECT_EQ(titles.last(), "Maps View");
 }
+
+namespace {
+
+TEST(BesideOnScreen, opensRightOfTheEditorElseLeftElseInsideTheScreen)
+{
+    const QSize overview(314, 340); // with a frame
+    const struct {
+        const char* what;
+        QRect editor, available;
+        QPoint at;
+    } cases[] = {
+        {"room on the right", {100, 50, 715, 485}, {0, 0, 1920, 1040}, {100 + 715 + 4, 50}},
+        // 1920 x 1080 at 2x is 960 x 540 logical: the editor's right edge leaves 96 px, too few.
+        {"no room right, room left", {500, 20, 715, 485}, {0, 0, 960, 540}, {500 - 4 - 314, 20}},
+        {"no room either side", {100, 20, 715, 485}, {0, 0, 960, 540}, {960 - 314, 20}},
+        {"low on the screen", {0, 400, 715, 485}, {0, 0, 1920, 600}, {719, 600 - 340}},
+        {"a second screen to the right", {2000, 100, 715, 485}, {1920, 0, 1920, 1080}, {2000 + 715 + 4, 100}},
+        {"a second screen, no room right", {3100, 100, 715, 485}, {1920, 0, 1920, 1080}, {3100 - 4 - 314, 100}},
+        {"a screen smaller than the window", {0, 0, 715, 485}, {0, 0, 300, 200}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        const QPoint at = besideOnScreen(c.editor, overview, c.available);
+        EXPECT_EQ(at, c.at) << c.what;
+        if (c.available.width() >= overview.width() && c.available.height() >= overview.height()) {
+            EXPECT_TRUE(c.available.contains(QRect(at, overview))) << c.what;
+        }
+    }
+}
+
+TEST_F(Overview, opensWhollyOnTheEditorsScreenAndClosesWithTheEditor)
+{
+    const QRect screen = editorWindow->screen()->availableGeometry();
+    for (const QPoint editorAt : {screen.topLeft(), QPoint(screen.right() - editorWindow->frameGeometry().width(), screen.top())}) {
+        editorWindow->move(editorAt);
+        FrmEDMap* map = open();
+        EXPECT_TRUE(screen.contains(map->frameGeometry()) || screen.width() < map->frameGeometry().width())
+            << "overview at " << map->frameGeometry().x() << "," << map->frameGeometry().y() << " on a screen "
+            << screen.width() << " wide";
+        map->close();
+    }
+    FrmEDMap* map = open();
+    QTest::mouseClick(editorWindow->helpButton, Qt::LeftButton);
+    env.dialogs.answers = {Answer::Ok};
+    editorWindow->close();
+    EXPECT_FALSE(editorWindow->isVisible());
+    EXPECT_FALSE(map->isVisible()) << "the overview goes with the editor";
+    EXPECT_TRUE(editorWindow->helpWindow()->isVisible()) << "the help may be read on";
+}
+
+TEST_F(Overview, theEditorsSmallWindowsStayInFrontOfIt)
+{
+    FrmEDMap* map = open();
+    QTest::mouseClick(editorWindow->helpButton, Qt::LeftButton);
+    for (QWidget* small : {static_cast<QWidget*>(map), static_cast<QWidget*>(editorWindow->helpWindow())}) {
+        ASSERT_TRUE(small->windowHandle());
+        EXPECT_EQ(small->windowHandle()->transientParent(), editorWindow->windowHandle());
+        EXPECT_EQ(small->parentWidget(), nullptr) << "not deleted with the editor";
+    }
+}
+
+} // namespace

@@ -55,7 +55,7 @@ protected:
         click(*w, {14, 12}, Qt::RightButton);
         const int counts[KindCount] = {5, 4, 3, 2, 1, 0, 2};
         for (int k = 0; k < KindCount; ++k)
-            w->HscNUM[k]->setValue(counts[k]);
+            w->countGauges[k]->setValue(counts[k]);
     }
 
     QString exportTo(const QString& name)
@@ -93,9 +93,9 @@ TEST_F(EditorText, exportThenImportGivesTheSameStageByteForByte)
     env.dialogs.fileNames = {path};
     other.keyDownCode('O', 2);
     EXPECT_EQ(other.edit().snapshot(), made);
-    EXPECT_EQ(other.LBADD->text(), "17");
-    EXPECT_EQ(other.Label4->text(), "14,12");
-    EXPECT_EQ(other.List1->currentRow(), 0) << "the import chooses no stage; the player saves where he likes";
+    EXPECT_EQ(other.totalLabel->text(), "17");
+    EXPECT_EQ(other.startLabel->text(), "14,12");
+    EXPECT_EQ(other.stageList->currentRow(), 0) << "the import chooses no stage; the player saves where he likes";
 }
 
 TEST_F(EditorText, aStageThatCannotBeImportedIsNotExported)

@@ -94,6 +94,21 @@ TEST(UndoHistory, knowsWhetherTheCurrentStageIsTheStoredOne)
     EXPECT_TRUE(h.modified());
 }
 
+TEST(UndoHistory, aChangeBackToTheStoredStageLeavesNothingUnsaved)
+{
+    UndoHistory h;
+    h.reset(snap(0));
+    h.record(snap(1));
+    h.record(snap(0));
+    EXPECT_FALSE(h.modified()) << "changed and changed back";
+    h.record(snap(2));
+    h.markStored();
+    h.undo();
+    EXPECT_TRUE(h.modified());
+    h.record(snap(2));
+    EXPECT_FALSE(h.modified()) << "undone past the save, then made again by hand";
+}
+
 class EditorUndo : public ::testing::Test {
 public: // the change table below drives the fixture
 
@@ -111,23 +126,23 @@ public: // the change table below drives the fixture
     {
         chooseTile(*w, 9);
         click(*w, {10, 10});
-        w->HscNUM[2]->setValue(3);
+        w->countGauges[2]->setValue(3);
     }
     void press(Cell c, Qt::MouseButton b = Qt::LeftButton)
     {
-        w->Pm->onMouseDown({16.0 * c.x + 8, 16.0 * c.y + 8, b, b});
+        w->fieldView->onMouseDown({16.0 * c.x + 8, 16.0 * c.y + 8, b, b});
     }
-    void drag(Cell c) { w->Pm->onMouseMove({16.0 * c.x + 8, 16.0 * c.y + 8, Qt::NoButton, Qt::LeftButton}); }
+    void drag(Cell c) { w->fieldView->onMouseMove({16.0 * c.x + 8, 16.0 * c.y + 8, Qt::NoButton, Qt::LeftButton}); }
     void release(Cell c, Qt::MouseButton b = Qt::LeftButton)
     {
-        w->Pm->onMouseUp({16.0 * c.x + 8, 16.0 * c.y + 8, b, Qt::NoButton});
+        w->fieldView->onMouseUp({16.0 * c.x + 8, 16.0 * c.y + 8, b, Qt::NoButton});
     }
     QStringList gaugeTexts() const
     {
         QStringList t;
-        for (QLabel* l : w->LBNUM)
+        for (QLabel* l : w->countLabels)
             t << l->text();
-        return t << w->LBADD->text() << w->Label4->text();
+        return t << w->totalLabel->text() << w->startLabel->text();
     }
 
     TestEnv env;
@@ -160,22 +175,22 @@ TEST_F(EditorUndo, everyKindOfChangeIsOneStepThatUndoesAndRedoes)
              t.release({40, 30});
          }},
         {"the start cell", [](EditorUndo&, FrmEDMain& e) { click(e, {12, 9}, Qt::RightButton); }},
-        {"an enemy gauge", [](EditorUndo&, FrmEDMain& e) { e.HscNUM[4]->setValue(17); }},
+        {"an enemy gauge", [](EditorUndo&, FrmEDMain& e) { e.countGauges[4]->setValue(17); }},
         {"a load",
          [](EditorUndo& t, FrmEDMain& e) {
              chooseStage(e, 3);
              t.env.dialogs.answers = {Answer::Ok};
-             QTest::mouseClick(e.Command2, Qt::LeftButton);
+             QTest::mouseClick(e.loadButton, Qt::LeftButton);
          }},
         {"an automatic load",
          [](EditorUndo&, FrmEDMain& e) {
-             e.CheckAutoLoad->setChecked(true);
+             e.autoLoadBox->setChecked(true);
              chooseStage(e, 5);
          }},
         {"a clear",
          [](EditorUndo& t, FrmEDMain& e) {
              t.env.dialogs.answers = {Answer::Ok};
-             QTest::mouseClick(e.Command6, Qt::LeftButton);
+             QTest::mouseClick(e.clearButton, Qt::LeftButton);
          }},
     };
     for (const ChangeCase& c : cases) {
@@ -227,13 +242,13 @@ TEST_F(EditorUndo, anImportIsOneStepAndStaysUnsaved)
     EXPECT_EQ(w->edit().map.at(5, 5), 9);
     EXPECT_EQ(w->history().undoSteps(), 1u);
     EXPECT_TRUE(w->modified());
-    EXPECT_TRUE(w->LbModified->isVisible());
+    EXPECT_TRUE(w->unsavedLabel->isVisible());
     QFile f(env.file(stagefiles::MapFileName));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), mapBytes) << "an import writes no stage file";
     w->undo();
     EXPECT_EQ(w->edit().snapshot(), before);
-    EXPECT_FALSE(w->LbModified->isVisible());
+    EXPECT_FALSE(w->unsavedLabel->isVisible());
 }
 
 TEST_F(EditorUndo, aStrokeStillHeldIsItsOwnStepWhenUndoComes)
@@ -254,35 +269,56 @@ TEST_F(EditorUndo, keysReachTheEditorFromItsListsAndGauges)
 {
     paintValidStage();
     ASSERT_EQ(w->edit().map.at(10, 10), 9);
-    w->List1->setFocus();
-    QTest::keyClick(w->List1, Qt::Key_Z, Qt::ControlModifier);
+    w->stageList->setFocus();
+    QTest::keyClick(w->stageList, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w->edit().counts[2], 0);
-    QTest::keyClick(w->HscNUM[0], Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(w->countGauges[0], Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w->edit().map.at(10, 10), 0);
-    QTest::keyClick(w->List2, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(w->tileList, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(w->edit().map.at(10, 10), 9);
-    EXPECT_EQ(w->List1->currentRow(), 0) << "the list did not take Ctrl+Z as a search";
+    EXPECT_EQ(w->stageList->currentRow(), 0) << "the list did not take Ctrl+Z as a search";
     EXPECT_FALSE(w->keyDownCode('Z', 0));
     EXPECT_FALSE(w->keyDownCode('Z', 6));
 }
 
 TEST_F(EditorUndo, savingKeepsTheHistoryAndClearsTheUnsavedNote)
 {
-    EXPECT_FALSE(w->LbModified->isVisible());
+    EXPECT_FALSE(w->unsavedLabel->isVisible());
     paintValidStage();
-    EXPECT_TRUE(w->LbModified->isVisible());
-    EXPECT_EQ(w->LbModified->text(), texts::Unsaved);
-    EXPECT_EQ(w->LbModified->geometry(), QRect(336, 416, 152, 17));
+    EXPECT_TRUE(w->unsavedLabel->isVisible());
+    EXPECT_EQ(w->unsavedLabel->text(), texts::Unsaved);
+    EXPECT_EQ(w->unsavedLabel->geometry(), QRect(336, 416, 152, 17));
     chooseStage(*w, 30);
     env.dialogs.answers = {Answer::Ok};
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    EXPECT_FALSE(w->LbModified->isVisible());
+    QTest::mouseClick(w->saveButton, Qt::LeftButton);
+    EXPECT_FALSE(w->unsavedLabel->isVisible());
     EXPECT_EQ(w->history().undoSteps(), 2u);
     w->undo();
     EXPECT_EQ(w->edit().counts[2], 0);
-    EXPECT_TRUE(w->LbModified->isVisible());
+    EXPECT_TRUE(w->unsavedLabel->isVisible());
     w->redo();
-    EXPECT_FALSE(w->LbModified->isVisible()) << "back at the saved stage";
+    EXPECT_FALSE(w->unsavedLabel->isVisible()) << "back at the saved stage";
+}
+
+TEST_F(EditorUndo, theUnsavedNoteGoesWhenTheStageIsBackToWhatWasSaved)
+{
+    chooseTile(*w, 1);
+    click(*w, {4, 4});
+    EXPECT_TRUE(w->unsavedLabel->isVisible());
+    chooseTile(*w, 0);
+    click(*w, {4, 4});
+    EXPECT_FALSE(w->unsavedLabel->isVisible()) << "a cell painted and painted back";
+    EXPECT_FALSE(w->modified());
+
+    paintValidStage();
+    chooseStage(*w, 30);
+    env.dialogs.answers = {Answer::Ok};
+    QTest::mouseClick(w->saveButton, Qt::LeftButton);
+    ASSERT_FALSE(w->modified());
+    w->undo();
+    EXPECT_TRUE(w->unsavedLabel->isVisible());
+    w->countGauges[2]->setValue(3);
+    EXPECT_FALSE(w->unsavedLabel->isVisible()) << "saved, undone, and made again by hand";
 }
 
 TEST_F(EditorUndo, aLoadedStageHasNothingUnsaved)
@@ -290,7 +326,7 @@ TEST_F(EditorUndo, aLoadedStageHasNothingUnsaved)
     paintValidStage();
     chooseStage(*w, 2);
     env.dialogs.answers = {Answer::Ok};
-    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QTest::mouseClick(w->loadButton, Qt::LeftButton);
     EXPECT_FALSE(w->modified());
     w->undo();
     EXPECT_TRUE(w->modified());
