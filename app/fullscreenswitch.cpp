@@ -74,12 +74,25 @@ private:
     std::unique_ptr<platform::FullScreenHost> host_;
 };
 
+QPointer<FullScreenSwitch>& installed()
+{
+    static QPointer<FullScreenSwitch> s;
+    return s;
+}
+
 } // namespace
 
 void installFullScreenSwitch(std::function<bool(const QWidget*)> mayGoFullScreen, bool startFullScreen)
 {
     auto* s = new FullScreenSwitch(std::move(mayGoFullScreen), startFullScreen);
+    installed() = s;
     s->setParent(qApp);
     qApp->installEventFilter(s);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, s, [s] { s->release(); });
+}
+
+void releaseFullScreenSwitch()
+{
+    if (installed())
+        installed()->release();
 }

@@ -25,7 +25,7 @@ find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  list(APPEND runtime_depends libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libstdc++6 libc6)
+  list(APPEND runtime_depends libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6multimedia6 libstdc++6 libc6)
 endif()
 list(JOIN runtime_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 

@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QKeyEvent>
 #include <QWidget>
 #include <array>
@@ -106,6 +109,11 @@ struct Gamepads::Impl {
         }
     }
 
+    // Set when our windows lost the keyboard: a window that lost it let go of every held key, so the
+    // directions still held are told again when the player resumes (the next pause key).
+    bool focusWasLost = false;
+    QObject focusWatch; // ends the watch with the pads
+
     // Tells the windows of every key whose held state changed since they were last told.
     void update()
     {
@@ -119,6 +127,12 @@ struct Gamepads::Impl {
                 if (now[size_t(k)] != held[size_t(k)] && now[size_t(k)] == down) {
                     held[size_t(k)] = down;
                     send(Keys[size_t(k)], down);
+                    if (k == Pause && down && focusWasLost) {
+                        focusWasLost = false;
+                        for (int d = Left; d <= Down; ++d)
+                            if (held[size_t(d)])
+                                send(Keys[size_t(d)], true);
+                    }
                 }
     }
 
@@ -131,9 +145,15 @@ struct Gamepads::Impl {
             target = QApplication::activeWindow();
         if (!target)
             return;
+        // In a dialog, A answers it as Enter does (a message box's button, the name box's text): the
+        // space it stands for elsewhere would only type a blank. B stays Esc, which cancels.
+        const bool inDialog = qobject_cast<QDialog*>(target->window()) != nullptr;
+        const bool answer = inDialog && k.key == Qt::Key_Space;
+        const int key = answer ? Qt::Key_Return : k.key;
+        const QString text = answer ? QStringLiteral("\r") : QString::fromLatin1(k.text);
         // Posted, not sent: a key that opens a modal dialog must not hold up the pad inside its own poll.
-        QCoreApplication::postEvent(target, new QKeyEvent(down ? QEvent::KeyPress : QEvent::KeyRelease, k.key,
-                                                          Qt::NoModifier, QString::fromLatin1(k.text)));
+        QCoreApplication::postEvent(target, new QKeyEvent(down ? QEvent::KeyPress : QEvent::KeyRelease, key,
+                                                          Qt::NoModifier, text));
     }
 };
 
@@ -148,6 +168,9 @@ Gamepads::Gamepads()
     if (!d_->ready)
         return;
     pollTimer_.setHandler([this] { poll(); });
+    // Any change of the window with the keyboard: the one that had it let go of the keys it was told of.
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &d_->focusWatch,
+                     [d = d_.get()] { d->focusWasLost = true; });
     pollTimer_.setEnabled(true);
 }
 
