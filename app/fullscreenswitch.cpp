@@ -94,14 +94,27 @@ private:
     std::unique_ptr<platform::FullScreenHost> host_;
 };
 
+QPointer<FullScreenSwitch>& installed()
+{
+    static QPointer<FullScreenSwitch> s;
+    return s;
+}
+
 } // namespace
 
 void installFullScreenSwitch(std::function<bool(const QWidget*)> mayGoFullScreen, bool startFullScreen)
 {
     auto* s = new FullScreenSwitch(std::move(mayGoFullScreen), startFullScreen);
+    installed() = s;
     s->setParent(qApp);
     qApp->installEventFilter(s);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, s, [s] { s->release(); });
     screens::handlers().isFullScreen = [s] { return s->isOn(); };
     screens::handlers().setFullScreen = [s](bool on) { s->set(on); };
+}
+
+void releaseFullScreenSwitch()
+{
+    if (installed())
+        installed()->release();
 }

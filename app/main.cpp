@@ -17,8 +17,10 @@
 #include "frontend/pagetexts.h"
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "platform/singleinstance.h"
 #include "platform/sound.h"
 #include "platform/ui.h"
+#include "replay/replayfile.h"
 #include "scores/scorefile.h"
 #include "stagefiles/stagefiles.h"
 
@@ -42,20 +44,49 @@ QStringList argumentsOf(int argc, char** argv)
 
 // The scale must be known before the application object exists: the player's --scale, else the one
 // remembered from an earlier --scale, else the largest at which the play window (9270 × 6255 twips
-// outside) takes at most 85 % of the screen's free area.
+// outside) takes at most 85 % of the screen's free area. Nothing is remembered here: only a command line
+// accepted as a whole, for a game to play, keeps its --scale (rememberScaleChoice).
 void chooseDisplayScale(const StartOptions& options, int& argc, char** argv)
 {
-    if (options.scale > 0)
-        platform::rememberDisplayScale(options.scale);
-    else if (options.forgetScale)
-        platform::rememberDisplayScale(0);
-    int k = options.scale > 0 ? options.scale : platform::rememberedDisplayScale();
+    int k = options.scale > 0 ? options.scale : options.forgetScale ? 0 : platform::rememberedDisplayScale();
     if (k == 0) {
         const QSize playWindow(9270 / platform::TwipsPerPixel, 6255 / platform::TwipsPerPixel);
         k = platform::fittingScale(playWindow, platform::measureAvailableScreen(argc, argv),
                                    platform::DefaultScreenShare);
     }
     platform::requestDisplayScale(k);
+}
+
+void rememberScaleChoice(const StartOptions& options)
+{
+    if (options.scale > 0)
+        platform::rememberDisplayScale(options.scale);
+    else if (options.forgetScale)
+        platform::rememberDisplayScale(0);
+}
+
+void printError(const QString& message)
+{
+    std::fputs(QStringLiteral("kuronemu: %1\n").arg(message).toLocal8Bit().constData(), stderr);
+}
+
+// Whether the windowing platform Qt is about to load can reach a display. Qt aborts when it cannot;
+// the player gets a sentence instead. Platforms that need no display (offscreen, a test's) pass.
+bool displayReachable()
+{
+    QString platformName = qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(';'), 0, 0);
+    platformName = platformName.section(QLatin1Char(':'), 0, 0).trimmed();
+    const bool x = !qEnvironmentVariableIsEmpty("DISPLAY");
+    bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (!wayland && !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        wayland = QFileInfo::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/wayland-0"));
+    if (platformName.isEmpty())
+        return x || wayland;
+    if (platformName == QLatin1String("xcb"))
+        return x;
+    if (platformName.startsWith(QLatin1String("wayland")))
+        return wayland;
+    return true;
 }
 
 } // namespace
@@ -75,12 +106,27 @@ int main(int argc, char** argv)
         return CommandLineErrorExitCode;
     }
     const StartOptions& options = commandLine.options;
-    // A recording checked without windows needs no display, nor do the stage pack commands.
-    const bool windowless = !options.verifyReplayFile.isEmpty() || packCommandRequested(options);
-    if (windowless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    const bool watching = !options.replayFile.isEmpty();
+    if (!options.verifyReplayFile.isEmpty() || packCommandRequested(options)) {
+        // A recording checked without windows needs no display, whatever the session says; nor do the
+        // stage pack commands.
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    else
+    } else {
+        if (watching) {
+            // A recording that cannot be read is told here, before any window opens.
+            const replay::ReadResult read = replay::readReplayFile(options.replayFile);
+            if (!read.replay) {
+                printError(read.error);
+                return CommandLineErrorExitCode;
+            }
+        }
+        if (!displayReachable()) {
+            printError(QStringLiteral("画面（ディスプレイ）につながらないので、窓を開けません。"
+                                      "デスクトップの中から起動してください（DISPLAY も WAYLAND_DISPLAY もありません）。"));
+            return 1;
+        }
         chooseDisplayScale(options, argc, argv);
+    }
 
     QApplication app(argc, argv);
     // Runs before the application object goes, on every way out of main.
@@ -96,15 +142,21 @@ int main(int argc, char** argv)
     platform::decorationRnd().seedFromTimeOfDay();
     if (!options.verifyReplayFile.isEmpty())
         return verifyReplayFile(options.verifyReplayFile);
-    if (!options.replayFile.isEmpty()) {
+    const auto fullScreenWindows = [](const QWidget* w) {
+        return qobject_cast<const FrmOP*>(w) || qobject_cast<const game::FrmMain*>(w);
+    };
+    if (watching) {
         setStartingWatchSpeed(options.replaySpeed);
-        return watchReplayFile(options.replayFile);
+        installFullScreenSwitch(fullScreenWindows, options.fullscreen);
+        const int code = watchReplayFile(options.replayFile);
+        releaseFullScreenSwitch();
+        return code;
     }
     if (!options.dataDir.isEmpty()) {
         const QString refused =
             platform::useDataDirOption(options.dataDir, {stagefiles::MapFileName, stagefiles::RosterFileName});
         if (!refused.isEmpty()) {
-            std::fputs(QStringLiteral("kuronemu: %1\n").arg(refused).toLocal8Bit().constData(), stderr);
+            printError(refused);
             return CommandLineErrorExitCode;
         }
     }
@@ -115,6 +167,13 @@ int main(int argc, char** argv)
         return reportFiles(problem, {stagefiles::MapFileName, stagefiles::RosterFileName});
     if (packCommandRequested(options))
         return runPackCommand(options, problem);
+    // One game per data folder: a second start (a double click in a menu) shows the running one instead.
+    platform::SingleInstance instance;
+    if (instance.claim(platform::dataDir()) == platform::SingleInstance::Start::Second)
+        return 0;
+    instance.onAnotherStart = platform::bringWindowsToFront;
+    // The whole command line is accepted and a game is to be played: only now is the choice kept.
+    rememberScaleChoice(options);
     if (!problem.isEmpty())
         platform::dialogs().message(problem, platform::applicationTitle(), false);
     // What a killed save left behind: a stage save to complete, temporary files to remove.
@@ -136,9 +195,7 @@ int main(int argc, char** argv)
     // Pads drive every window as keys; without SDL's game controllers the keyboard alone does.
     platform::Gamepads pads;
     wireScreens();
-    installFullScreenSwitch(
-        [](const QWidget* w) { return qobject_cast<const FrmOP*>(w) || qobject_cast<const game::FrmMain*>(w); },
-        options.fullscreen || platform::rememberedFullScreen());
+    installFullScreenSwitch(fullScreenWindows, options.fullscreen || platform::rememberedFullScreen());
     setStartingWatchSpeed(options.replaySpeed);
     if (options.replayBrowser)
         openReplayBrowser(false); // closing it ends the program

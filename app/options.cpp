@@ -1,6 +1,8 @@
 #include "options.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -136,6 +138,123 @@ std::vector<OptionRow> optionTable()
     };
 }
 
+// Qt's own parse errors are English; the two it can give once unknown names are ruled out, in Japanese.
+QString japaneseParseError(const QString& english)
+{
+    static const QRegularExpression missing(QStringLiteral("^Missing value after '([^']*)'"));
+    static const QRegularExpression unexpected(QStringLiteral("^Unexpected value after '([^']*)'"));
+    if (const QRegularExpressionMatch m = missing.match(english); m.hasMatch())
+        return QStringLiteral("%1 の後に値がありません").arg(m.captured(1));
+    if (const QRegularExpressionMatch m = unexpected.match(english); m.hasMatch())
+        return QStringLiteral("%1 は値をとりません").arg(m.captured(1));
+    return QStringLiteral("オプションを読めません");
+}
+
+// Checking a recording runs alone; watching one uses no data folder, but may be scaled or full screen.
+QString conflictOf(const QCommandLineParser& parser, const std::vector<OptionRow>& table)
+{
+    auto set = [&](const char* name) {
+        for (const OptionRow& row : table)
+            if (row.option.names().contains(QLatin1String(name)))
+                return parser.isSet(row.option);
+        return false;
+    };
+    if (set("verify-replay"))
+        for (const char* other : {"replay", "replays", "speed", "scale", "fullscreen", "data-dir", "export-stages",
+                                  "import-stages"})
+            if (set(other))
+                return QStringLiteral("--verify-replay は --%1 と一緒には使えません（確かめるときは窓もデータフォルダも使いません）")
+                    .arg(QLatin1String(other));
+    for (const char* pack : {"export-stages", "import-stages"})
+        for (const char* other : {"replay", "replays", "speed", "scale", "fullscreen"})
+            if (set(pack) && set(other))
+                return QStringLiteral("--%1 は --%2 と一緒には使えません（窓を開きません）")
+                    .arg(QLatin1String(pack), QLatin1String(other));
+    if (set("replay") && set("data-dir"))
+        return QStringLiteral("--replay は --data-dir と一緒には使えません（記録を見るときはデータフォルダを使いません）");
+    return {};
+}
+
+// Columns a character takes in a terminal: two for the wide ones (kanji, kana, full-width forms).
+int columnsOf(char32_t c)
+{
+    const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3)
+                      || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60)
+                      || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+    return wide ? 2 : 1;
+}
+
+int columnsOf(const QString& s)
+{
+    int n = 0;
+    for (const char32_t c : s.toUcs4())
+        n += columnsOf(c);
+    return n;
+}
+
+// Breaks text into lines of at most width columns: between wide characters anywhere, between narrow words
+// at spaces, never before closing punctuation and never after opening punctuation.
+QStringList wrapped(const QString& text, int width)
+{
+    // Pieces that stay together: a narrow word with its following space, or one wide character.
+    QStringList pieces;
+    const QList<uint> code = text.toUcs4();
+    for (qsizetype i = 0; i < code.size();) {
+        QString piece;
+        if (columnsOf(code[i]) == 2) {
+            piece = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code[i]), 1);
+            ++i;
+        } else {
+            while (i < code.size() && columnsOf(code[i]) == 1 && code[i] != ' ')
+                piece += QString::fromUcs4(reinterpret_cast<const char32_t*>(&code[i++]), 1);
+            while (i < code.size() && code[i] == ' ')
+                piece += QString::fromUcs4(reinterpret_cast<const char32_t*>(&code[i++]), 1);
+        }
+        static const QString closing = QStringLiteral("、。）」』，．！？");
+        static const QString opening = QStringLiteral("（「『");
+        if (!pieces.isEmpty() && ((piece.size() == 1 && closing.contains(piece)) || opening.contains(pieces.last().right(1))))
+            pieces.last() += piece;
+        else
+            pieces << piece;
+    }
+    QStringList lines{QString()};
+    for (const QString& piece : pieces) {
+        if (!lines.last().isEmpty() && columnsOf(lines.last()) + columnsOf(piece.trimmed()) > width)
+            lines << QString();
+        lines.last() += piece;
+    }
+    for (QString& line : lines)
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+    return lines;
+}
+
+QString helpText(const std::vector<QCommandLineOption>& options)
+{
+    constexpr int Width = 80;
+    QStringList names;
+    int nameWidth = 0;
+    for (const QCommandLineOption& o : options) {
+        QStringList forms;
+        for (const QString& n : o.names())
+            forms << (n.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + n;
+        QString name = forms.join(QStringLiteral(", "));
+        if (!o.valueName().isEmpty())
+            name += QStringLiteral(" <%1>").arg(o.valueName());
+        nameWidth = std::max(nameWidth, int(name.size()));
+        names << name;
+    }
+    const int indent = 2 + nameWidth + 2;
+    QString out = QStringLiteral("使い方: kuronemu [オプション]\nruzoクロネム\n\nオプション:\n");
+    for (size_t i = 0; i < options.size(); ++i) {
+        const QStringList lines = wrapped(options[i].description(), Width - indent);
+        out += QStringLiteral("  ") + names[int(i)].leftJustified(nameWidth + 2) + lines.first() + QLatin1Char('\n');
+        for (qsizetype l = 1; l < lines.size(); ++l)
+            out += QString(indent, QLatin1Char(' ')) + lines[l] + QLatin1Char('\n');
+    }
+    return out;
+}
+
 } // namespace
 
 QString programVersion()
@@ -171,7 +290,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
             return fail(QStringLiteral("知らないオプションです: %1")
                             .arg((unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--"))
                                  + unknown.first()));
-        return fail(QStringLiteral("オプションを読めません: %1").arg(parser.errorText()));
+        return fail(japaneseParseError(parser.errorText()));
     }
     // The only argument that is no option: the range of stages an export takes.
     const QStringList positional = parser.positionalArguments();
@@ -181,11 +300,15 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
     if (parser.isSet(help)) {
         result.outcome = ParsedCommandLine::Outcome::Help;
         // Parsed before the application object exists, Qt's usage line would have no program name.
-        QString text = parser.helpText();
-        text = QStringLiteral("使い方: kuronemu [オプション]") + text.mid(text.indexOf(QLatin1Char('\n')));
-        result.text = text.replace(QStringLiteral("Options:"), QStringLiteral("オプション:"));
-        result.text += QStringLiteral("\nキー・パッドのボタン・音量・消音は、タイトルで F2 を押して開く「設定」で変えられます"
-                                      "（M でいつでも消音）。\n");
+        std::vector<QCommandLineOption> shown{help, version};
+        for (const OptionRow& row : table)
+            shown.push_back(row.option);
+        result.text = helpText(shown) + QLatin1Char('\n')
+                      + wrapped(QStringLiteral("キー・パッドのボタン・音量・消音は、タイトルで F2 を押して開く「設定」で"
+                                               "変えられます（M でいつでも消音）。"),
+                                80)
+                            .join(QLatin1Char('\n'))
+                      + QLatin1Char('\n');
         return result;
     }
     if (parser.isSet(version)) {
@@ -209,5 +332,8 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
         return fail(QStringLiteral("--export-stages と --import-stages は一緒に使えません"));
     if (result.options.replaceStages && result.options.importStagesFile.isEmpty())
         return fail(QStringLiteral("--replace は --import-stages と一緒に使います"));
+    const QString conflict = conflictOf(parser, table);
+    if (!conflict.isEmpty())
+        return fail(conflict);
     return result;
 }

@@ -1,5 +1,7 @@
 #include "datadiroption.h"
 
+#include "files.h"
+
 #include "paths.h"
 
 #include <QDir>
@@ -15,6 +17,8 @@ QString useDataDirOption(const QString& dir, const QStringList& stageFiles)
         return QStringLiteral("データフォルダ %1 を作れません。").arg(path);
     for (const QString& f : stageFiles) {
         const QString target = QDir(path).filePath(f);
+        if (const QString odd = notRegularFileCause(target); !odd.isEmpty())
+            return odd; // a pipe or device in the player's folder would hang the first read of a stage
         if (QFileInfo::exists(target))
             continue;
         if (!QFile::copy(QDir(assetDir()).filePath(f), target))

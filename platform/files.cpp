@@ -8,6 +8,9 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstring>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -20,6 +23,8 @@ QByteArray readRecord(const QString& path, int recordLength, int n)
     if (n < 1 || recordLength <= 0)
         return out;
     QFile f(path);
+    if (!notRegularFileCause(path).isEmpty())
+        return out;
     if (!f.exists()) {
         if (!isShippedFile(path))
             f.open(QIODevice::WriteOnly); // an attempt to open for random access makes the file
@@ -129,6 +134,83 @@ void removeLeftoverTemporaries(const QString& dir, const QStringList& names)
     for (const QString& entry : d.entryList(QDir::Files | QDir::Hidden | QDir::System))
         if (leftover.match(entry).hasMatch())
             QFile::remove(d.filePath(entry));
+}
+
+namespace {
+
+QString displayName(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString causeOfMode(const QString& path, mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("「%1」はフォルダなので、ファイルとして読めません。").arg(displayName(path));
+    if (!S_ISREG(mode))
+        return QStringLiteral("「%1」は普通のファイルではない（パイプや装置）ので、読みません。").arg(displayName(path));
+    return {};
+}
+
+} // namespace
+
+QString notRegularFileCause(const QString& path)
+{
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return causeOfMode(path, st.st_mode);
+}
+
+ReadFile readRegularFile(const QString& path, qint64 maxBytes)
+{
+    // Non-blocking, so a pipe is refused at once instead of waiting for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENOENT)
+            return {std::nullopt, QStringLiteral("「%1」を開けません（ファイルがありません）。").arg(displayName(path))};
+        return {std::nullopt, QStringLiteral("「%1」を開けません（%2）。")
+                                  .arg(displayName(path), QString::fromLocal8Bit(std::strerror(err)))};
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return {std::nullopt, QStringLiteral("「%1」を読めません。").arg(displayName(path))};
+    const QString cause = causeOfMode(path, st.st_mode);
+    if (!cause.isEmpty())
+        return {std::nullopt, cause};
+    const QString tooLarge =
+        QStringLiteral("「%1」は大きすぎます（%2 バイトまで）。").arg(displayName(path)).arg(maxBytes);
+    if (st.st_size > maxBytes)
+        return {std::nullopt, tooLarge};
+    // The file may still grow while it is read: never more than the limit and one byte.
+    QByteArray bytes;
+    bytes.resize(qsizetype(st.st_size) + 1);
+    qint64 have = 0;
+    for (;;) {
+        if (have == bytes.size()) {
+            if (have > maxBytes)
+                return {std::nullopt, tooLarge};
+            bytes.resize(qsizetype(std::min<qint64>(maxBytes + 1, have * 2 + 4096)));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + have, size_t(bytes.size() - have));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return {std::nullopt, QStringLiteral("「%1」を読めません（%2）。")
+                                      .arg(displayName(path), QString::fromLocal8Bit(std::strerror(errno)))};
+        if (n == 0)
+            break;
+        have += n;
+    }
+    if (have > maxBytes)
+        return {std::nullopt, tooLarge};
+    bytes.resize(qsizetype(have));
+    return {std::move(bytes), {}};
 }
 
 QByteArray toCp932(const QString& text)

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace platform {
 
@@ -25,6 +26,18 @@ QString writeFailureCause(const QString& path, int err);
 bool isShippedFile(const QString& path);
 // Removes what a killed save left behind in dir: the temporary files "<name>.XXXXXX" of the given names.
 void removeLeftoverTemporaries(const QString& dir, const QStringList& names);
+
+// Files a player can point at (recordings, stage text, replacement pictures and sounds, the data folder's
+// records) are read only when they are regular files: a pipe or a device would make the program wait or
+// read for ever. The check is made on the opened file, so nothing swapped in after it gets through.
+struct ReadFile {
+    std::optional<QByteArray> bytes;
+    QString why; // one Japanese sentence naming the file, when bytes is empty
+};
+// The whole file, refused when it is not a regular file or holds more than maxBytes.
+ReadFile readRegularFile(const QString& path, qint64 maxBytes);
+// Why path is not a regular file to read, as one Japanese sentence; empty when it is one or does not exist.
+QString notRegularFileCause(const QString& path);
 
 // Code page 932. Characters it cannot hold are left out.
 QByteArray toCp932(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "displayscale.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QScreen>
@@ -24,6 +25,34 @@ FullScreenHost::FullScreenHost()
     setRenderHints(QPainter::TextAntialiasing);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::StrongFocus);
+    settleTimer_.setSingleShot(true);
+    settleTimer_.setInterval(1500);
+    connect(&settleTimer_, &QTimer::timeout, this, [this] {
+        settling_ = false;
+        tellActivation();
+    });
+}
+
+void FullScreenHost::tellActivation()
+{
+    // The window judges for itself (isActiveWindow follows the host's scene).
+    if (hosted_) {
+        QEvent change(QEvent::ActivationChange);
+        QCoreApplication::sendEvent(hosted_, &change);
+    }
+}
+
+void FullScreenHost::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ActivationChange) {
+        if (isActiveWindow()) {
+            settling_ = false;
+            settleTimer_.stop();
+        } else if (!settling_) {
+            tellActivation(); // another window took the keyboard: the hosted game pauses as a window would
+        }
+    }
+    QGraphicsView::changeEvent(e);
 }
 
 FullScreenHost::~FullScreenHost()
@@ -38,11 +67,13 @@ void FullScreenHost::enter(QWidget* window)
     release();
     hosted_ = window;
     windowPos_ = window->pos();
+    settling_ = true;
+    settleTimer_.start();
+    window->installEventFilter(this);
     proxy_ = scene_.addWidget(window);
     // A plain item: the scene would otherwise draw a title bar of its own around a window.
     proxy_->setWindowFlags(Qt::Widget);
     proxy_->setPos(0, 0); // the proxy takes the window's place on the desktop; the scene's origin is ours
-    window->installEventFilter(this);
     if (QScreen* s = window->screen())
         setGeometry(s->geometry());
     showFullScreen();
@@ -70,13 +101,15 @@ void FullScreenHost::leave()
 
 void FullScreenHost::release()
 {
-    if (!proxy_)
-        return;
     if (hosted_)
         hosted_->removeEventFilter(this);
-    proxy_->setWidget(nullptr);
-    scene_.removeItem(proxy_);
-    delete proxy_;
+    settling_ = false;
+    settleTimer_.stop();
+    if (proxy_) {
+        proxy_->setWidget(nullptr);
+        scene_.removeItem(proxy_);
+        delete proxy_.data();
+    }
     proxy_ = nullptr;
     hosted_ = nullptr;
 }
@@ -94,7 +127,12 @@ void FullScreenHost::fit()
     // Whole device pixels around the content, so every window pixel covers exactly factor² of them.
     const int left = (screenDevice.width() - content.width() * factor_) / 2;
     const int top = (screenDevice.height() - content.height() * factor_) / 2;
-    setSceneRect(QRectF(-double(left) / factor_, -double(top) / factor_, double(width()) / s, double(height()) / s));
+    // The view scrolls by whole window pixels, n device pixels each: the scene's corner takes the part of
+    // the margin that is a whole number of them, the window the rest, so the centre is exact to the pixel.
+    const int leftRest = left % n, topRest = top % n;
+    proxy_->setPos(double(leftRest) / factor_, double(topRest) / factor_);
+    setSceneRect(QRectF(-double(left - leftRest) / factor_, -double(top - topRest) / factor_, double(width()) / s,
+                        double(height()) / s));
 }
 
 void FullScreenHost::resizeEvent(QResizeEvent* e)
@@ -115,6 +153,9 @@ void FullScreenHost::closeEvent(QCloseEvent* e)
 
 bool FullScreenHost::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == hosted_ && e->type() == QEvent::ActivationChange && settling_)
+        return true;
+
     if (watched == hosted_ && e->type() == QEvent::Hide) {
         // A hand-over: the window closed itself. Give it back once its hide is done.
         QPointer<QWidget> w = hosted_.data();

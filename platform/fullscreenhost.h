@@ -6,11 +6,11 @@
 // (a hand-over to another screen).
 
 #include <QGraphicsScene>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
-
-class QGraphicsProxyWidget;
 
 namespace platform {
 
@@ -33,18 +33,26 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void fit();
     void release();
+    void tellActivation();
 
     QGraphicsScene scene_;
-    QGraphicsProxyWidget* proxy_ = nullptr;
+    // The proxy deletes itself when its window is deleted (a window closed for good): watched, not owned.
+    QPointer<QGraphicsProxyWidget> proxy_;
     QPointer<QWidget> hosted_;
     QPoint windowPos_;
     int factor_ = 1;
+    // While the window moves into the host it loses the keyboard for a moment; that is no player leaving
+    // the game, so the window hears of its activation again only once the host has the keyboard (or
+    // settleTimer_ gives up waiting for it).
+    bool settling_ = false;
+    QTimer settleTimer_;
 };
 
 } // namespace platform

@@ -5,6 +5,9 @@
 #include <SDL.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QKeyEvent>
 #include <QWidget>
 #include <array>
@@ -138,6 +141,11 @@ struct Gamepads::Impl {
         }
     }
 
+    // Set when our windows lost the keyboard: a window that lost it let go of every held key, so the
+    // directions still held are told again when the player resumes (the next pause key).
+    bool focusWasLost = false;
+    QObject focusWatch; // ends the watch with the pads
+
     // Tells the windows of every key whose held state changed since they were last told.
     void update()
     {
@@ -150,13 +158,19 @@ struct Gamepads::Impl {
             for (int k = 0; k < PadKeyCount; ++k)
                 if (now[size_t(k)] != held[size_t(k)] && now[size_t(k)] == down) {
                     held[size_t(k)] = down;
-                    send(keyFor(k), down);
+                    send(keyFor(k), down, k == Space);
+                    if (k == Pause && down && focusWasLost) {
+                        focusWasLost = false;
+                        for (int d = Left; d <= Down; ++d)
+                            if (held[size_t(d)])
+                                send(keyFor(d), true, false);
+                    }
                 }
     }
 
     // The key goes where a key from the keyboard would: the focus widget of the active window. With no
     // window of ours active, the pad is not talking to us.
-    static void send(PhysicalKey k, bool down)
+    static void send(PhysicalKey k, bool down, bool fireButton)
     {
         if (k.isNull())
             return;
@@ -165,9 +179,16 @@ struct Gamepads::Impl {
             target = QApplication::activeWindow();
         if (!target)
             return;
+        // In a dialog, A answers it as Enter does (a message box's button, the name box's text): the
+        // space it stands for elsewhere would only type a blank. B stays Esc, which cancels.
+        const bool inDialog = qobject_cast<QDialog*>(target->window()) != nullptr;
+        const bool answer = inDialog && fireButton;
+        const int key = answer ? Qt::Key_Return : k.qtKey;
+        const QString text = answer ? QStringLiteral("\r") : textOf(k);
         // Posted, not sent: a key that opens a modal dialog must not hold up the pad inside its own poll.
-        QCoreApplication::postEvent(target, new QKeyEvent(down ? QEvent::KeyPress : QEvent::KeyRelease, k.qtKey,
-                                                          k.keypad ? Qt::KeypadModifier : Qt::NoModifier, textOf(k)));
+        QCoreApplication::postEvent(target, new QKeyEvent(down ? QEvent::KeyPress : QEvent::KeyRelease, key,
+                                                          answer || !k.keypad ? Qt::NoModifier : Qt::KeypadModifier,
+                                                          text));
     }
 };
 
@@ -182,6 +203,9 @@ Gamepads::Gamepads()
     if (!d_->ready)
         return;
     pollTimer_.setHandler([this] { poll(); });
+    // Any change of the window with the keyboard: the one that had it let go of the keys it was told of.
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &d_->focusWatch,
+                     [d = d_.get()] { d->focusWasLost = true; });
     pollTimer_.setEnabled(true);
 }
 

@@ -1,5 +1,7 @@
 #include "replayfile.h"
 
+#include "platform/files.h"
+
 #include <QFile>
 #include <QList>
 
@@ -122,7 +124,7 @@ ReadResult readReplay(const QByteArray& bytes)
     Replay r;
     int lineNo = 0;
     bool sawStart = false, sawRandom = false;
-    int64_t fires = 0;
+    int64_t fires = 0, checks = 0;
     qsizetype pos = 0;
     try {
         while (pos < bytes.size()) {
@@ -198,7 +200,7 @@ ReadResult readReplay(const QByteArray& bytes)
                 Event e;
                 e.kind = Event::Timer;
                 e.tag = int(number(w[1], 1, MaxTimerTag));
-                e.count = int(number(w[2], 1, 10'000'000));
+                e.count = int(number(w[2], 1, MaxTimerFires));
                 fires += e.count;
                 if (fires > MaxTimerFires)
                     throw LineError(QStringLiteral("タイマーの回数が多すぎます"));
@@ -218,6 +220,8 @@ ReadResult readReplay(const QByteArray& bytes)
                 input(game::PlayInput::PowerBar, int(number(w[1], 1, 18)), 0);
             } else if (key == "h") {
                 expectWords(w, 2);
+                if (++checks > fires / CheckEveryTicks + 1)
+                    throw LineError(QStringLiteral("指紋の行が多すぎます"));
                 Event e;
                 e.kind = Event::Check;
                 e.hash = hexNumber(w[1]);
@@ -253,12 +257,10 @@ ReadResult readReplay(const QByteArray& bytes)
 
 ReadResult readReplayFile(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {std::nullopt, QStringLiteral("リプレイファイル「%1」を開けません：%2").arg(path, f.errorString())};
-    if (f.size() > MaxFileBytes)
-        return {std::nullopt, QStringLiteral("リプレイファイルが大きすぎます。")};
-    return readReplay(f.readAll());
+    platform::ReadFile f = platform::readRegularFile(path, MaxFileBytes);
+    if (!f.bytes)
+        return {std::nullopt, QStringLiteral("リプレイファイルを読めません：%1").arg(f.why)};
+    return readReplay(*f.bytes);
 }
 
 } // namespace replay

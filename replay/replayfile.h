@@ -17,9 +17,12 @@ namespace replay {
 
 constexpr int FormatVersion = 2; // 2 added the length and practice lines; 1 is still read
 constexpr qint64 MaxFileBytes = 64LL * 1024 * 1024;
-constexpr int MaxEvents = 5'000'000;
+// What one file may ask of a check, so that any file the reader accepts plays again in seconds: half a
+// million timer fires is over nine hours of play ticks; a player's game has far fewer events than a
+// million; a fingerprint comes after every CheckEveryTicks fires at most.
+constexpr int MaxEvents = 1'000'000;
 constexpr int MaxTimerTag = 15;
-constexpr int64_t MaxTimerFires = 20'000'000; // about sixteen days of play ticks
+constexpr int64_t MaxTimerFires = 500'000;
 constexpr int CheckEveryTicks = 100; // a fingerprint after every so many play ticks
 
 struct Event {

@@ -4,6 +4,7 @@
 
 #include "common/screens.h"
 #include "platform/dialogs.h"
+#include "platform/filelock.h"
 #include "platform/files.h"
 #include "platform/random.h"
 
@@ -84,18 +85,34 @@ void rankingEntry(int32_t score)
     platform::dialogs().message(QStringLiteral("スコアがランキング入りしました！！"), title, false);
     const QString name = cleanPlayerName(
         platform::dialogs().input(QStringLiteral("名前を入力して下さい。"), title, pv.LastPlayerName));
-    record = recordWithEntry(record, rank, score, name, platform::todayText());
-    pv.Scores = decodeScoreTable(record);
     pv.LastPlayerName = name;
+    // Another copy of the game may have entered a rank while the boxes waited: the row goes into the file
+    // as it is now, under the lock, at the rank the score has now.
+    platform::FileLock lock(scoreFilePath());
+    lock.lock(); // a lock that cannot be had must not cost the player the entry
+    record = readScoreRecord(scoreFilePath());
+    const int16_t rankNow = findRank(decodeScoreTable(record), score);
+    if (rankNow == 0) {
+        // Pushed out by the other copy's entries meanwhile: nothing to write, the table shows why.
+        pv.Scores = decodeScoreTable(record);
+        pv.NewRank = 0;
+        lock.unlock();
+        screens::showHallOfFame();
+        return;
+    }
+    record = recordWithEntry(record, rankNow, score, name, platform::todayText());
+    pv.Scores = decodeScoreTable(record);
     QString why;
-    if (!writeScoreRecord(scoreFilePath(), record, &why)) {
+    const bool written = writeScoreRecord(scoreFilePath(), record, &why);
+    lock.unlock();
+    if (!written) {
         // The hall of fame shows the file; with the file unchanged the player is better served by the title.
         platform::dialogs().message(scoreWriteFailedText(why), title, false);
         pv.NewRank = 0;
         screens::showTitle();
         return;
     }
-    pv.NewRank = rank;
+    pv.NewRank = rankNow;
     screens::showHallOfFame();
 }
 

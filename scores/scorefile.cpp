@@ -88,7 +88,7 @@ QByteArray readScoreRecord(const QString& path, ReadResult* result)
     QFile f(path);
     ReadResult got = ReadResult::Missing;
     QByteArray bytes;
-    if (f.open(QIODevice::ReadOnly)) {
+    if (platform::notRegularFileCause(path).isEmpty() && f.open(QIODevice::ReadOnly)) {
         bytes = f.read(ScoreRecordLength);
         got = bytes.size() >= ScoreDataLength ? ReadResult::Read : ReadResult::Short;
     }

@@ -1,5 +1,6 @@
 #include "stagefiles.h"
 
+#include "platform/filelock.h"
 #include "platform/files.h"
 
 #include <QFile>
@@ -112,6 +113,11 @@ bool withSlots(const QString& path, int slotLength, const QList<Slot>& entries, 
 {
     out.clear();
     QFile f(path);
+    if (const QString odd = platform::notRegularFileCause(path); !odd.isEmpty() && !QFileInfo(path).isDir()) {
+        if (why)
+            *why = odd; // a pipe in the data folder would hold the save for ever
+        return false;
+    }
     if (f.exists()) {
         if (!f.open(QIODevice::ReadOnly)) {
             if (why)
@@ -310,6 +316,11 @@ bool writeJournal(const QString& mapPath, const QList<StageWrite>& stages, QStri
 
 } // namespace
 
+QString busyText()
+{
+    return QStringLiteral("ほかのゲームがステージファイルを保存しています。少し待ってから、もう一度保存してください。");
+}
+
 QString saveJournalPath(const QString& mapPath)
 {
     return mapPath + QStringLiteral(".save");
@@ -347,6 +358,15 @@ bool saveStages(const QString& mapPath, const QString& rosterPath, const QList<S
             return false;
         }
     }
+    // Another copy of the game may save or import into the same files: one save at a time, each reading
+    // the files as they are under the lock. A save that cannot have the lock leaves the stage unsaved in
+    // the editor rather than overwrite the other copy's.
+    platform::FileLock lock(mapPath);
+    if (!lock.lock() && QFileInfo(QFileInfo(mapPath).absolutePath()).isWritable()) {
+        if (why)
+            *why = busyText();
+        return false;
+    }
     const QString journalPath = saveJournalPath(mapPath);
     bool folderRefused = false;
     if (!writeJournal(mapPath, stages, why, &folderRefused))
@@ -362,6 +382,11 @@ bool saveStages(const QString& mapPath, const QString& rosterPath, const QList<S
 bool finishInterruptedSave(const QString& mapPath, const QString& rosterPath)
 {
     const QString journalPath = saveJournalPath(mapPath);
+    if (!QFileInfo::exists(journalPath))
+        return false;
+    platform::FileLock lock(mapPath); // a journal being written by another copy's save is not ours to finish
+    if (!lock.lock() && QFileInfo(QFileInfo(mapPath).absolutePath()).isWritable())
+        return false;
     QFile f(journalPath);
     if (!f.exists())
         return false;

@@ -66,6 +66,8 @@ bool saveStage(const QString& mapPath, const QString& rosterPath, int stage, con
 bool saveStages(const QString& mapPath, const QString& rosterPath, const QList<StageWrite>& stages,
                 QString* why = nullptr);
 QString saveJournalPath(const QString& mapPath); // "<map>.save"
+// Why a save was refused while another copy of the game held the stage files' lock ("<map>.lock").
+QString busyText();
 // The first step of saveStage: the journal, put in place whole. folderRefused tells a folder that allows no
 // new file.
 bool writeSaveJournal(const QString& mapPath, int stage, const MapRecord& map, const RosterRecord& roster,

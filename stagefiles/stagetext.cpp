@@ -31,6 +31,44 @@ QString tileJapanese(int code)
     return t ? QString::fromUtf8(t->japanese) : QStringLiteral("タイル");
 }
 
+// A fault message quotes at most this many characters of the line at fault.
+constexpr int ExcerptLength = 24;
+
+// What of a character can be shown in a message: itself when printable, else its code point, so binary
+// garbage neither turns into mojibake nor moves the message box's text around.
+bool printable(char32_t c)
+{
+    return c != 0xFFFD && QChar::isPrint(c);
+}
+
+QString shownCharacter(char32_t c)
+{
+    if (!printable(c))
+        return QStringLiteral("U+%1").arg(QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    return QString::fromUcs4(&c, 1);
+}
+
+// A short, printable excerpt of a line: undecodable bytes and control characters become "?",
+// and a long line is cut with "…".
+QString excerpt(const QByteArray& text)
+{
+    const QString decoded = QString::fromUtf8(text.left(ExcerptLength * 4));
+    QString out;
+    int shown = 0;
+    for (const char32_t c : decoded.toUcs4()) {
+        if (shown == ExcerptLength) {
+            out += QChar(0x2026);
+            return out;
+        }
+        out += printable(c) ? QString::fromUcs4(&c, 1) : QStringLiteral("?");
+        ++shown;
+    }
+    if (text.size() > ExcerptLength * 4)
+        out += QChar(0x2026);
+    return out;
+}
+
+
 // A fault of the stage (not of its syntax) in both languages; empty texts when there is none, or for one
 // only the play screen finds (its own words are used then).
 Fault describe(const StageFaultAt& f)
@@ -185,8 +223,8 @@ public:
         else if (key == "map")
             mapHeader(words);
         else
-            fail(QStringLiteral("unexpected line \"%1\"").arg(QString::fromUtf8(text)),
-                 QStringLiteral("読めない行です（「%1」）。").arg(QString::fromUtf8(text)));
+            fail(QStringLiteral("unexpected line \"%1\"").arg(excerpt(text)),
+                 QStringLiteral("読めない行です（「%1」）。").arg(excerpt(text)));
     }
 
     void finish()
@@ -306,9 +344,9 @@ private:
         const QString wide = QString::fromUtf8(text);
         for (int x = 0; x < wide.size(); ++x)
             if (wide[x].unicode() >= 0x80)
-                return fail(QStringLiteral("map row %1, column %2: '%3' is no tile code (0-6 or 9)").arg(y).arg(x).arg(wide[x]),
+                return fail(QStringLiteral("map row %1, column %2: '%3' is no tile code (0-6 or 9)").arg(y).arg(x).arg(shownCharacter(wide[x].unicode())),
                             QStringLiteral("マップの%1段目%2列目の「%3」はタイルの番号ではありません（０～６か９）。")
-                                .arg(y).arg(x).arg(wide[x]));
+                                .arg(y).arg(x).arg(shownCharacter(wide[x].unicode())));
         if (text.size() != MapColumns)
             return fail(QStringLiteral("map row %1 has %2 characters, not %3").arg(y).arg(text.size()).arg(MapColumns),
                         QStringLiteral("マップの%1段目が%2文字です（%3文字にしてください）。")
@@ -316,7 +354,7 @@ private:
         for (int x = 0; x < MapColumns; ++x) {
             const char c = text[x];
             if (c < '0' || c > '9' || c == '7' || c == '8') {
-                const QString shown = QString(QChar(c));
+                const QString shown = shownCharacter(char32_t(uchar(c)));
                 return fail(QStringLiteral("map row %1, column %2: '%3' is no tile code (0-6 or 9)").arg(y).arg(x).arg(shown),
                             QStringLiteral("マップの%1段目%2列目の「%3」はタイルの番号ではありません（０～６か９）。")
                                 .arg(y).arg(x).arg(shown));

@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,6 +128,86 @@ TEST(CommandLineErrors, pointToTheHelp)
     ASSERT_EQ(r.outcome, Outcome::Error);
     EXPECT_TRUE(r.text.contains(QStringLiteral("kuronemu --help")));
     EXPECT_EQ(CommandLineErrorExitCode, 2);
+}
+
+// Which options go together: checking a recording runs alone; watching one may be scaled or full screen
+// but uses no data folder. A refused pair names both options.
+struct Pairing {
+    QStringList args;
+    bool accepted;
+};
+
+class OptionPairs : public ::testing::TestWithParam<Pairing> {};
+
+TEST_P(OptionPairs, areRefusedOrHonouredTogether)
+{
+    const Pairing& c = GetParam();
+    const ParsedCommandLine r = parseCommandLine(QStringList{QStringLiteral("kuronemu")} + c.args);
+    if (!c.accepted) {
+        ASSERT_EQ(r.outcome, Outcome::Error);
+        for (const QString& a : c.args)
+            if (a.startsWith(QLatin1String("--")))
+                EXPECT_TRUE(r.text.contains(a)) << a.toStdString() << " in " << r.text.toStdString();
+        return;
+    }
+    ASSERT_EQ(r.outcome, Outcome::Run) << r.text.toStdString();
+    EXPECT_EQ(r.options.replayFile, QStringLiteral("f.rep"));
+    EXPECT_EQ(r.options.fullscreen, c.args.contains(QStringLiteral("--fullscreen")));
+    EXPECT_EQ(r.options.scale, c.args.contains(QStringLiteral("--scale")) ? 2 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OptionPairs,
+    ::testing::Values(Pairing{args({"--verify-replay", "f.rep", "--replay", "f.rep"}), false},
+                      Pairing{args({"--replay", "f.rep", "--verify-replay", "g.rep"}), false},
+                      Pairing{args({"--verify-replay", "f.rep", "--scale", "2"}), false},
+                      Pairing{args({"--verify-replay", "f.rep", "--fullscreen"}), false},
+                      Pairing{args({"--verify-replay", "f.rep", "--data-dir", "d"}), false},
+                      Pairing{args({"--replay", "f.rep", "--data-dir", "d"}), false},
+                      Pairing{args({"--replay", "f.rep", "--fullscreen"}), true},
+                      Pairing{args({"--replay", "f.rep", "--scale", "2"}), true},
+                      Pairing{args({"--fullscreen", "--scale", "2", "--replay", "f.rep"}), true}));
+
+// Every refusal is Japanese through and through: once the option names and the program's name are taken
+// out, not one Latin letter is left (Qt's own parse errors are English).
+TEST(CommandLineErrors, areJapaneseOnly)
+{
+    static const QRegularExpression names(QStringLiteral("--?[a-z-]+|kuronemu|auto")); // names and values the player types
+    for (const QStringList& bad : {args({"--scale"}), args({"--data-dir"}), args({"--fullscreen=yes"}),
+                                   args({"--help=all"}), args({"--replay"}), args({"--verify-replay"}),
+                                   args({"--scale", "0"}), args({"--bogus"})}) {
+        const ParsedCommandLine r = parseCommandLine(QStringList{QStringLiteral("kuronemu")} + bad);
+        ASSERT_EQ(r.outcome, Outcome::Error) << bad.join(' ').toStdString();
+        QString rest = r.text;
+        rest.remove(names);
+        for (const QChar c : rest)
+            EXPECT_FALSE((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))
+                << bad.join(' ').toStdString() << ": " << r.text.toStdString();
+    }
+}
+
+// The help fits a terminal of 80 columns, a kanji or kana taking two of them, and still names every option.
+TEST(CommandLineHelp, fitsEightyColumnsAndNamesEveryOption)
+{
+    const ParsedCommandLine r = parseCommandLine(args({"kuronemu", "--help"}));
+    ASSERT_EQ(r.outcome, Outcome::Help);
+    for (const QString& line : r.text.split(QLatin1Char('\n'))) {
+        int columns = 0;
+        for (const char32_t c : line.toUcs4())
+            columns += (c >= 0x1100 && !(c >= 0xFF61 && c <= 0xFF9F)) ? 2 : 1;
+        EXPECT_LE(columns, 80) << line.toStdString();
+        EXPECT_FALSE(line.endsWith(QLatin1Char(' '))) << line.toStdString();
+    }
+    for (const char* option : {"--help", "--version", "--scale <N>", "--fullscreen", "--data-dir <DIR>",
+                               "--replay <FILE>", "--verify-replay <FILE>"})
+        EXPECT_TRUE(r.text.contains(QLatin1String(option))) << option;
+    // Wrapping moves words, it loses none: the descriptions, joined again, are all there.
+    const QRegularExpression space(QStringLiteral("\\s+"));
+    QString joined = r.text;
+    joined.remove(space);
+    for (QString sentence : {QStringLiteral("記録したゲームを窓なしで確かめ、一行で結果を出します（一致 0、不一致 1、読めない 2）。"),
+                             QStringLiteral("すべての窓を N 倍（1〜8）で表示します。auto で画面に合う倍率に戻します。")})
+        EXPECT_TRUE(joined.contains(sentence.remove(space))) << r.text.toStdString();
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "tests/support/testenv.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <utility>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QStringList>
@@ -355,3 +357,48 @@ TEST_F(PadGame, aPadChoosesStartWalksTheHeroBurstsTheFireAndPauses)
 }
 
 } // namespace
+
+// A window that lost the keyboard let go of every held key; a direction still held on the pad is told
+// again when the player resumes with Start, after the pause key.
+TEST_F(PadTest, aDirectionHeldThroughAFocusLossIsToldAgainOnResume)
+{
+    pad.button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    frame();
+    KeyLog other;
+    other.show();
+    activate(&other);
+    activate(&log);
+    log.keys.clear();
+    pad.button(SDL_CONTROLLER_BUTTON_START, true);
+    frame();
+    pad.button(SDL_CONTROLLER_BUTTON_START, false);
+    frame();
+    EXPECT_EQ(log.keys, QStringList({QStringLiteral("+P"), QStringLiteral("+Right"), QStringLiteral("-P")}));
+    // Only once: the next pause and resume without a focus change tells nothing again.
+    log.keys.clear();
+    pad.button(SDL_CONTROLLER_BUTTON_START, true);
+    frame();
+    pad.button(SDL_CONTROLLER_BUTTON_START, false);
+    frame();
+    EXPECT_EQ(log.keys, QStringList({QStringLiteral("+P"), QStringLiteral("-P")}));
+}
+
+// In a dialog A answers as Enter (a name box could not be finished with a pad otherwise) and B cancels.
+TEST_F(PadTest, inADialogAAnswersAndBCancels)
+{
+    for (const auto& [button, accepted] : {std::pair{SDL_CONTROLLER_BUTTON_A, true},
+                                           std::pair{SDL_CONTROLLER_BUTTON_B, false}}) {
+        QInputDialog box;
+        box.setTextValue(QStringLiteral("NEMU"));
+        box.show();
+        activate(&box);
+        frame();
+        pad.button(button, true);
+        frame();
+        pad.button(button, false);
+        frame();
+        EXPECT_TRUE(box.isHidden());
+        EXPECT_EQ(box.result(), accepted ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(box.textValue(), QStringLiteral("NEMU")); // no blank typed
+    }
+}

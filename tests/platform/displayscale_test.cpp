@@ -7,11 +7,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsProxyWidget>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -222,6 +226,113 @@ TEST(FullScreenHost, aWindowThatHidesItselfIsGivenBack)
     window.show(); // an ordinary window again
     EXPECT_EQ(window.graphicsProxyWidget(), nullptr);
 }
+
+// The close box of the full screen closes the window it shows; a window that deletes itself on closing
+// takes its proxy with it, and neither the host nor the program's end may touch that proxy again.
+TEST(FullScreenHost, closingTheFullScreenOfAWindowThatDeletesItselfLeavesNothingBehind)
+{
+    QPointer<QWidget> window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setFixedSize(60, 40);
+    window->show();
+    {
+        FullScreenHost host;
+        host.enter(window);
+        ASSERT_EQ(host.hosted(), window.data());
+        host.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window.isNull());
+        EXPECT_EQ(host.hosted(), nullptr);
+        host.enter(nullptr); // nothing to host; still usable
+        QWidget next;
+        next.setFixedSize(30, 20);
+        next.show();
+        host.enter(&next); // and the next window is taken in as the first was
+        EXPECT_EQ(host.hosted(), &next);
+    }
+}
+
+// A window that writes down, at each change of activation, whether it has the keyboard.
+class ActivationLog : public QWidget {
+public:
+    QList<bool> changes;
+
+protected:
+    void changeEvent(QEvent* e) override
+    {
+        if (e->type() == QEvent::ActivationChange)
+            changes << isActiveWindow();
+        QWidget::changeEvent(e);
+    }
+};
+
+// Going full screen is no loss of the keyboard for the window (a game would pause and drop its keys); in
+// full screen, another window taking the keyboard is one, as it is for a window on the desktop.
+TEST(FullScreenHost, theWindowLosesTheKeyboardOnlyWhenAnotherWindowTakesIt)
+{
+    ActivationLog window;
+    window.setFixedSize(120, 90);
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    QCoreApplication::processEvents();
+    window.changes.clear();
+
+    FullScreenHost host;
+    host.enter(&window);
+    QApplication::setActiveWindow(&host);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.changes.contains(false)) << "paused by going full screen";
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(window.changes.isEmpty());
+    EXPECT_FALSE(window.changes.last()) << "another window has the keyboard";
+}
+
+} // namespace
+
+// On a screen scaled n times the view moves by whole window pixels of n device pixels each; the picture
+// must still stand exactly in the middle, to the device pixel, for every margin the screen leaves.
+namespace {
+
+class ScaledScreen_FullScreenCentre : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(ScaledScreen_FullScreenCentre, leavesEqualMarginsToTheDevicePixel)
+{
+    QWidget window;
+    window.setFixedSize(GetParam());
+    Surface white(GetParam().width(), GetParam().height());
+    white.box(0, 0, GetParam().width() - 1, GetParam().height() - 1, qRgb(255, 255, 255), true);
+    (new SurfaceWidget(white, &window))->move(0, 0);
+    window.show();
+    FullScreenHost host;
+    host.enter(&window);
+    const QImage shot = host.viewport()->grab().toImage();
+    auto lit = [&](int x, int y) { return QColor(shot.pixel(x, y)).lightness() > 128; };
+    const int midY = shot.height() / 2, midX = shot.width() / 2;
+    int left = 0, right = 0, top = 0, bottom = 0;
+    while (left < shot.width() && !lit(left, midY))
+        ++left;
+    while (right < shot.width() && !lit(shot.width() - 1 - right, midY))
+        ++right;
+    while (top < shot.height() && !lit(midX, top))
+        ++top;
+    while (bottom < shot.height() && !lit(midX, shot.height() - 1 - bottom))
+        ++bottom;
+    const int k = host.factor();
+    EXPECT_EQ(shot.width() - left - right, GetParam().width() * k);
+    EXPECT_EQ(shot.height() - top - bottom, GetParam().height() * k);
+    // Equal margins, or one device pixel more on the far side when the leftover is odd.
+    EXPECT_EQ(right - left, (shot.width() - GetParam().width() * k) % 2);
+    EXPECT_EQ(bottom - top, (shot.height() - GetParam().height() * k) % 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScaledScreen, ScaledScreen_FullScreenCentre,
+                         ::testing::Values(QSize(101, 77), QSize(160, 90), QSize(61, 47), QSize(120, 123)));
 
 } // namespace
 

@@ -95,7 +95,11 @@ TEST(ReplayFile, aDamagedFileIsRefusedWithTheLineOfItsFirstFault)
         {"timer tag 0", head + "t 0 5\n", "4"},
         {"negative count", head + "t 2 -5\n", "4"},
         {"plus sign", head + "t 2 +5\n", "4"},
-        {"too many fires", head + "t 2 10000000\nt 2 10000000\nt 3 10000000\n", "6"},
+        {"too many fires", head + "t 2 " + QByteArray::number(MaxTimerFires / 2) + "\nt 2 "
+                               + QByteArray::number(MaxTimerFires / 2) + "\nt 3 1\n", "6"},
+        {"days of ticks in one line", head + "t 2 10000000\n", "4"},
+        {"a fingerprint without ticks", head + "t 2 " + QByteArray::number(CheckEveryTicks) + "\nh 0000000000000001\n"
+                                            + "h 0000000000000001\nh 0000000000000001\n", "7"},
         {"key code 300", head + "k 300 0\n", "4"},
         {"shift 9", head + "u 37 9\n", "4"},
         {"extra word", head + "f 1\n", "4"},

@@ -7,6 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
+#include <functional>
+#include <utility>
+#include "platform/filelock.h"
+#include "platform/dialogs.h"
+#include "common/programvalues.h"
 #include <gtest/gtest.h>
 
 using namespace scores;
@@ -202,4 +210,92 @@ TEST_F(RankingEntryTest, aScoreFileThatCannotBeReplacedIsToldAndTheGameGoesOnAtT
     EXPECT_EQ(programValues().NewRank, 0);
     EXPECT_EQ(rec.calls, QStringList{QStringLiteral("showTitle")});
     EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+namespace {
+
+// Two copies of the game share the score file. While this copy's name box waits for the player, the other
+// copy runs its whole entry; the dialogs stand in for both players.
+class OtherCopyDialogs final : public platform::Dialogs {
+public:
+    std::function<void()> whileNameIsTyped; // runs once, during the first name box
+    platform::Answer message(const QString&, const QString&, bool) override { return platform::Answer::Ok; }
+    QString input(const QString&, const QString&, const QString&) override
+    {
+        if (auto other = std::exchange(whileNameIsTyped, nullptr)) {
+            other();
+            return QStringLiteral("FIRST");
+        }
+        return QStringLiteral("SECOND");
+    }
+    void beep() override {}
+    void setWaitCursor(bool) override {}
+};
+
+struct Interleaving {
+    int32_t first, second; // the first copy's score (its box waits), the other copy's (entered meanwhile)
+};
+
+class RankingEntriesOfTwoCopies : public RankingEntryTest, public ::testing::WithParamInterface<Interleaving> {};
+
+TEST_P(RankingEntriesOfTwoCopies, keepBothRowsInScoreOrder)
+{
+    const auto [first, second] = GetParam();
+    OtherCopyDialogs dialogs;
+    dialogs.whileNameIsTyped = [&, second = second] {
+        const ProgramValues mine = programValues(); // the other copy has a state of its own
+        rankingEntry(second);
+        programValues() = mine;
+    };
+    platform::setDialogs(&dialogs);
+    rankingEntry(first);
+    platform::setDialogs(&env.dialogs);
+
+    // What the file must hold: the default table with both entries, each put in by score.
+    ScoreTable expected = defaultScoreTable();
+    insertEntry(expected, findRank(expected, second), second, QStringLiteral("SECOND"), QStringLiteral("26/12/13"));
+    const int16_t firstRank = findRank(expected, first);
+    insertEntry(expected, firstRank, first, QStringLiteral("FIRST"), QStringLiteral("26/12/13"));
+    const ScoreTable t = onFile();
+    for (int r = 1; r <= 10; ++r) {
+        EXPECT_EQ(t.RankScore[r], expected.RankScore[r]) << "rank " << r;
+        EXPECT_EQ(t.RankName[r], expected.RankName[r]) << "rank " << r;
+    }
+    EXPECT_EQ(programValues().NewRank, firstRank); // the rank the row really has, not the one first seen
+    EXPECT_EQ(programValues().Scores.RankScore[10], t.RankScore[10]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RankingEntriesOfTwoCopies,
+                         ::testing::Values(Interleaving{35000, 45000},  // the other copy's row moves ours down
+                                           Interleaving{45000, 35000},  // the other copy's row goes below ours
+                                           Interleaving{60000, 60000},  // equal: the row written first stays above
+                                           Interleaving{1001, 1500},    // ours is pushed out of the ten
+                                           Interleaving{20001, 20001}));
+
+} // namespace
+
+// A lock left by a copy that was killed is taken over, and a lock held by a live copy is not.
+TEST(FileLock, takesOverALockOfAKilledCopyButNotOfALiveOne)
+{
+    TestEnv env;
+    const QString path = env.file(ScoreFileName);
+    {
+        // A killed copy's lock file names a process that no longer runs.
+        QProcess gone;
+        gone.start(QStringLiteral("true"));
+        ASSERT_TRUE(gone.waitForStarted());
+        const qint64 pid = gone.processId();
+        ASSERT_TRUE(gone.waitForFinished());
+        QFile f(platform::FileLock::lockPathOf(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::number(pid) + "\nkuronemu\n"
+                + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    platform::FileLock mine(path);
+    EXPECT_TRUE(mine.lock());
+    platform::FileLock other(path);
+    QLockFile probe(platform::FileLock::lockPathOf(path));
+    EXPECT_FALSE(probe.tryLock(0)); // held: another copy would wait
+    mine.unlock();
+    EXPECT_TRUE(other.lock());
 }

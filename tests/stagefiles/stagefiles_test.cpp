@@ -2,7 +2,13 @@
 
 #include "tests/support/unprivileged.h"
 
+#include "platform/filelock.h"
+
 #include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <sys/stat.h>
+#include <utility>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -128,6 +134,45 @@ TEST(StageFiles, saveStageWritesBothSlotsAndKeepsTheRest)
     EXPECT_EQ(readMap(map, 30).Values[0], 3);
     EXPECT_EQ(readRoster(roster, 30).Count[6], 1);
     EXPECT_EQ(readRoster(roster, 1).Count[0], 4);
+}
+
+// Two copies of the game save into the same files. Saves of different stages, one after the other, keep
+// both; while the other copy holds the files' lock a save is refused with a sentence and writes nothing,
+// and once the lock is free it goes through. A pipe where a stage file should be is refused, not waited on.
+TEST(StageFiles, savesTakeTurnsUnderTheFilesLock)
+{
+    QTemporaryDir dir;
+    const QString map = dir.filePath(MapFileName), roster = dir.filePath(RosterFileName);
+    RosterRecord r;
+    r.Count[2] = 7;
+    ASSERT_TRUE(saveStage(map, roster, 40, sampleMap(), r));
+    ASSERT_TRUE(saveStage(map, roster, 41, MapRecord{}, RosterRecord{}));
+    EXPECT_EQ(readRoster(roster, 40).Count[2], 7);
+    const QByteArray before = fileBytes(map) + fileBytes(roster);
+
+    QLockFile other(platform::FileLock::lockPathOf(map));
+    ASSERT_TRUE(other.tryLock(0));
+    const int wait = std::exchange(platform::FileLock::waitMilliseconds(), 0);
+    QString why;
+    EXPECT_FALSE(saveStage(map, roster, 40, MapRecord{}, RosterRecord{}, &why));
+    EXPECT_EQ(why, busyText());
+    EXPECT_EQ(fileBytes(map) + fileBytes(roster), before);
+    EXPECT_FALSE(QFileInfo::exists(saveJournalPath(map)));
+    other.unlock();
+    EXPECT_TRUE(saveStage(map, roster, 40, MapRecord{}, RosterRecord{}, &why));
+    EXPECT_EQ(readRoster(roster, 40).Count[2], 0);
+    platform::FileLock::waitMilliseconds() = wait;
+}
+
+TEST(StageFiles, aPipeInPlaceOfAStageFileIsRefusedWithoutWaiting)
+{
+    QTemporaryDir dir;
+    const QString map = dir.filePath(MapFileName), roster = dir.filePath(RosterFileName);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(roster).constData(), 0600), 0);
+    QString why;
+    EXPECT_FALSE(saveStage(map, roster, 40, sampleMap(), RosterRecord{}, &why));
+    EXPECT_TRUE(why.contains(roster)) << why.toStdString();
+    EXPECT_EQ(readRoster(roster, 40).Count[0], 0); // read as empty, at once
 }
 
 TEST(StageFiles, failedSaveLeavesBothFilesAsTheyWere)

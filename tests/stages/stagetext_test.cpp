@@ -127,6 +127,40 @@ TEST(StageText, NamesTheLineOfASyntaxFault)
     EXPECT_TRUE(stagetext::parseStage(d.text()).errors.join(u'\n').startsWith(QStringLiteral("line 6: ")));
 }
 
+// A fault quotes the line at fault only as a short, printable excerpt: binary garbage and a very long line
+// would otherwise fill the message box with mojibake or run off it.
+TEST(StageText, QuotesABadLineAsAShortPrintableExcerpt)
+{
+    const QByteArray garbage = QByteArray::fromHex("00ff01fe8081c0") + QByteArray(60000, 'z');
+    const struct {
+        QByteArray line;
+        QString shown; // what the message must quote
+    } cases[] = {
+        {"jump 3", QStringLiteral("jump 3")},
+        {garbage, QString()},
+        {"\x82\xa0\x82\xa2 bad", QString()},           // code page 932 text, no UTF-8
+        {"\x01\x02" "bell\x07", QStringLiteral("??bell?")}, // control characters
+    };
+    for (const auto& c : cases) {
+        QByteArray text = Draft().text();
+        text.insert(text.indexOf("map"), c.line + '\n');
+        const stagetext::ParseResult r = stagetext::parseStage(text);
+        ASSERT_FALSE(r.ok());
+        const QString message = r.faults.front().japanese;
+        EXPECT_LE(message.size(), 60) << message.toStdString();
+        for (const QChar ch : message)
+            EXPECT_TRUE(ch.isPrint() && ch != QChar::ReplacementCharacter) << message.toStdString();
+        if (!c.shown.isEmpty())
+            EXPECT_TRUE(message.contains(c.shown)) << message.toStdString();
+    }
+    // A map row with a stray control character names it by its code.
+    Draft d;
+    d.rows[3][5] = '\x01';
+    const stagetext::ParseResult r = stagetext::parseStage(d.text());
+    ASSERT_FALSE(r.ok());
+    EXPECT_TRUE(r.faults.front().japanese.contains(QStringLiteral("U+0001"))) << r.faults.front().japanese.toStdString();
+}
+
 QList<stagetext::NamedText> course(std::initializer_list<int> skip = {})
 {
     QList<stagetext::NamedText> texts;

@@ -1,0 +1,41 @@
+#pragma once
+// One game per data folder. The first copy to start holds a lock file in the data folder and listens on a
+// local socket named after the folder; a second start with the same folder finds the lock held, asks the
+// first copy to bring its window to the front, and ends. A lock left by a killed copy is taken over.
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+class SingleInstance : public QObject {
+public:
+    enum class Start {
+        First,  // this copy runs the game; another start will call onAnotherStart
+        Second, // a live copy has the folder; it was asked to come to the front
+    };
+    static constexpr const char* LockFileName = "kuronemu.lock";
+
+    SingleInstance();
+    ~SingleInstance() override;
+
+    Start claim(const QString& dataDir);
+    // Called in the first copy each time another copy starts with its folder.
+    std::function<void()> onAnotherStart;
+
+    // The socket's name for a data folder: the same folder, however it is written, gives the same name.
+    static QString serverName(const QString& dataDir);
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer server_;
+};
+
+// Brings the program's window to the front: the open dialog if there is one, else the active or the first
+// visible window.
+void bringWindowsToFront();
+
+} // namespace platform
