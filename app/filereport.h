@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A check for packagers and the install test: with KURONEMU_REPORT_FILES set in the environment the
 // program prints where it found its pictures, sounds and stage files and exits instead of opening the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // F11 on the title or the play screen switches full screen on and off. The choice holds while the game
 // hands over between those two screens; other windows (editor, hall of fame, pages) show as windows.

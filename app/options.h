@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line. Every option the program takes is one row of the option table in options.cpp;
 // parsing never touches the screen or the files, so a table of argument lists tests it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // --export-stages and --import-stages: stage packs from the command line, without a window.
 

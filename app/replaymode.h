@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's two ways of playing a recorded game again, and the recorder every real game runs with.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's windows: each made once, on first use, and kept until the program ends, so its
 // window-level values persist across closing and opening again. Wires the hand-over between screens.

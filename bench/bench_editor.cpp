@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's heavy paths. Targets: one overview reload of 25 stages (file read and drawing) under 50 ms;
 // one painting mouse move of a drag well under a millisecond, since only the painted cells are repainted;
 // a flood fill of the whole field and the paste of a whole-field block, each within one display frame

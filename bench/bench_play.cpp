@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play screen's hot paths. Targets: one tick with the hero alone below 1 % of the 70 ms tick
 // (0.7 ms); one step of the screen wipe on the 481 x 369 surfaces under 1 ms. MapInit runs once per
 // stage, behind the loading gauge; it is measured to keep an eye on it.

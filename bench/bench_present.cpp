@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing play-screen frames on a screen scaled 3 times, as a 1920 x 1080 or larger desktop shows them.
 // Target: presenting one tick's frame at 3x under 1 ms, so the 70 ms tick leaves the processor idle.
 // - BM_TickShownAt3x against BM_TickUnshown: a tick of the hero walking, with and without the surface

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replay browser's list over a folder of thousands of recordings. Target: 2000 recordings of a few
 // minutes' play each listed in well under a second, since only each file's opening and end are read.
 #include "replay/replaylist.h"

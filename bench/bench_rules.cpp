@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of one tick with a full enemy table, and one burst at full power. Targets: a tick's rules
 // under 0.7 ms, a burst (with its drawing) under 5 ms, and no allocation in either beyond the two labels a
 // burst sets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the play-screen benchmarks share: a busy stage and the surfaces, sheets and state the rules run on.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Precompiled headers: the Qt and standard headers nearly every file includes are parsed once per build
 # instead of once per file. Two donors, because libraries are compiled position-independent and programs
 # as position-independent executables, and a precompiled header only serves one of the two.

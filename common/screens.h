@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How one screen hands over to another. Windows never reach into each other: they call these, and the
 // application wires each to the window that answers it (tests wire them to recorders).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a small window opens beside the editor: to its right when that fits on the screen, else to its
 // left, else inside the screen over the editor's edge. Never off the screen that shows the editor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's drawing tools beside the brush: each turns one gesture (a press, a drag, a release) into a
 // new stage, or refuses it with the reason. None of them cuts a 2 x 2 tile in half: where a gesture meets

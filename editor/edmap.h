@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's grid of tile codes: the 30 x 23 field inside a border of grass two cells wide, so the grave
 // check may look three cells past any grave without leaving the grid, and the outside counts as blocked.

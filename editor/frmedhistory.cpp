@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's keys, undo and redo, and the note of unsaved changes.
 #include "frmedmain.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stage editor window: the field surface with its cursor square, the tile palette, the stage list,
 // load and save, the enemy gauges, and the buttons to leave, get help, see the overview and clear.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stage overview: thumbnails of 25 stored stages a page, drawn once on opening and again on Reload.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stage packs in the editor: Ctrl+Shift+E opens this small window to write chosen edit stages into one
 // pack file; Ctrl+Shift+O reads a pack into the edit slots, asking before it replaces a stage.

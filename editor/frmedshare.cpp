@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test play of the stage being edited, and stages as text files to share.
 #include "frmedmain.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing tools in the editor window: choosing them, their gestures on the field, the selection and
 // the clipboard, and the status line that names the tool and tells why a gesture was adjusted or refused.
 #include "frmedmain.h"

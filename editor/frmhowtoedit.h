@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's help window: what a stage needs, what each tile does, and what the save refuses.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A rectangle outline laid over a surface widget, like a shape control: it never takes the mouse and
 // moving it repaints only the places it leaves and enters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Thumbnails of the overview window: 25 stages a page on a 5 x 5 grid, two pixels a cell.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tile palette: ten rows, eight of them tiles and two separators that cannot be painted.
 

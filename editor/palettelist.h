@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tile palette's list. A press on a separator row never selects it: the editor hears of it as a
 // choice of that row and answers with a beep and row 0, without the press selecting the separator after.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules a stage must pass before it is saved, tested in a fixed order; the first that fails is the
 // one reported.

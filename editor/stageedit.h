@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the editor edits, apart from any window: the grid, the hero's start cell and the enemy counts,
 // with the painting rules, the save checks' building blocks and the conversion to and from the records.

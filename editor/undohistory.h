@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's undo and redo: snapshots of the stage record (map and roster bytes), one per change.
 // A snapshot equal to the one before it is not kept, so a click that changed nothing is no step.

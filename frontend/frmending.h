@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ending after stage 25: lines over a picture, every eight seconds; a click on the picture moves on at
 // once, a button held on the background moves on every second. It closes into the sequel notice.

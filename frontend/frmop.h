@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The title window: the hub of the program. A menu of six entries driven by the keyboard, a key guide and
 // a credits panel that take turns with the menu while no key is pressed, and two hidden key combinations.

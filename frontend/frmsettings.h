@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings window "設定": the player's keys, pad buttons, volume, mute, scale and full screen, driven
 // by the keyboard or a pad alone. Opened over the title or a paused game; it gives the keyboard back to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The story: one line at a time, every eight seconds or at a key or a click on the text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sequel notice after the ending. However it closes, it tells the hidden key, writes it to the hint
 // file and ends the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings window's rules without its window: the rows, what a key does to them, and the draft of
 // the player's settings that only Save makes the program's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stage selection dialogs' number: moved by the arrows and the number pad, never past its bounds.
 

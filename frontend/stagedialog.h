@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two stage selection dialogs. The title shows one and waits until it closes, then reads
 // ChosenStage: the stage confirmed with Space, or 0 when the player left with Esc or the close box.

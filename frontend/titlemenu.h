@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The title screen's rules without its window: the menu selection, the hidden keys and the idle cycle of
 // the panels.

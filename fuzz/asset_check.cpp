@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player's replacement sound or picture, whatever bytes it holds: the first byte picks which check.
 // A sound that passes is rebuilt, and the rebuilt file must pass again with the same samples; a picture
 // that passes has exactly the size asked for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every fuzz target shares: an offscreen application made once, silent dialogs and sound, and a
 // data folder of its own, so no target ever shows, plays or writes anything outside it.

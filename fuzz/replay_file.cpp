@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A replay file, whatever bytes it holds: read; when it reads, written back to the same bytes' meaning,
 // and, when short enough, played again on a real play screen at full speed.
 #include "fuzzsupport.h"

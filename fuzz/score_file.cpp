@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score file's record, whatever bytes it holds: decoded as the screens read it and encoded back
 // (what was encoded decodes and encodes again to the same bytes, and every score survives); and a new
 // entry put in at the rank the input asks for, moving the rows below it down untouched, byte for byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stage pack as a player might import it, whatever bytes it holds: read and checked; when accepted,
 // written, read back and written again to the very same bytes.
 #include "fuzzsupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stage from the two files, as damaged or hand-made as can be: checked, and when accepted, set up and
 // played for a few hundred ticks with keys from the input, in the mode the input asks for.
 #include "fuzzsupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stage text as a player might import it, whatever bytes it holds: read and checked; when accepted,
 // written and read back to the very same records.
 #include "fuzzsupport.h"

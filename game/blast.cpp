@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The burst of the spirit fire: a cross of four arms grown and shrunk step by step on the screen, then
 // the kills, the points, a possible item, the hero caught by his own blast, and the clear.
 #include "rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts the play screen shows: centre messages, side-panel captions and debug read-outs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play screen's hidden testing aids: the "Debug Mode" frame with its three switches, and the strip of
 // read-outs and buttons below the window's usual bottom edge. The play screen wires their clicks.

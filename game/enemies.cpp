@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The enemy state machine run by the tick: dormant, grave shaking, soul ball, smoke, walking, struck,
 // dying, showing points, dead. Also the contact test and the debug panel's kill.
 #include "rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where enemies go: the kind tables, the rise out of a grave, the grave's exit and the three walking rules.
 #include "rules.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play field: 30 x 23 tile codes inside a two-cell ring of grass, with the graves and warp zones
 // found on it. Every mover tests this grid.

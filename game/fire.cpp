@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spirit fire in flight: launch, one step per tick with bounces, and the strike on walking enemies.
 #include "rules.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play screen. It holds the field as the player sees it (`screen`, drawn over the sprite-free
 // `background`, with two work surfaces for the pattern wipe), the side panel (title, stage, hi-score,

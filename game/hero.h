@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hero: the key rules that steer him and the spirit fire, and his step inside the tick.
 

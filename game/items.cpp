@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one item a big blast may leave: shown for 49 ticks, picked up by standing exactly on it.
 #include "rules.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pause of the play screen: the tick and a pending clear stand still, the field is dimmed and
 // "PAUSE" shows over the field's top edge, where it hides neither the middle of the field nor a hero
 // who starts there. Nothing of the play state changes while paused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the rules of play (fire, blast, items, enemies) need from the play screen around them: the
 // surfaces they draw on, the sheets they draw from, and the few hooks into the stage flow.

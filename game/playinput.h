@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What reaches the play screen from outside and can change the game: keys, the window losing the
 // keyboard, the debug panel's switches. A recorder hears each one before it acts; a replay feeds the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play screen's state: every value that the field, the set-up, the tick, the hero, the spirit fire,
 // the enemies and the stage flow share. Plain data, so a test can build any situation by hand.

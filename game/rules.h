@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of play that the tick and the key handlers call: spirit fire, blast, items, enemies, and the
 // debug panel's kill. They work on PlayState, draw through Canvas and reach the stage flow through PlayHost.

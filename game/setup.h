@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Setting a stage up: the enemy table from the roster, the field and its background picture from the map,
 // the reset after a death, and the background redraw that takes sprites out of the background surface.

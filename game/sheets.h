@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play screen's sprite sheets, loaded once from the asset folder. A missing or wrongly sized picture
 // gives a black sheet of the right size, so the game still runs.

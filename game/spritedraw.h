@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sprite drawing shared by the fire, the blast, the items and the enemies. The masked draw does the AND
 // of the mask and the OR of the picture in one pass over each row: the same pixels as the two raster

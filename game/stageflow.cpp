@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play screen's life cycle: stage start and restart with their fade-in, the death and the clear with
 // their fade-out, the next stage, the game over and the ending's hand-off.
 #include "frmmain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One tick of the play: erase the sprites, item, hero, spirit fire, the enemies' touch, the enemies, then
 // one refresh of the screen.

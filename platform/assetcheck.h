@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks of a player's replacement pictures and sounds, on the file's bytes alone, so that a damaged or
 // hostile file is refused before anything trusts what it says. A refused file gives a short Japanese reason.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's own keys. Each of the six actions has up to two physical keys; a bound key turns into the
 // classic key code the game already understands for that action before any screen (or a recording) sees

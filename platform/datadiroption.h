@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A data folder the player names on the command line: made when missing and given the shipped stage
 // files it lacks, the way the per-user folder is on first start. Files already there are never replaced.

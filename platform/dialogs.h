@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Message boxes, input boxes, file dialogs, the beep and the wait pointer. Windows ask through dialogs(); the program
 // installs Qt dialogs, tests a scripted double (platform/testing).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One whole-number scale for every window. Qt enlarges all windows by the factor given before the
 // application object exists: positions and sizes exactly, text drawn at the larger size, and pictures

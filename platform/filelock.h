@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A lock on one shared file for a read-modify-write: two copies of the game (or two data folders that
 // reach the same files) take turns instead of overwriting each other's changes. The lock is the file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Full screen for one window at a time. The window's content stands in the centre of a black screen at
 // the largest whole factor that fits, which may be more than the windows' own scale: the host draws the

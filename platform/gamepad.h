@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Game controllers as keys. A pad's D-pad and left stick are the directions, its fire button (A unless
 // the player chose another, bindings.h) is the spirit fire, its pause button (Start) pause and its back

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sunken 3-D panel that floods from the left with a percentage, the loading gauge of the play screen.
 

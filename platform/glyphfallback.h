@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Some characters of the brush font have a glyph that draws nothing (閻, ！, ＋ among them). Qt falls back
 // to another font only for characters a font lacks, so such gaps are filled here: the blank characters

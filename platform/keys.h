@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt key events turned into the classic key codes and shift state the game's rules are written in:
 // arrows 37-40, number pad 96-105, space 32, Enter 13, Esc 27, F1 112, letters 65-90, digits 48-57,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // M mutes and unmutes every sound, in every window, except where the player is typing text. The choice
 // holds for this run; the settings window is where it is kept for the next.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the game finds its files. The stage, score and hint files live in the data folder: the working
 // directory when it holds the stage files, else the per-user data folder, which gets a copy of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's settings in the desktop's settings file (~/.config/kuronemu/kuronemu.conf): keys, pad
 // buttons, volume and mute. A bad value (an unknown key, a key used twice, a number out of range,

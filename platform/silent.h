@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dialogs and sound for a run that nobody watches (a recording checked without windows, a fuzzer): every
 // message is answered OK, every input with its default, and nothing is played.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game per data folder. The first copy to start holds a lock file in the data folder and listens on a
 // local socket named after the folder; a second start with the same folder finds the lock held, asks the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Short WAV sounds on one channel: a new sound cuts off the one playing, except that a request with
 // noStop is dropped while a sound plays. No audio device or a missing file means silence. A player's

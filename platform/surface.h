@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture surface: a 32-bit image with the rectangle operations the windows draw with.
 // Every operation clips to both surfaces; the part of a source rectangle outside its source draws nothing.

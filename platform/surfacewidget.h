@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shows a Surface in a window. The widget is the surface's size in logical pixels; on a scaled screen the
 // picture is enlarged by nearest-neighbour sampling so the pixel art stays crisp. A refresh of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Timers and the clock behind them. In the program timers run on Qt timers; in tests on a virtual clock
 // that the test advances by hand, firing due timers in time order, so every timed flow is deterministic.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small helpers shared by the windows: fonts by the names the game uses, labels placed in pixels,
 // window sizes given in twips, the classic colours.

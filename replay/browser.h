@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The replay browser: the recordings of the replays folder, newest first, driven by keys (and so by a pad,
 // which arrives as keys). Enter or Space watches the chosen one, Delete removes it after a question, K keeps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays a recorded game again on a play screen: the same stages, the same random state, the same inputs
 // between the same timer fires. Checked at full speed (no waiting between fires), or watched at the pace
@@ -115,6 +116,11 @@ private:
         {
             if (open && through)
                 through->play(fileName, noStop);
+        }
+        void setLevel(float level) override
+        {
+            if (through)
+                through->setLevel(level);
         }
     };
 

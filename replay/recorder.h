@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Records the game on a play screen: it hears every input and every tagged timer, answers the screen's
 // stage reads from the data folder while noting what it read, and keeps a fingerprint of the state every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A recorded game as a versioned, line-based text file: where it began, the random generator's state,
 // every stage it was played from, then every event in the order it happened (tagged timers firing, inputs)

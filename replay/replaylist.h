@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The recordings in a folder, as the replay browser lists them. Only each file's opening lines (up to its
 // first event) and its last lines are read, so a folder of thousands opens at once; a file that cannot be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a watched recording shows over the play screen: a thin bar with the position and the speed, and a
 // small pad with the keys the player held at that moment. It takes no mouse or keys.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hall of fame "栄誉の殿堂": the ten best scores, the new entry's row pulsing in cyan, and a blinking
 // "HIT ANY KEY" that leads back to the title.

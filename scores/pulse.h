@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hall of fame's highlight: a level that climbs and falls by 20 between 100 and 260.
 

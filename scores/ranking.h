@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ranking entry after a game over: does the score enter the table, where, and under what name.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages of a list (scripts/packages.txt unless another is named) that are not
 # installed yet. Quiet when all are present.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stage packs to and from the two stage files: what the editor's pack dialog and the command line share.
 

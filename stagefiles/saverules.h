@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules the editor's save holds every stage to, in the order it tests them, on the plain stage records:
 // the packer refuses a shipped stage that breaks one, so a main stage loaded into the editor and saved as

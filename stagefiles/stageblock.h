@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A rectangle of tile codes as text, for the editor's clipboard (docs/stage-text.md, "Blocks"):
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a stage from the files can be played safely. Players share stage files, so a map or roster may
 // hold anything; the play screen refuses such a stage with the message this check gives.

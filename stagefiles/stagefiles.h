@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two stage files: "全map.dat" (100 slots of 1420 bytes) and "全ｷｬﾗ.dat" (100 slots of 64 bytes).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a stage is made of, in one place: the tile codes with their sizes and fillers, the enemy kinds with
 // their names, the free 2 x 2 block, and the faults a stage can have. The play screen, the editor, the

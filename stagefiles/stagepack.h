@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A stage pack: several stages in one text file, for sharing a whole set (docs/stage-text.md).
 //

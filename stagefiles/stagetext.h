@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The readable text form of a stage: the shipped stages under assets/stages/, and the files players
 // export from the editor and import into it (docs/stage-text.md). UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a file the player points at: only a regular file is opened (a FIFO or a device could block or
 // never end), and only up to a size the caller knows to be sane.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pattern wipe: brings a picture onto a visible surface, or takes it off, through ten 8 x 8
 // two-colour patterns shown one per tick of its owner's timer. Pattern 1 shows everything, pattern 10

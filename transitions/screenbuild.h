@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns eight "0"/"1" row strings into the bytes of one 8 x 8 pattern block.
 

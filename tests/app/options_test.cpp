@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "options.h"
 
 #include <QRegularExpression>
@@ -145,9 +146,11 @@ TEST_P(OptionPairs, areRefusedOrHonouredTogether)
     const ParsedCommandLine r = parseCommandLine(QStringList{QStringLiteral("kuronemu")} + c.args);
     if (!c.accepted) {
         ASSERT_EQ(r.outcome, Outcome::Error);
-        for (const QString& a : c.args)
-            if (a.startsWith(QLatin1String("--")))
+        for (const QString& a : c.args) {
+            if (a.startsWith(QLatin1String("--"))) {
                 EXPECT_TRUE(r.text.contains(a)) << a.toStdString() << " in " << r.text.toStdString();
+            }
+        }
         return;
     }
     ASSERT_EQ(r.outcome, Outcome::Run) << r.text.toStdString();

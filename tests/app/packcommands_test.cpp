@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage pack commands of the real program, run as a child without any display: their exit codes, and
 // that a refused import leaves the stage files byte for byte as they were.
 #include "stagefiles/packtransfer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated pictures read at a glance: figures stand out from the path they walk on, the maze's
 // path and grass differ in brightness and not only in hue, the purple-prone effects keep their own
 // hues, and the large pictures leave the window's text rows plain and dark.

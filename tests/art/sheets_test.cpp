@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated pictures: every file has the size the game copies from, and every mask fits its figure.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated sounds: valid 16-bit PCM mono WAV files of a short, audible length, about equally loud
 // on small speakers, each ending by fading out, their steady notes free of folded-back tones.
 #include <gtest/gtest.h>

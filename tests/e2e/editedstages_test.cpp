@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stages drawn at random through the editor's painting rules: every one that the editor would save, the
 // play screen accepts and plays, with the play state sound while the bot walks it for a while.
 #include "gamefixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stage made in the editor and then played: the editor loads a shipped stage, the user paints over it
 // with the mouse and saves it as an edit stage, and the play screen plays exactly that stage.
 #include "gamefixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real play screen, with the real pictures and the shipped stages, opened offscreen on the virtual
 // clock; every hand-over to another screen and every centre message is recorded, and a small bot can play.

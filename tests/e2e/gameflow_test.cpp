@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games through the play screen: every main stage cleared in turn up to the ending, the edit stages'
 // wrap from 100 to 26, deaths with the kills kept up to the game over, and damaged stage files refused.
 #include "gamefixture.h"

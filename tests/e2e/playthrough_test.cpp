@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first shipped stage played to its clear by a bot at the keyboard, in God mode: a normal game, then
 // a reverse-mode game in the same window, as the program keeps it.
 #include "gamefixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test play from the editor: F5 plays the stage being edited, unsaved, in the real play screen; whether
 // the game on it clears, ends in a game over or is closed, the editor comes back exactly as it was, and
 // no ranking entry is made and no stage file written.

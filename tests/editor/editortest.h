@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Driving the editor window the way a user does: clicks on field cells, list rows and buttons.
 

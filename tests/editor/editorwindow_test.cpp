@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor window driven by mouse and list events, with scripted answers to its questions.
 #include "editortest.h"
 

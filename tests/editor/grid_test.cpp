@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's grid logic without a window: pointer to cell, painting, the start cell, records.
 #include "editor/palette.h"
 #include "editor/stageedit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage overview on the virtual clock: its first drawing, the page choice and the thumbnails' pixels.
 #include "editortest.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stage packs from the editor: Ctrl+Shift+E writes the chosen edit stages into one pack, Ctrl+Shift+O reads
 // one back into the edit slots after asking, and a pack at fault changes nothing.
 #include "editortest.h"

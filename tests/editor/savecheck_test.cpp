@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save rules, in their order: the first that fails is the one reported.
 #include "editor/edittexts.h"
 #include "editor/savecheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor on a scaled screen, driven by pointer events in device pixels through its window, as the
 // window system delivers them: every device pixel under a cell means that cell. Runs in the scaled test
 // runs (Qt's scale factor at 2 and at 3); unscaled it has nothing to show.

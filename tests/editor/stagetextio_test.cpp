@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stages as text in the editor: export writes what import reads back byte for byte; a malformed text is
 // refused with its first fault and line, in Japanese, and changes nothing.
 #include "editortest.h"

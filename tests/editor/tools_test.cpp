@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing tools as gestures on a stage, without a window: what each gesture paints, how a 2 x 2 tile
 // is kept whole at the edges of a selection, a line or a box, and blocks turned and read back as text.
 #include "editor/edittexts.h"

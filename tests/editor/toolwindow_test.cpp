@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing tools in the editor window: chosen by keys, shown in the status line, driven by the mouse
 // on the field; every gesture one undo step; blocks through the clipboard between places and editors.
 #include "editortest.h"

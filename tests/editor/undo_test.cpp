@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo in the editor: every kind of change is one step, a stroke from press to release included;
 // the history keeps its steps across saves and shows when the stage has changes not yet saved.
 #include "editortest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/frmending.h"
 #include "frontend/frmhowtoplay.h"
 #include "frontend/frmstory.h"

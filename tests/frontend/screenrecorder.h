@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Wires the screen hand-overs to a list of what was asked, so a test can see where a window led.
 

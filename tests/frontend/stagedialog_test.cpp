@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/stagechoice.h"
 #include "frontend/stagedialog.h"
 #include "tests/support/testenv.h"

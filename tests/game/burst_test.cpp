@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The burst as the play screen runs it: each growth and shrink step that changes the screen stays there
 // for a display frame while time passes, nothing else moves until the kill pass, and keys, the clear and
 // the close box that come during the burst are dealt with when it is over, or stop it.

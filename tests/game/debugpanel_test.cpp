@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hidden debug panel: its switches, keys, read-outs and testing buttons.
 #include "playscreen.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play screen window: its layout, the opening of a stage with its fade-in, the tick's read-outs and
 // the keys as the window receives them.
 #include "playscreen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hero: key rules, moving, facing, animation, warps and his picture.
 #include "game/hero.h"
 #include "game/setup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pause of the play screen: which keys pause and resume, when a pause is possible at all, what the
 // player sees, held keys across a pause, the window losing focus, and a game paused any number of times
 // ending exactly like the same game never paused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A play screen opened offscreen on the virtual clock, with its screen hand-overs recorded.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hand-made stages and recognisable sprite sheets for the play tests, so they do not depend on the
 // shipped stages or artwork.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stage set-up: the enemy table from the roster, the restart, the field's background and its redraw.
 #include "game/rules.h"
 #include "game/setup.h"

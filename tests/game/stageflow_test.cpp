@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage flow: death and restart, game over, clear and the next stage, the ending's hand-off, refused
 // stages, and outcomes that must not run into each other.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tick: its counter, the erase of last tick's sprites, the single refresh, and the read-outs.
 #include "game/captions.h"
 #include "game/setup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pads as keys, with SDL's virtual joystick standing in for a real pad: the mapping of buttons, D-pad
 // and stick, the stick's dead zone, pads plugged in and out, keys only for a window of ours that is
 // active, and a whole game started and played from the pad.
@@ -341,6 +342,8 @@ TEST_F(PadGame, aPadChoosesStartWalksTheHeroBurstsTheFireAndPauses)
     tap(SDL_CONTROLLER_BUTTON_A);
     EXPECT_FALSE(s().FireOn);
     EXPECT_EQ(env.sound.played.mid(0, 2), QStringList({QStringLiteral("show.wav"), QStringLiteral("beep0.wav")}));
+    // The burst shows its steps over the next frames; a pause waits until it is over.
+    ASSERT_TRUE(env.clock.runUntil([&] { return play->canPause(); }, 2000));
 
     // Start pauses and resumes; so does B, as Esc.
     for (SDL_GameControllerButton b : {SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_B}) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application icons: pixel art enlarged by whole factors, the same face at every size of a family,
 // a figure on a transparent ground rather than a cropped picture.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # install_test.sh <check> <build dir> <work dir> [cmake]
 # Checks of the installed tree; the prefix lives in <work dir>/prefix, made by the "install" check.
 set -u

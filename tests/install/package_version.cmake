@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DVERSION=<project version> -DCHANGELOG=<debian/changelog> -P package_version.cmake
 # The Debian changelog's newest entry names the version the build is made from (its upstream part).
 file(STRINGS ${CHANGELOG} first LIMIT_COUNT 1)

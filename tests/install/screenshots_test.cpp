@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store screenshots are the real windows: each has the size of its window as the game opens it,
 // shows a drawn screen rather than an empty one, and no two are the same picture.
 #include "editor/frmedmain.h"

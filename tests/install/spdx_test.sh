@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # spdx_test.sh <source dir>: scripts/spdx-headers on a small tree outside git: which files it marks, in
 # which comment, below a #! line, once only; --check fails exactly while a file lacks the line.
 set -u

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game keeps its files, and how writes fail and fall back.
 #include "platform/files.h"
 #include "platform/paths.h"

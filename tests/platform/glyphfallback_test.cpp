@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/glyphfallback.h"
 #include "platform/surface.h"
 #include "platform/ui.h"

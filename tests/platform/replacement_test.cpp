@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player's PNG or WAV in the data folder replaces ours only when it can be used.
 #include "platform/assetcheck.h"
 #include "platform/paths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replay browser window, driven by keys: newest first, a damaged file listed and refused, Enter
 // watches, K keeps and lets go, Delete asks first, Esc closes.
 #include "tests/support/testenv.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records the golden games into the folder named on the command line (tests/replay/golden). Run it only
 // after a deliberate change of the rules, and read the diff of what it wrote.
 #include "recordkit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Games played by the test bot with a recorder listening, and recordings checked on a fresh play screen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recorded games play again exactly: a game by the bot verifies, any change to what was recorded is
 // caught where it happens, and the golden recordings guard the rules of play.
 #include "recordkit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replay file: what is written reads back the same, and every damaged or hand-made file is refused
 // with the line of its first fault.
 #include "replay/replayfile.h"

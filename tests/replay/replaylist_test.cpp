@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replay browser's list: every file is listed, damaged ones with their fault; newest first; and the
 // rule that keeps the newest recordings leaves kept and renamed ones alone.
 #include "replay/recorder.h"

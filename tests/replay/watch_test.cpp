@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watching a recording: speed, pause, single ticks, moving to stage starts and deaths and restarting are
 // presentation only (the game ends exactly as recorded); taking over goes on from the very state reached,
 // and the practice game's recording plays again like any other. Real time here is the test's own: a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The burst: reach of the arms, the bands that catch enemies and the hero, chain points, items and the clear.
 #include "rulesfixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The enemy state machine: rising, walking, struck, dying, points, dead; drawing between speed ticks;
 // the contact test.
 #include "rulesfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spirit fire: launch, flight with bounces, frames and the strike on walking enemies.
 #include "rulesfixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item: expiry, pick-up by the exact anchor, the power table.
 #include "rulesfixture.h"
 

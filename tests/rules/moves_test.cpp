@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where enemies go: the three walking rules, the grave's exit and the rise.
 #include "rulesfixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A play state built by hand, surfaces with sheets of known colours, and a host that records what the
 // rules asked of the stage flow.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/frmscore.h"
 #include "scores/pulse.h"
 #include "scores/scorefile.h"

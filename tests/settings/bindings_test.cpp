@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's keys: names, what a bound key gives the game, and the rules of rebinding.
 #include "platform/bindings.h"
 #include "platform/keys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Remapped keys end to end: they drive the title's menu and the hero, the old keys stop acting, F2 opens
 // the settings from the title and from a paused game, and a game recorded with remapped keys verifies
 // with the default keys.

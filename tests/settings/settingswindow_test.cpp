@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window driven by keys alone: rebinding with its refusals and the swap, pad buttons,
 // volume heard at once, reset, cancel that changes nothing and save that stores everything.
 #include "settingskit.h"

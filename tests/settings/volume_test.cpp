@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Volume and mute reach the sound layer at once, and M mutes from any window but a text field.
 #include "platform/mutekey.h"
 #include "platform/playersettings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "stagefiles/stagemodel.h"
 #include "stagefiles/stagecheck.h"
 #include "stagefiles/stagetext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fairness of the 25 main stages, measured with the rules of play: a hero who stands still at the start
 // lives a fair while (long on stage 1), and the course gets harder from stage to stage without a stage far
 // out of line with its neighbours. The test prints the table that docs/stages.md shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's save rules as one function: what each rule refuses, and which fault is reported when
 // several rules fail at once.
 #include "stagefiles/saverules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage files the build ships: every main stage and example edit stage passes the editor's save rules
 // and the play screen's check, can be cleared, stays sound when turned for reverse mode, and the 25 main
 // stages make a real course, from a gentle start to the court of ｴﾝﾏ.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stage packs: a pack reads back as the same stages and writes again byte for byte (the shipped main
 // stages too), a damaged pack is refused naming the stage and line, and an import into the stage files
 // writes every slot or none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage text reader: a well-formed text packs to exactly the map and roster it describes, and every
 // kind of malformed text is refused with a fault that says what is wrong.
 #include "stagefiles/stagetext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing stage texts: every shipped stage and the documented example read, write and read again to the
 // same records; the version line is read, a newer version refused.
 #include "stagefiles/stagetext.h"

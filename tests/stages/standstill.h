@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How long a hero who never moves lives on a stage: the rules of play alone (no window, no clock), one
 // tick after another from the stage's start with a seeded random generator, until a yokai touches him.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A test's world: the virtual clock, scripted dialogs, a sound recorder, a seeded random generator, a
 // fixed date, and a fresh data folder holding copies of the shipped stage files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every test program: an offscreen application with the game's fonts.
 #include "platform/ui.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Permission bits do not stop root. A test that needs a folder to refuse a new file runs the refused part
 // inside an Unprivileged scope: under root the real and effective user become "nobody" until the scope

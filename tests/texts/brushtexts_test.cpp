@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every fixed text the game shows in the brush font leaves ink for each of its characters: a character the
 // brush font draws blank (閻, ！, ＋ …) must come from the fallback font.
 #include "frontend/frmending.h"

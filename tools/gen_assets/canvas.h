@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pixel-art drawing on a transparent canvas: every shape sets whole pixels, never blends, so edges stay
 // crisp and a figure's coverage (alpha) is exactly the pixels that were drawn.

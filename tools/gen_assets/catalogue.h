@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every picture and sound the game ships, by file name, with the code that makes it.
 #include <QImage>

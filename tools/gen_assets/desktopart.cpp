@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application icon. Every icon size is a whole multiple of a pixel-art
 // master, enlarged without smoothing, so each pixel of the face stays a crisp square at any size.
 #include "desktopart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving effects: the spirit fire, the soul ball, the smoke puff, the blast pieces, the title's fire.
 #include "catalogue.h"
 #include "effects.h"

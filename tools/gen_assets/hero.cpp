@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hero クロネム: a girl detective in a moonlit hooded cape with cat ears, a red scarf and golden eyes.
 // Four directions, two walking frames, a God-mode glow inside the same silhouette, a resting and a
 // fallen picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Items: kinds 1..5 are warm, bright charms that raise the blast's power, 7..11 their crimson cursed twins
 // that lower it. Within a family the shape tells the strength: flame, magatama, coin, bell, jewel.
 #include "catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key guide's pictures: number-pad keys lit and unlit, the crossed-out mouse, the space bar.
 #include "catalogue.h"
 #include "palette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture and synthesises every sound of the game into the folder given as argument.
 //   gen_assets <outdir>
 //   gen_assets --contact-sheet <file.png> <outdir>   also writes one review picture of all sheets

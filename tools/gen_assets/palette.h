@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The moonlit graveyard palette shared by every picture: cold blue-green night colours, warm accents only
 // for life (the hero's scarf, good charms) and for hell (the red king, cursed charms).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small seeded generator, so every build draws exactly the same pictures.
 #include <cstdint>

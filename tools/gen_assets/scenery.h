@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Building blocks of the large pictures: skies, moon, hills, trees, houses, and ground laid from tiles.
 #include "canvas.h"

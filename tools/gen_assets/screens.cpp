@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The large pictures of the title, story, ending and sequel pages, the logos and the window icon.
 #include "catalogue.h"
 #include "effects.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sprite sheet: an opaque picture, black at first, into which figures are placed as pictures
 // (figure over black) and masks (black where the figure is, white elsewhere).

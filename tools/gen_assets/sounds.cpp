@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nine sound effects, synthesised: short, each with its own colour, matching its event.
 #include "catalogue.h"
 #include "rng.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Field tiles: grass, path, graves, tombstones, the warp ring, the shaking grave, and the editor's
 // variants with their marker pictures.
 #include "catalogue.h"

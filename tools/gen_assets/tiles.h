@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Single tile pictures, shared by the sheets and the larger screen pictures.
 #include "canvas.h"

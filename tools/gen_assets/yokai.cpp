@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seven yokai: each has its own colour family and outline shape so that the player tells them apart
 // at a glance, even at one pixel per pixel.
 #include "yokai.h"

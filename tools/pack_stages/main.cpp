@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Packs the stage texts under assets/stages/ into the two stage files, or with --show draws them in the
 // terminal. Any malformed stage stops the build with its file, line and fault, so nothing half-right ships.
 //

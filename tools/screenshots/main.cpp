@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the store screenshots from the game's real windows, drawn offscreen on a virtual clock with a
 // fixed random seed, so the pictures show the game as it is built and come out the same every time.
 //   screenshots <outdir>   writes title.png, play.png and editor.png
@@ -89,7 +90,7 @@ int main(int argc, char** argv)
         editor.load();
         editor.show();
         // The same stage as the play screen, loaded as the player loads it.
-        editor.List1->setCurrentRow(2);
+        editor.stageList->setCurrentRow(2);
         editor.LoadMap();
         clock.advance(500);
         ok = save(editor, out, QStringLiteral("editor.png")) && ok;
