@@ -106,8 +106,9 @@ TEST_F(SettingsWindow, refusesReservedAndTakenKeysAndSwapsOnlyWhenAsked)
         if (w->menu().capturing())
             press(Qt::Key_Escape); // M went to the mute, not to the window
         EXPECT_EQ(draftKeys(), platform::KeyBindings::defaults()) << c.what;
-        if (c.messagePart)
+        if (c.messagePart) {
             EXPECT_TRUE(message().contains(QString::fromUtf8(c.messagePart))) << c.what << message().toStdString();
+        }
     }
     platform::setSoundMuted(false);
 

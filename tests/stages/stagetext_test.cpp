@@ -151,8 +151,9 @@ TEST(StageText, QuotesABadLineAsAShortPrintableExcerpt)
         EXPECT_LE(message.size(), 60) << message.toStdString();
         for (const QChar ch : message)
             EXPECT_TRUE(ch.isPrint() && ch != QChar::ReplacementCharacter) << message.toStdString();
-        if (!c.shown.isEmpty())
+        if (!c.shown.isEmpty()) {
             EXPECT_TRUE(message.contains(c.shown)) << message.toStdString();
+        }
     }
     // A map row with a stray control character names it by its code.
     Draft d;
