@@ -81,7 +81,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    platform::setAssetDir(QStringLiteral(KURONEMU_ASSET_DIR));
+    platform::setAssetDir(platform::builtAssetDir());
     platform::rnd().seed(1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -213,7 +213,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     platform::installFontSubstitutions();
-    platform::setAssetDir(QStringLiteral(KURONEMU_ASSET_DIR));
+    platform::setAssetDir(platform::builtAssetDir());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

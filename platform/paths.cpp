@@ -51,6 +51,11 @@ QString assetDir()
     // switches it off to prove that an installed game needs no build tree.
     if (qEnvironmentVariableIsSet("KURONEMU_NO_BUILD_ASSETS"))
         return QDir::cleanPath(programDir.filePath(QStringLiteral(KURONEMU_INSTALLED_ASSET_DIR)));
+    return builtAssetDir();
+}
+
+QString builtAssetDir()
+{
     return QStringLiteral(KURONEMU_ASSET_DIR);
 }
 

@@ -17,6 +17,8 @@ QString dataFile(const QString& name); // dataDir()/name
 
 QString assetDir();
 void setAssetDir(const QString& dir);
+// Where this build wrote its generated assets (tests, benchmarks and tools read them from there).
+QString builtAssetDir();
 QString findAsset(const QString& name); // empty when found nowhere
 
 // Chooses the data folder at program start: the working directory when it holds either stage file, else

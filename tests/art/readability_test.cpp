@@ -16,12 +16,13 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "platform/paths.h"
 
 namespace {
 
 QImage load(const char* name)
 {
-    return QImage(QDir(QStringLiteral(KURONEMU_ASSET_DIR)).filePath(QString::fromLatin1(name)))
+    return QImage(QDir(platform::builtAssetDir()).filePath(QString::fromLatin1(name)))
         .convertToFormat(QImage::Format_RGB32);
 }
 

@@ -7,12 +7,13 @@
 #include <QString>
 
 #include <vector>
+#include "platform/paths.h"
 
 namespace {
 
 QImage load(const char* name)
 {
-    return QImage(QDir(QStringLiteral(KURONEMU_ASSET_DIR)).filePath(QString::fromLatin1(name))).convertToFormat(QImage::Format_RGB32);
+    return QImage(QDir(platform::builtAssetDir()).filePath(QString::fromLatin1(name))).convertToFormat(QImage::Format_RGB32);
 }
 
 // Pictures drawn with a mask: picture cell (c, r) of the grid has its mask in cell

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+#include "platform/paths.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST(GeneratedSounds, areShortAudiblePcmFiles)
     QList<QByteArray> seen;
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        QFile f(QDir(QStringLiteral(KURONEMU_ASSET_DIR)).filePath(QString::fromLatin1(name)));
+        QFile f(QDir(platform::builtAssetDir()).filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray b = f.readAll();
         ASSERT_GE(b.size(), 44);
@@ -65,7 +66,7 @@ constexpr double kRate = 22050;
 
 std::vector<double> samples(const char* name)
 {
-    QFile f(QDir(QStringLiteral(KURONEMU_ASSET_DIR)).filePath(QString::fromLatin1(name)));
+    QFile f(QDir(platform::builtAssetDir()).filePath(QString::fromLatin1(name)));
     std::vector<double> out;
     if (!f.open(QIODevice::ReadOnly))
         return out;

@@ -55,7 +55,7 @@ struct Folders {
     {
         QDir::setCurrent(oldCwd);
         qputenv("XDG_DATA_HOME", oldHome);
-        setAssetDir(QStringLiteral(KURONEMU_ASSET_DIR));
+        setAssetDir(platform::builtAssetDir());
         setDataDir({});
     }
     QString userFolder() const { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <vector>
+#include "platform/paths.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ constexpr int Block = 5; // the course read in blocks of five stages
 
 QString shipped(const QString& name)
 {
-    return QDir(QStringLiteral(KURONEMU_ASSET_DIR)).filePath(name);
+    return QDir(platform::builtAssetDir()).filePath(name);
 }
 
 struct Figures {

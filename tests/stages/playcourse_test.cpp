@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+#include "platform/paths.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr int CapTicks = standstill::ticksFor(120);
 
 QString shipped(const QString& name)
 {
-    return QDir(QStringLiteral(KURONEMU_ASSET_DIR)).filePath(name);
+    return QDir(platform::builtAssetDir()).filePath(name);
 }
 
 struct ByPlay {

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include "platform/paths.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ constexpr int BlastPower = 6; // every stage starts with it
 
 QString shipped(const QString& name)
 {
-    return QDir(QStringLiteral(KURONEMU_ASSET_DIR)).filePath(name);
+    return QDir(platform::builtAssetDir()).filePath(name);
 }
 
 MapRecord mapOf(int stage)

@@ -12,7 +12,7 @@
 TestEnv::TestEnv(bool withShippedStages, uint32_t seed)
 {
     platform::setDataDir(dir.path());
-    platform::setAssetDir(QStringLiteral(KURONEMU_ASSET_DIR));
+    platform::setAssetDir(platform::builtAssetDir());
     platform::rnd().seed(seed);
     platform::decorationRnd().seed(~seed);
     platform::setToday(QDate(2026, 12, 13));
@@ -20,7 +20,7 @@ TestEnv::TestEnv(bool withShippedStages, uint32_t seed)
     if (withShippedStages) {
         for (const QString& f : {stagefiles::MapFileName, stagefiles::RosterFileName}) {
             const QString target = file(f);
-            QFile::copy(QDir(QStringLiteral(KURONEMU_ASSET_DIR)).filePath(f), target);
+            QFile::copy(QDir(platform::builtAssetDir()).filePath(f), target);
             QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         }
     }

@@ -50,10 +50,10 @@ int main(int argc, char** argv)
         return 1;
     }
     // A fresh data folder with the shipped stages, so no player's files show and none are written.
-    platform::setAssetDir(QStringLiteral(KURONEMU_ASSET_DIR));
+    platform::setAssetDir(platform::builtAssetDir());
     for (const QString& f : {stagefiles::MapFileName, stagefiles::RosterFileName}) {
         const QString target = QDir(data.path()).filePath(f);
-        QFile::copy(QDir(QStringLiteral(KURONEMU_ASSET_DIR)).filePath(f), target);
+        QFile::copy(QDir(platform::builtAssetDir()).filePath(f), target);
         QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
     platform::setDataDir(data.path());
