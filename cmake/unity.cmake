@@ -1,0 +1,23 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Unity builds (-DCMAKE_UNITY_BUILD=ON, which the sanitizer build of ./run-tests uses) compile a target's
+# files in batches, one compilation per batch. A file whose file-local names clash with a neighbour's in
+# its batch is compiled on its own instead; the list names each such file by its folder.
+set(kuronemu_unity_alone
+  frontend:frmsettings.cpp frontend:frmtt2.cpp
+  replay:player.cpp
+  tests/art:readability_test.cpp)
+
+function(kuronemu_unity_exclusions)
+  if(NOT CMAKE_UNITY_BUILD)
+    return()
+  endif()
+  foreach(entry ${kuronemu_unity_alone})
+    string(REPLACE ":" ";" parts ${entry})
+    list(GET parts 0 dir)
+    list(GET parts 1 file)
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/${file})
+      set_source_files_properties(${CMAKE_SOURCE_DIR}/${dir}/${file} DIRECTORY ${CMAKE_SOURCE_DIR}/${dir}
+        PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
