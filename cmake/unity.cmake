@@ -1,11 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Unity builds (-DCMAKE_UNITY_BUILD=ON, which the sanitizer build of ./run-tests uses) compile a target's
 # files in batches, one compilation per batch. A file whose file-local names clash with a neighbour's in
-# its batch is compiled on its own instead; the list names each such file by its folder.
+# its batch is compiled on its own instead; the list names each such file by its folder. A target whose
+# files share many helper names is compiled file by file.
 set(kuronemu_unity_alone
-  frontend:frmsettings.cpp frontend:frmtt2.cpp
+  frontend:frmsettings.cpp frontend:frmtt2.cpp frontend:stagedialog.cpp
   replay:player.cpp
-  tests/art:readability_test.cpp)
+  tests/art:readability_test.cpp tests/editor:overview_test.cpp tests/editor:packs_test.cpp
+  tests/settings:playersettings_test.cpp)
+set(kuronemu_unity_off stages_test)
 
 function(kuronemu_unity_exclusions)
   if(NOT CMAKE_UNITY_BUILD)
@@ -18,6 +21,11 @@ function(kuronemu_unity_exclusions)
     if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/${file})
       set_source_files_properties(${CMAKE_SOURCE_DIR}/${dir}/${file} DIRECTORY ${CMAKE_SOURCE_DIR}/${dir}
         PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+  foreach(target ${kuronemu_unity_off})
+    if(TARGET ${target})
+      set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
     endif()
   endforeach()
 endfunction()

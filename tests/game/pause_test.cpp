@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <memory>
 #include <random>
 
 using namespace playtest;
@@ -40,7 +41,9 @@ TEST_F(Pause, pOrEscPausesWithAnyShiftStateAndTheSameKeyResumes)
                           {Qt::Key_Escape, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier}};
     startPlaying();
     for (const Case& c : cases) {
-        SCOPED_TRACE(QTest::toString(c.key));
+        // QTest::toString hands over a new[] buffer.
+        const std::unique_ptr<char[]> keyName(QTest::toString(c.key));
+        SCOPED_TRACE(keyName.get());
         s().HeldRight = 1;
         s().HeroDx = 1;
         env.clock.advance(70);

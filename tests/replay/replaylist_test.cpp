@@ -102,7 +102,7 @@ TEST(ReplayList, damagedFilesAreListedWithTheirFaultAndNeverHideTheGoodOnes)
     };
     const Case cases[] = {
         {"empty.rep", ""},
-        {"zip.rep", QByteArray("PK\x03\x04\0\0\xff\xfe binary", 20)},
+        {"zip.rep", QByteArrayLiteral("PK\x03\x04\0\0\xff\xfe binary")},
         {"newer.rep", "KURONEMU-REPLAY 9\nstart 1 normal\n"},
         {"no-random.rep", "KURONEMU-REPLAY 1\nstart 1 normal\nt 1 1\nend closed 0 1 0000000000000000\n"},
         {"cut.rep", good.left(good.size() - 30)},

@@ -99,7 +99,7 @@ TEST(SettingsFile, valuesGoodAndBad)
              p.volume = 0;
          },
          {"keys/down"}},
-        {"garbage", QByteArray("\x00\xff[[[keys\n=\n\xfe\xfd=\x01\n", 20), none, {}},
+        {"garbage", QByteArrayLiteral("\x00\xff[[[keys\n=\n\xfe\xfd=\x01\n"), none, {}},
     };
     for (const Case& c : cases) {
         const ReadSettings r = readText(c.text);
