@@ -94,12 +94,12 @@ FrmOP::FrmOP(QWidget* parent)
     buildMenuPanel();
     buildKeyGuidePanel();
     buildCreditsPanel();
-    // Where the recorded games are: a quiet corner, apart from the menu and its panels.
-    QLabel* replayHint = platform::makeLabel(this, QStringLiteral("F3 リプレイ"), QRect(480, 362, 124, 14),
-                                             platform::makeFont(platform::font::PGothic, 9), QColor(150, 150, 150),
-                                             QColor(), Qt::AlignRight);
-    replayHint->setObjectName(QStringLiteral("ReplayHint"));
-    // Where the keys are changed, in a corner the panels never reach.
+    // Where the keys are changed and where the recorded games are, side by side on the dark ground at the
+    // foot of the corner tombstone, in one look: a corner the panels never reach.
+    platform::makeLabel(this, QStringLiteral("F3：リプレイ"), QRect(444, 378, 100, 14),
+                        platform::makeFont(platform::font::PGothic, 8), platform::classicColour(7), QColor(),
+                        Qt::AlignRight)
+        ->setObjectName(QStringLiteral("ReplayHint"));
     platform::makeLabel(this, QStringLiteral("F2：設定"), QRect(540, 378, 68, 14),
                         platform::makeFont(platform::font::PGothic, 8), platform::classicColour(7), QColor(),
                         Qt::AlignRight)
@@ -213,6 +213,7 @@ void FrmOP::load()
 {
     titleStartUp(s_, programValues());
     move(WindowAt);
+    platform::keepOnScreen(this); // at a large scale the classic place may run off the screen
     Pkey[0]->move(164, 168);
     Pkey[3]->move(212, 208);
     for (int d = 0; d < 4; ++d)

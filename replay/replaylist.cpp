@@ -2,6 +2,7 @@
 #include "replaylist.h"
 
 #include "game/playstate.h"
+#include "platform/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,6 +79,11 @@ ListedReplay listedReplay(const QString& path)
     e.fileName = info.fileName();
     e.played = info.lastModified();
     e.kept = !isAutomaticName(e.fileName);
+    // A pipe or device named like a recording would keep the list waiting.
+    if (const QString cause = platform::notRegularFileCause(path); !cause.isEmpty()) {
+        e.fault = cause;
+        return e;
+    }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         e.fault = QStringLiteral("開けません：%1").arg(f.errorString());

@@ -109,6 +109,7 @@ void FrmScore::load()
     afterEntry_ = programValues().NewRank != 0;
     if (const QWidget* title = screens::titleForPlacing())
         move(title->pos());
+    platform::keepOnScreen(this, screens::titleForPlacing());
     scores::loadScoreTable();
     const ScoreTable& t = programValues().Scores;
     for (int r = 1; r <= 10; ++r) {
