@@ -70,8 +70,7 @@ void FullScreenHost::enter(QWidget* window)
     windowPos_ = window->pos();
     settling_ = true;
     settleTimer_.start();
-    window->installEventFilter(this);
-    qApp->installEventFilter(this); // to hear of the windows it opens
+    qApp->installEventFilter(this); // the window's own events and those of the windows it opens
     proxy_ = scene_.addWidget(window);
     // A plain item: the scene would otherwise draw a title bar of its own around a window.
     proxy_->setWindowFlags(Qt::Widget);
@@ -103,8 +102,6 @@ void FullScreenHost::leave()
 
 void FullScreenHost::release()
 {
-    if (hosted_)
-        hosted_->removeEventFilter(this);
     qApp->removeEventFilter(this);
     adopted_.clear();
     settling_ = false;

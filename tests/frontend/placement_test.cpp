@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Windows placed on a screen that a forced scale makes small in window pixels (the title window at 3x
-// on 2560 x 1440, at 2x on 1920 x 1080): each opens wholly on the screen that shows it, or where it is
-// larger than the screen, from the screen's top-left corner. Runs in the placement test runs, whose
-// offscreen screen has that size.
+// on 2560 x 1440, and at 3x on 1920 x 1080, where it is larger than the screen): each opens wholly on the
+// screen that shows it, or where it is larger, from the screen's top-left corner. Runs in the placement
+// test runs, whose offscreen screen has that size.
 #include "frontend/frmending.h"
 #include "frontend/frmhowtoplay.h"
 #include "frontend/frmop.h"

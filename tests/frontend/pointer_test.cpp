@@ -48,11 +48,11 @@ protected:
                                 type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton,
                                 type, Qt::NoModifier, timestamp += 1000); // far apart: no double click
     }
-    QString clickedAt(int dx, int dy)
+    std::string clickedAt(int dx, int dy)
     {
         w.clicks.clear();
         click(dx, dy);
-        return w.clicks.join(QLatin1Char(' '));
+        return w.clicks.join(QLatin1Char(' ')).toStdString();
     }
 
     TestEnv env;

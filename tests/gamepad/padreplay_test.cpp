@@ -134,6 +134,8 @@ TEST_F(PadBrowser, walksWatchesKeepsAndClosesWithThePadAlone)
         tap(SDL_CONTROLLER_BUTTON_A);
         EXPECT_EQ(watched, QStringList{second});
 
+        ASSERT_TRUE(b.isVisible()) << "the list is back after watching";
+        QApplication::setActiveWindow(&b); // as the window system does for the window shown again
         tap(SDL_CONTROLLER_BUTTON_START);
         ASSERT_EQ(b.currentRow(), 1);
         EXPECT_TRUE(b.entries()[1].kept);

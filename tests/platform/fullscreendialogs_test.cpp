@@ -62,11 +62,11 @@ struct FullScreenDialogs : ::testing::Test {
         QApplication::setActiveWindow(&host);
         QCoreApplication::processEvents();
     }
-    // A key as the keyboard gives it: to the full-screen window that has it.
+    // A key as the keyboard gives it: to the full-screen window, which passes it on to what has the focus.
     void press(int key)
     {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &host;
-        QTest::keyClick(target, Qt::Key(key));
+        ASSERT_NE(host.windowHandle(), nullptr);
+        QTest::keyClick(host.windowHandle(), Qt::Key(key));
     }
     // Where the box stands in the picture, in the shown window's pixels.
     QRectF placeOf(const QWidget* w) const
