@@ -204,7 +204,8 @@ bool FullScreenHost::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched != hosted_ && watched->isWidgetType() && (e->type() == QEvent::Show || e->type() == QEvent::Hide)) {
         auto* w = static_cast<QWidget*>(watched);
-        if (w->isWindow() && e->type() == QEvent::Show && isOpenedByHosted(w))
+        const bool popup = w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip; // placed by Qt
+        if (w->isWindow() && !popup && e->type() == QEvent::Show && isOpenedByHosted(w))
             adopt(w);
         else if (e->type() == QEvent::Hide && adopted_.contains(w))
             QTimer::singleShot(0, this, [this] { giveKeyboardBack(); });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Boxes and windows opened from a window shown full screen: inside the picture, centred at its factor,
-// without a title bar of the scene's own; they take the keyboard while open and give it back when closed.
+// without a title bar of the scene's own; they take the keyboard and the pad (which follows the focus)
+// while open and give both back when closed.
 #include "platform/dialogs.h"
 #include "platform/fullscreenhost.h"
 
@@ -68,6 +69,14 @@ struct FullScreenDialogs : ::testing::Test {
         ASSERT_NE(host.windowHandle(), nullptr);
         QTest::keyClick(host.windowHandle(), Qt::Key(key));
     }
+    // A key as a pad gives it: to the focus widget, else the active window.
+    void padPress(int key)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        ASSERT_NE(target, nullptr);
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    }
     // Where the box stands in the picture, in the shown window's pixels.
     QRectF placeOf(const QWidget* w) const
     {
@@ -88,15 +97,17 @@ TEST_F(FullScreenDialogs, aWindowItOpensStandsCentredInThePictureAndHasTheKeyboa
     EXPECT_EQ(help.graphicsProxyWidget()->sceneTransform().m11(), window.graphicsProxyWidget()->sceneTransform().m11())
         << "at the picture's factor";
 
+    padPress(Qt::Key_Left);
     press(Qt::Key_Space);
-    EXPECT_EQ(help.keys, QList<int>{Qt::Key_Space});
+    EXPECT_EQ(help.keys, (QList<int>{Qt::Key_Left, Qt::Key_Space}));
     EXPECT_TRUE(window.keys.isEmpty()) << "the key went through to the window behind";
     press(Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_TRUE(help.isHidden());
 
     press(Qt::Key_Down);
-    EXPECT_EQ(window.keys, QList<int>{Qt::Key_Down}) << "the window has the keyboard back at once";
+    padPress(Qt::Key_Right);
+    EXPECT_EQ(window.keys, (QList<int>{Qt::Key_Down, Qt::Key_Right})) << "the window has the keyboard back at once";
 }
 
 TEST_F(FullScreenDialogs, aMessageBoxOpensInThePictureAnswersItsKeysAndGivesTheKeyboardBack)
