@@ -172,7 +172,7 @@ using Cells = std::array<uint8_t, N>;
 // For every cell, bit d set when a spirit fire sent from there in direction d flies straight on past
 // its own blast's reach (Power + 2 cells) and within Power + 8 comes next to a yokai that counts. Marked backwards from the
 // yokai, so one pass serves the whole field.
-Cells fireLines(const game::PlayState& s)
+Cells fireLines(const game::PlayState& s, int nearest, int farthest)
 {
     Cells lines{};
     auto open = [&](int x, int y) { return inField(x, y) && s.field.MoveOK(x, y); };
@@ -185,15 +185,63 @@ Cells fireLines(const game::PlayState& s)
                 if (!open(hx, hy))
                     continue;
                 for (int d = 0; d < 4; ++d)
-                    for (int step = 1; step <= s.Power + 8; ++step) {
+                    for (int step = 1; step <= farthest; ++step) {
                         const int px = hx - step * Dirs[d][0], py = hy - step * Dirs[d][1];
                         if (!open(px, py))
                             break;
-                        if (step >= s.Power + 2)
+                        if (step >= nearest)
                             lines[size_t(py * FieldColumns + px)] |= uint8_t(1 << d);
                     }
             }
     }
+    return lines;
+}
+
+// For every cell, bit d set when a spirit fire sent from there in direction d could, turned once in
+// flight, burst where its blast catches a yokai that counts and not the hero who sent it.
+Cells turnLines(const game::PlayState& s)
+{
+    Cells lines{};
+    auto open = [&](int x, int y) { return inField(x, y) && s.field.MoveOK(x, y); };
+    // Places where a burst catches a yokai, then every cell of a straight way into them.
+    std::array<bool, N> burst{};
+    bool any = false;
+    for (int y = 0; y < FieldRows; ++y)
+        for (int x = 0; x < FieldColumns; ++x) {
+            bool hero = false;
+            if (open(x, y) && blastCatches(s, x, y, -99, -99, hero) > 0)
+                burst[size_t(y * FieldColumns + x)] = any = true;
+        }
+    if (!any)
+        return lines;
+    std::array<bool, N> feeds = burst; // a fire here, turned the right way, reaches a burst place
+    for (int y = 0; y < FieldRows; ++y)
+        for (int x = 0; x < FieldColumns; ++x) {
+            if (!burst[size_t(y * FieldColumns + x)])
+                continue;
+            for (const auto& d : Dirs)
+                for (int step = 1; step <= 10; ++step) {
+                    const int px = x - step * d[0], py = y - step * d[1];
+                    if (!open(px, py))
+                        break;
+                    feeds[size_t(py * FieldColumns + px)] = true;
+                }
+        }
+    for (int y = 0; y < FieldRows; ++y)
+        for (int x = 0; x < FieldColumns; ++x) {
+            if (!open(x, y))
+                continue;
+            for (int d = 0; d < 4; ++d)
+                for (int step = 2; step <= 10; ++step) {
+                    const int px = x + step * Dirs[d][0], py = y + step * Dirs[d][1];
+                    if (!open(px, py))
+                        break;
+                    if (feeds[size_t(py * FieldColumns + px)]) {
+                        lines[size_t(y * FieldColumns + x)] |= uint8_t(1 << d);
+                        break;
+                    }
+                }
+        }
     return lines;
 }
 
@@ -229,17 +277,27 @@ public:
             walk(touch, Cells{});
             return;
         }
-        const Cells lines = fireLines(s_);
+        // Best a yokai beyond the blast's reach, so the fire can burst on it where it meets it. Where no
+        // such line is within reach and the yokai have been out of reach a while, any place where the
+        // fire, turned once in flight, could burst on a yokai away from the hero.
+        const Cells lines = fireLines(s_, s_.Power + 2, s_.Power + 8);
         if (lines[size_t(here)] != 0 && safeHere) {
-            for (int d = 0; d < 4; ++d)
-                if (lines[size_t(here)] & (1 << d)) {
-                    face(d);
-                    game::launchOrBurst(s_, c, host);
-                    fireTicks_ = 0;
-                    return;
-                }
+            launch(c, host, lines[size_t(here)]);
+            return;
         }
-        walk(touch, lines);
+        if (walk(touch, lines)) {
+            idle_ = 0;
+            return;
+        }
+        if (++idle_ < 30)
+            return;
+        const Cells turns = turnLines(s_);
+        if (turns[size_t(here)] != 0 && safeHere) {
+            launch(c, host, turns[size_t(here)]);
+            idle_ = 0;
+            return;
+        }
+        walk(touch, turns);
     }
 
 private:
@@ -332,7 +390,18 @@ private:
     // Each of the five moves (stay, four ways) is scored by the hero's room after it; among the safe
     // ones, the first step of the shortest safe way to a cell from which the fire would meet a yokai
     // (or, with the fire in flight, to a cell out of its blast) wins.
-    void walk(const Times& touch, const Cells& lines)
+    void launch(game::Canvas& c, game::PlayHost& host, uint8_t ways)
+    {
+        for (int d = 0; d < 4; ++d)
+            if (ways & (1 << d)) {
+                face(d);
+                game::launchOrBurst(s_, c, host);
+                fireTicks_ = 0;
+                return;
+            }
+    }
+
+    bool walk(const Times& touch, const Cells& lines)
     {
         const int start = s_.HeroY * FieldColumns + s_.HeroX;
         int bestRoom[5];
@@ -344,7 +413,7 @@ private:
         const int top = *std::max_element(bestRoom, bestRoom + 5);
         if (top <= 0) {
             hold(-1);
-            return;
+            return false;
         }
         const int enough = std::min(top, SafeRoom);
         // The way to a goal through cells reached before any yokai.
@@ -380,18 +449,21 @@ private:
                 queue[size_t(tail++)] = int16_t(n);
             }
         }
-        if (chosen < 0) {
+        const bool found = chosen >= 0;
+        if (!found) {
             // No goal within reach: the move with the most room.
             chosen = int(std::max_element(bestRoom, bestRoom + 5) - bestRoom);
             if (bestRoom[4] == bestRoom[chosen])
                 chosen = 4;
         }
         hold(chosen == 4 ? -1 : chosen);
+        return found;
     }
 
     game::PlayState& s_;
     int held_ = -1;
     int fireTicks_ = 0;
+    int idle_ = 0; // ticks without a firing place in reach
 };
 
 } // namespace
