@@ -11,6 +11,7 @@
 #include "platform/datadiroption.h"
 #include "platform/dialogs.h"
 #include "platform/displayscale.h"
+#include "platform/wholepixels.h"
 #include "platform/files.h"
 #include "platform/gamepad.h"
 #include "platform/mutekey.h"
@@ -139,6 +140,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(programVersion()); // recorded games name the version that made them
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kuronemu.kuronemu"));
     platform::installFontSubstitutions();
+    platform::installWholePixelPointer();
     platform::rnd().seedFromTimeOfDay();
     platform::decorationRnd().seedFromTimeOfDay();
     if (!options.verifyReplayFile.isEmpty())

@@ -6,6 +6,7 @@
 #include "platform/silent.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
+#include "replay/browser.h"
 #include "replay/player.h"
 #include "replay/recorder.h"
 #include "replay/watchoverlay.h"
@@ -30,7 +31,7 @@ public:
             return false;
         switch (e->type()) {
         case QEvent::KeyPress:
-            key(static_cast<QKeyEvent*>(e)->key());
+            key(replay::watchControlKey(static_cast<QKeyEvent*>(e)));
             return true;
         case QEvent::KeyRelease:
         case QEvent::MouseButtonPress:

@@ -425,6 +425,7 @@ void FrmEDMain::showHelp()
     }
     if (!help_->isVisible()) {
         help_->move(frameGeometry().left() + 40, frameGeometry().top() + 60);
+        platform::keepOnScreen(help_.get(), this);
         help_->show();
     }
     help_->raise();

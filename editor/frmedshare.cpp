@@ -9,11 +9,12 @@
 
 #include "common/screens.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "stagefiles/stagecheck.h"
 #include "stagefiles/stagetext.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -106,16 +107,20 @@ void FrmEDMain::importText()
     const QString path = platform::dialogs().openFileName(texts::ImportTitle, texts::TextFilter);
     if (path.isEmpty())
         return;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        platform::dialogs().message(texts::ImportUnreadable, texts::EditorTitle, false);
+    // A pipe or a device is refused before anything waits on it; only a regular file of stage size is read.
+    const platform::ReadFile read = platform::readRegularFile(path, LargestText);
+    if (!read.bytes) {
+        const QFileInfo info(path);
+        const QString cause = platform::notRegularFileCause(path);
+        if (!cause.isEmpty())
+            platform::dialogs().message(texts::ImportUnreadable + QLatin1Char('\n') + cause, texts::EditorTitle, false);
+        else if (info.isFile() && info.size() > LargestText)
+            platform::dialogs().message(texts::ImportTooLarge, texts::EditorTitle, false);
+        else
+            platform::dialogs().message(texts::ImportUnreadable, texts::EditorTitle, false);
         return;
     }
-    if (f.size() > LargestText) {
-        platform::dialogs().message(texts::ImportTooLarge, texts::EditorTitle, false);
-        return;
-    }
-    const stagetext::ParseResult parsed = stagetext::parseStage(f.read(LargestText + 1));
+    const stagetext::ParseResult parsed = stagetext::parseStage(*read.bytes);
     if (!parsed.ok()) {
         const stagetext::Fault& first = parsed.faults.front();
         platform::dialogs().message(texts::importFault(first.line, first.japanese), texts::EditorTitle, false);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "overviewdraw.h"
 
+#include "platform/files.h"
+
 #include <QFile>
 
 namespace editor {
@@ -11,7 +13,8 @@ std::array<MapRecord, StagesPerPage> readMapPage(const QString& path, int page)
 {
     std::array<MapRecord, StagesPerPage> maps{};
     QFile f(path);
-    if (page < 0 || page >= PageCount || !f.open(QIODevice::ReadOnly))
+    // A pipe or device in place of the map file would keep the overview waiting: it shows empty instead.
+    if (page < 0 || page >= PageCount || !platform::notRegularFileCause(path).isEmpty() || !f.open(QIODevice::ReadOnly))
         return maps;
     const qint64 first = qint64(StagesPerPage) * page * stagefiles::MapSlotLength;
     if (!f.seek(first))

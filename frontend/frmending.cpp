@@ -56,6 +56,7 @@ FrmEnding::~FrmEnding() = default;
 void FrmEnding::load()
 {
     move(1515 / platform::TwipsPerPixel, 1590 / platform::TwipsPerPixel);
+    platform::keepOnScreen(this);
     Lb->setText(QString());
     Lb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Timer1.setInterval(8000);

@@ -30,6 +30,8 @@ constexpr int WindowTwipsW = 9270, WindowTwipsH = 6285;
 constexpr QPoint WindowAt{1500 / platform::TwipsPerPixel, 1530 / platform::TwipsPerPixel};
 const QColor Unselected = platform::classicColour(6);
 const QColor Selected = platform::classicColour(14);
+// The key hints in the corner: white, as the ground there has grey stone and grass.
+const QColor HintInk = platform::classicColour(15);
 constexpr int SettingsKey = platform::key::F1 + 1; // F2
 
 struct MenuRow {
@@ -94,14 +96,14 @@ FrmOP::FrmOP(QWidget* parent)
     buildMenuPanel();
     buildKeyGuidePanel();
     buildCreditsPanel();
-    // Where the recorded games are: a quiet corner, apart from the menu and its panels.
-    QLabel* replayHint = platform::makeLabel(this, QStringLiteral("F3 リプレイ"), QRect(480, 362, 124, 14),
-                                             platform::makeFont(platform::font::PGothic, 9), QColor(150, 150, 150),
-                                             QColor(), Qt::AlignRight);
-    replayHint->setObjectName(QStringLiteral("ReplayHint"));
-    // Where the keys are changed, in a corner the panels never reach.
+    // Where the keys are changed and where the recorded games are, side by side on the dark ground at the
+    // foot of the corner tombstone, in one look: a corner the panels never reach.
+    platform::makeLabel(this, QStringLiteral("F3：リプレイ"), QRect(444, 378, 100, 14),
+                        platform::makeFont(platform::font::PGothic, 8), HintInk, QColor(),
+                        Qt::AlignRight)
+        ->setObjectName(QStringLiteral("ReplayHint"));
     platform::makeLabel(this, QStringLiteral("F2：設定"), QRect(540, 378, 68, 14),
-                        platform::makeFont(platform::font::PGothic, 8), platform::classicColour(7), QColor(),
+                        platform::makeFont(platform::font::PGothic, 8), HintInk, QColor(),
                         Qt::AlignRight)
         ->setObjectName(QStringLiteral("SettingsHint"));
 
@@ -213,6 +215,7 @@ void FrmOP::load()
 {
     titleStartUp(s_, programValues());
     move(WindowAt);
+    platform::keepOnScreen(this); // at a large scale the classic place may run off the screen
     Pkey[0]->move(164, 168);
     Pkey[3]->move(212, 208);
     for (int d = 0; d < 4; ++d)

@@ -34,6 +34,7 @@ FrmStory::FrmStory(QWidget* parent)
 void FrmStory::load()
 {
     move(1800 / platform::TwipsPerPixel, 1680 / platform::TwipsPerPixel);
+    platform::keepOnScreen(this);
     Image1->hide();
     Lb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     counter_ = 0;

@@ -48,6 +48,7 @@ FrmTT2::FrmTT2(QWidget* parent)
 void FrmTT2::load()
 {
     move(2130 / platform::TwipsPerPixel, 3375 / platform::TwipsPerPixel);
+    platform::keepOnScreen(this);
     const platform::Surface pic = platform::loadPicture(QStringLiteral("sequel.png"));
     background_ = pic.isNull() ? QPixmap()
                                : QPixmap::fromImage(pic.image()).scaled(size(), Qt::IgnoreAspectRatio,

@@ -56,6 +56,7 @@ void StageDialog::load()
         const QRect t = title->frameGeometry();
         const int w = width() + platform::FrameWidth, h = height() + platform::ToolFrameHeight;
         move(t.left() + t.width() / 2 - w / 2, t.top() + t.height() / 2 - h / 2);
+        platform::keepOnScreen(this, title);
     }
 }
 

@@ -159,6 +159,14 @@ int KeyBindings::actionOf(PhysicalKey k) const
     return -1;
 }
 
+int standardKeyOf(const QKeyEvent* e)
+{
+    static constexpr int Standard[ActionCount] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
+                                                  Qt::Key_Space, Qt::Key_P};
+    const int a = activeBindings().actionOf(physicalKey(e));
+    return a >= 0 ? Standard[a] : e->key();
+}
+
 int KeyBindings::gameCode(PhysicalKey k, int naturalCode, int shift) const
 {
     if (isHiddenCombination(naturalCode, shift))

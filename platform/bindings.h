@@ -77,6 +77,11 @@ BindResult clearKey(KeyBindings& b, Action a, int slot);
 const KeyBindings& activeBindings();
 void setActiveBindings(const KeyBindings& b);
 
+// The plain key a screen with keys of its own (the replay browser, watching) takes an event for: the
+// arrow, Space or P whose action the event's key is bound to, since the player's keys and a pad (which
+// sends the player's first key for an action) may stand for them; otherwise the event's own key.
+int standardKeyOf(const QKeyEvent* e);
+
 // Game controller buttons by SDL's names ("a", "start"). The D-pad and the stick are always the arrows.
 enum class PadRole { Fire, Pause, Back };
 constexpr int PadRoleCount = 3;

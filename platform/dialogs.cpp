@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs.h"
 
+#include "fullscreenhost.h"
 #include "ui.h"
 
 #include <QApplication>
@@ -24,6 +25,9 @@ namespace {
 QWidget* dialogParent()
 {
     QWidget* active = QApplication::activeWindow();
+    // In full screen the box belongs to the window shown there, so that it opens inside the picture.
+    if (auto* host = qobject_cast<FullScreenHost*>(active); host && host->hosted())
+        return host->hosted();
     if (active)
         return active;
     // Between two screens (a game just over) no window may have the keyboard: the box still belongs over
@@ -53,11 +57,12 @@ void dressLikeTheGame(QDialog* d)
     d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
-// Centred over the window it belongs to and wholly on that window's screen.
+// Centred over the window it belongs to and wholly on that window's screen (in full screen the host
+// places it).
 void placeOverParent(QDialog* d)
 {
     d->adjustSize();
-    if (QWidget* p = d->parentWidget(); p && !p->graphicsProxyWidget())
+    if (QWidget* p = d->parentWidget(); p && !p->window()->graphicsProxyWidget())
         centreOver(d, p->window());
 }
 

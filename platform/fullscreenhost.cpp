@@ -70,7 +70,7 @@ void FullScreenHost::enter(QWidget* window)
     windowPos_ = window->pos();
     settling_ = true;
     settleTimer_.start();
-    window->installEventFilter(this);
+    qApp->installEventFilter(this); // the window's own events and those of the windows it opens
     proxy_ = scene_.addWidget(window);
     // A plain item: the scene would otherwise draw a title bar of its own around a window.
     proxy_->setWindowFlags(Qt::Widget);
@@ -102,8 +102,8 @@ void FullScreenHost::leave()
 
 void FullScreenHost::release()
 {
-    if (hosted_)
-        hosted_->removeEventFilter(this);
+    qApp->removeEventFilter(this);
+    adopted_.clear();
     settling_ = false;
     settleTimer_.stop();
     if (proxy_) {
@@ -152,8 +152,65 @@ void FullScreenHost::closeEvent(QCloseEvent* e)
         hide();
 }
 
+bool FullScreenHost::isOpenedByHosted(const QWidget* w) const
+{
+    const QGraphicsProxyWidget* p = w->graphicsProxyWidget();
+    if (!p || p == proxy_ || p->scene() != &scene_)
+        return false;
+    for (const QGraphicsItem* i = p->parentItem(); i; i = i->parentItem())
+        if (i == proxy_)
+            return true;
+    return false;
+}
+
+void FullScreenHost::adopt(QWidget* w)
+{
+    QGraphicsProxyWidget* p = w->graphicsProxyWidget();
+    if (!adopted_.contains(w))
+        adopted_ << w;
+    // The scene would draw a title bar of its own around a window: the box stands on the picture as it is.
+    p->setWindowFlags(p->windowFlags() | Qt::FramelessWindowHint);
+    // Centred over the hosted window, on whole window pixels, wherever the box's own code put it.
+    const QSizeF own = p->size();
+    const QPointF centre(std::floor((hosted_->width() - own.width()) / 2), std::floor((hosted_->height() - own.height()) / 2));
+    p->setPos(p->parentItem() ? p->parentItem()->mapFromItem(proxy_, centre) : centre);
+    p->setZValue(1);
+    scene_.setActivePanel(p);
+    p->setFocus(Qt::ActiveWindowFocusReason);
+    if (QWidget* inner = w->focusWidget() ? w->focusWidget() : w)
+        inner->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void FullScreenHost::giveKeyboardBack()
+{
+    // The newest box still open has it; with none, the shown window.
+    for (auto it = adopted_.rbegin(); it != adopted_.rend(); ++it)
+        if (*it && (*it)->isVisible() && (*it)->graphicsProxyWidget()) {
+            adopt(*it);
+            return;
+        }
+    adopted_.clear();
+    if (!proxy_ || !hosted_)
+        return;
+    scene_.setActivePanel(nullptr);
+    scene_.setFocusItem(proxy_, Qt::ActiveWindowFocusReason);
+    if (QWidget* inner = hosted_->focusWidget() ? hosted_->focusWidget() : hosted_.data())
+        inner->setFocus(Qt::ActiveWindowFocusReason);
+    setFocus(Qt::ActiveWindowFocusReason);
+    activateWindow();
+}
+
 bool FullScreenHost::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched != hosted_ && watched->isWidgetType() && (e->type() == QEvent::Show || e->type() == QEvent::Hide)) {
+        auto* w = static_cast<QWidget*>(watched);
+        const bool popup = w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip; // placed by Qt
+        if (w->isWindow() && !popup && e->type() == QEvent::Show && isOpenedByHosted(w))
+            adopt(w);
+        else if (e->type() == QEvent::Hide && adopted_.contains(w))
+            QTimer::singleShot(0, this, [this] { giveKeyboardBack(); });
+        return false;
+    }
     if (watched == hosted_ && e->type() == QEvent::ActivationChange && settling_)
         return true;
 

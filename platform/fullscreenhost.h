@@ -4,7 +4,9 @@
 // the largest whole factor that fits, which may be more than the windows' own scale: the host draws the
 // window anew at that factor, so text stays crisp and pictures keep hard pixels. Keys and the mouse reach
 // the window as before. The window goes back where it was when the host lets it go, or when it hides
-// (a hand-over to another screen).
+// (a hand-over to another screen). A window or box the shown window opens (help, a stage choice, a message
+// box) is shown inside the full screen too: centred over the picture at its factor, without a frame of its
+// own, with the keyboard and the pad until it closes, when both go back to the shown window.
 
 #include <QGraphicsScene>
 #include <QGraphicsProxyWidget>
@@ -42,6 +44,10 @@ private:
     void fit();
     void release();
     void tellActivation();
+    // A window the hosted one opened, shown inside the scene by Qt: framed, placed and focused as ours.
+    void adopt(QWidget* w);
+    void giveKeyboardBack();
+    bool isOpenedByHosted(const QWidget* w) const;
 
     QGraphicsScene scene_;
     // The proxy deletes itself when its window is deleted (a window closed for good): watched, not owned.
@@ -54,6 +60,7 @@ private:
     // settleTimer_ gives up waiting for it).
     bool settling_ = false;
     QTimer settleTimer_;
+    QList<QPointer<QWidget>> adopted_;
 };
 
 } // namespace platform

@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QKeyEvent>
@@ -59,6 +62,22 @@ int roleKey(Uint8 which)
             return Roles[size_t(r)];
     }
     return -1;
+}
+
+// The widget a key sent to target ends up with: a full-screen view passes it on to what has the focus in
+// its scene (a box opened in full screen lives there).
+QWidget* keyHolder(QWidget* target)
+{
+    auto* view = qobject_cast<QGraphicsView*>(target);
+    if (!view && target->parentWidget())
+        view = qobject_cast<QGraphicsView*>(target->parentWidget()); // its viewport
+    if (!view || !view->scene())
+        return target;
+    auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(view->scene()->focusItem());
+    if (!proxy || !proxy->widget())
+        return target;
+    QWidget* inner = proxy->widget();
+    return inner->focusWidget() ? inner->focusWidget() : inner;
 }
 
 // The stick counts as pushed past half way and as let go below a third: between the two it keeps what it
@@ -182,7 +201,7 @@ struct Gamepads::Impl {
             return;
         // In a dialog, A answers it as Enter does (a message box's button, the name box's text): the
         // space it stands for elsewhere would only type a blank. B stays Esc, which cancels.
-        const bool inDialog = qobject_cast<QDialog*>(target->window()) != nullptr;
+        const bool inDialog = qobject_cast<QDialog*>(keyHolder(target)->window()) != nullptr;
         const bool answer = inDialog && fireButton;
         const int key = answer ? Qt::Key_Return : k.qtKey;
         const QString text = answer ? QStringLiteral("\r") : textOf(k);

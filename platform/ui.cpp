@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
 #include "glyphfallback.h"
 
 #include <QWidget>
@@ -79,6 +83,27 @@ void setFixedOuterTwips(QWidget* w, int widthTwips, int heightTwips, bool toolWi
     w->setFixedSize(clientSizeFromTwips(widthTwips, heightTwips, toolWindow));
 }
 
+namespace {
+
+// The frame a window has, or will most likely have once the window system draws one.
+QSize frameSizeOf(const QWidget* w)
+{
+    if (w->isVisible() || w->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return w->frameGeometry().size();
+    return w->size() + QSize(FrameWidth, FrameHeight);
+}
+
+const QScreen* screenShowing(const QWidget* w)
+{
+    if (w->graphicsProxyWidget())
+        return w->screen(); // shown inside the full-screen host: its place is the host's
+    if (const QScreen* s = QGuiApplication::screenAt(w->frameGeometry().center()))
+        return s;
+    return w->screen();
+}
+
+} // namespace
+
 void centreOver(QWidget* w, const QWidget* over)
 {
     if (!over)
@@ -86,6 +111,27 @@ void centreOver(QWidget* w, const QWidget* over)
     const QRect o = over->frameGeometry();
     const QSize own = w->frameGeometry().size();
     w->move(o.left() + o.width() / 2 - own.width() / 2, o.top() + o.height() / 2 - own.height() / 2);
+    keepOnScreen(w, over);
+}
+
+QPoint insideArea(QPoint topLeft, QSize frame, const QRect& available)
+{
+    const int x = std::max(available.left(), std::min(topLeft.x(), available.left() + available.width() - frame.width()));
+    const int y = std::max(available.top(), std::min(topLeft.y(), available.top() + available.height() - frame.height()));
+    return {x, y};
+}
+
+void keepOnScreen(QWidget* w, const QWidget* near)
+{
+    if (w->graphicsProxyWidget())
+        return; // the full-screen host places what it shows
+    const QScreen* s = screenShowing(near ? near : w);
+    if (!s)
+        return;
+    // move() places the frame's top-left corner.
+    const QPoint at = insideArea(w->frameGeometry().topLeft(), frameSizeOf(w), s->availableGeometry());
+    if (at != w->frameGeometry().topLeft())
+        w->move(at);
 }
 
 } // namespace platform

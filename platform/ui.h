@@ -47,7 +47,13 @@ constexpr int ToolFrameHeight = 22;
 QSize clientSizeFromTwips(int widthTwips, int heightTwips, bool toolWindow = false);
 // Fixes a window's client size for the given outer size in twips.
 void setFixedOuterTwips(QWidget* w, int widthTwips, int heightTwips, bool toolWindow = false);
-// Centres w over the other window.
+// Centres w over the other window, wholly on the screen that shows it.
 void centreOver(QWidget* w, const QWidget* over);
+// Where a window of frame size frame at topLeft stands wholly inside available: moved in by the least it
+// needs, its top-left corner kept inside when it is larger than the area.
+QPoint insideArea(QPoint topLeft, QSize frame, const QRect& available);
+// Moves w wholly onto the free area of the screen that shows near (w itself when null), by the least it
+// needs. A window not yet shown is taken with the frame the window system will most likely give it.
+void keepOnScreen(QWidget* w, const QWidget* near = nullptr);
 
 } // namespace platform

@@ -3,6 +3,7 @@
 
 #include "recorder.h"
 
+#include "platform/bindings.h"
 #include "platform/dialogs.h"
 
 #include <QFile>
@@ -111,36 +112,51 @@ void ReplayBrowser::setCurrentRow(int row)
 bool ReplayBrowser::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == table_ && e->type() == QEvent::KeyPress)
-        return handleKey(static_cast<QKeyEvent*>(e)->key());
+        return handleKey(static_cast<QKeyEvent*>(e));
     return QWidget::eventFilter(watched, e);
 }
 
 void ReplayBrowser::keyPressEvent(QKeyEvent* e)
 {
-    if (!handleKey(e->key()))
+    if (!handleKey(e))
         QWidget::keyPressEvent(e);
 }
 
-// Arrows and page keys are the table's own; these are the browser's.
-bool ReplayBrowser::handleKey(int qtKey)
+// Arrows and page keys are the table's own; these are the browser's. The player's keys for up, down,
+// fire and pause (and so a pad's D-pad, A and Start) stand for the arrows, Space and K.
+bool ReplayBrowser::handleKey(const QKeyEvent* e)
 {
-    switch (qtKey) {
+    switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space:
         watchCurrent();
         return true;
     case Qt::Key_Delete:
         removeCurrent();
-        return true;
-    case Qt::Key_K:
-        keepCurrent();
         return true;
     case Qt::Key_F5:
         fill(currentRow());
         return true;
     case Qt::Key_Escape:
         close();
+        return true;
+    default:
+        break;
+    }
+    const int key = platform::standardKeyOf(e);
+    switch (key) {
+    case Qt::Key_Space:
+        watchCurrent();
+        return true;
+    case Qt::Key_K:
+    case Qt::Key_P:
+        keepCurrent();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (key == e->key())
+            return false; // the table's own
+        setCurrentRow(std::clamp(currentRow() + (key == Qt::Key_Up ? -1 : 1), 0, std::max(0, int(entries_.size()) - 1)));
         return true;
     default:
         return false;
@@ -197,6 +213,23 @@ void ReplayBrowser::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
     if (closed)
         closed();
+}
+
+int watchControlKey(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+        return e->key();
+    default:
+        break;
+    }
+    const int key = platform::standardKeyOf(e);
+    return key == Qt::Key_P ? Qt::Key_Return : key;
 }
 
 } // namespace replay

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The replay browser: the recordings of the replays folder, newest first, driven by keys (and so by a pad,
-// which arrives as keys). Enter or Space watches the chosen one, Delete removes it after a question, K keeps
-// it (or lets it go again), F5 reads the folder anew, Esc closes the window.
+// which arrives as keys: D-pad, A watches, Start keeps, B closes). Enter or Space watches the chosen one,
+// Delete removes it after a question, K keeps it (or lets it go again), F5 reads the folder anew, Esc
+// closes the window.
 
 #include "replaylist.h"
 
@@ -45,12 +46,17 @@ private:
     void watchCurrent();
     void removeCurrent();
     void keepCurrent();
-    bool handleKey(int qtKey);
+    bool handleKey(const QKeyEvent* e);
 
     QString folder_;
     std::vector<ListedReplay> entries_;
     QTableWidget* table_ = nullptr;
     QLabel* status_ = nullptr;
 };
+
+// The watcher's control a key stands for while a recording plays: the player's keys for the directions
+// and fire (and so a pad's D-pad and A) are the arrows and Space; the pause key (a pad's Start) takes over
+// as Enter does.
+int watchControlKey(const QKeyEvent* e);
 
 } // namespace replay

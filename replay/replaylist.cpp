@@ -2,6 +2,7 @@
 #include "replaylist.h"
 
 #include "game/playstate.h"
+#include "platform/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@ namespace {
 // Beyond these the opening or the end of a file is not one the recorder wrote.
 constexpr int MaxOpeningLines = 400;
 constexpr qint64 MaxOpeningBytes = 1024 * 1024;
+constexpr qint64 MaxLineBytes = 16 * 1024;
 constexpr qint64 TailBytes = 1024;
 
 const QString KeepSuffix = QStringLiteral("-keep");
@@ -39,7 +41,11 @@ QByteArray opening(QFile& f, QString* fault)
 {
     QByteArray head;
     for (int n = 0; n < MaxOpeningLines && !f.atEnd(); ++n) {
-        const QByteArray line = withoutLineEnd(f.readLine(MaxOpeningBytes));
+        // A cap per line well under a mebibyte: readLine sets aside the whole cap for every line it reads.
+        const QByteArray raw = f.readLine(MaxLineBytes);
+        if (raw.size() >= MaxLineBytes - 1 && !raw.endsWith('\n'))
+            break; // no line the recorder writes is this long
+        const QByteArray line = withoutLineEnd(raw);
         if (n > 0 && isEventLine(line))
             return head;
         head += line + '\n';
@@ -78,6 +84,11 @@ ListedReplay listedReplay(const QString& path)
     e.fileName = info.fileName();
     e.played = info.lastModified();
     e.kept = !isAutomaticName(e.fileName);
+    // A pipe or device named like a recording would keep the list waiting.
+    if (const QString cause = platform::notRegularFileCause(path); !cause.isEmpty()) {
+        e.fault = cause;
+        return e;
+    }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         e.fault = QStringLiteral("開けません：%1").arg(f.errorString());
@@ -131,12 +142,21 @@ std::vector<ListedReplay> listReplays(const QString& folder)
     const QDir dir(folder);
     for (const QString& name : dir.entryList({QStringLiteral("*.rep")}, QDir::Files))
         all.push_back(listedReplay(dir.filePath(name)));
-    std::sort(all.begin(), all.end(), [](const ListedReplay& a, const ListedReplay& b) {
-        if (a.played != b.played)
-            return a.played > b.played;
-        return a.fileName > b.fileName;
+    // Sorted on each game's time taken once: comparing local times converts both on every comparison.
+    std::vector<std::pair<qint64, size_t>> order;
+    order.reserve(all.size());
+    for (size_t i = 0; i < all.size(); ++i)
+        order.emplace_back(all[i].played.toMSecsSinceEpoch(), i);
+    std::sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first > b.first;
+        return all[a.second].fileName > all[b.second].fileName;
     });
-    return all;
+    std::vector<ListedReplay> sorted;
+    sorted.reserve(all.size());
+    for (const auto& [when, i] : order)
+        sorted.push_back(std::move(all[i]));
+    return sorted;
 }
 
 bool isAutomaticName(const QString& fileName)

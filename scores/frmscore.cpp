@@ -107,8 +107,10 @@ FrmScore::FrmScore(QWidget* parent)
 void FrmScore::load()
 {
     afterEntry_ = programValues().NewRank != 0;
-    if (const QWidget* title = screens::titleForPlacing())
+    const QWidget* title = screens::titleForPlacing();
+    if (title)
         move(title->pos());
+    platform::keepOnScreen(this, title);
     scores::loadScoreTable();
     const ScoreTable& t = programValues().Scores;
     for (int r = 1; r <= 10; ++r) {

@@ -9,6 +9,13 @@
 #include "tests/support/testenv.h"
 
 #include <QFile>
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <QLabel>
 #include <functional>
 #include <gtest/gtest.h>
@@ -134,6 +141,39 @@ TEST_F(EditorText, aFileThatCannotBeReadIsReported)
     env.dialogs.fileNames = {env.file(QStringLiteral("big.txt"))};
     w->keyDownCode('O', 2);
     EXPECT_EQ(env.dialogs.asked.back().text, texts::ImportTooLarge);
+    EXPECT_EQ(w->history().undoSteps(), 0u);
+}
+
+// A named pipe chosen for import is refused with its cause at once. Should the editor wait on the pipe
+// anyway, the watchdog fails the test and opens the pipe's other end so that the run goes on.
+TEST_F(EditorText, aPipeIsRefusedWithoutWaitingForAWriter)
+{
+    const QString fifo = env.file(QStringLiteral("stage.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    std::mutex m;
+    std::condition_variable done;
+    bool finished = false, hung = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(m);
+        if (done.wait_for(lock, std::chrono::seconds(20), [&] { return finished; }))
+            return;
+        hung = true;
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    });
+    env.dialogs.fileNames = {fifo};
+    w->keyDownCode('O', 2);
+    {
+        std::lock_guard lock(m);
+        finished = true;
+    }
+    done.notify_one();
+    watchdog.join();
+    EXPECT_FALSE(hung) << "the import waited for a writer";
+    ASSERT_EQ(env.dialogs.asked.size(), 2u);
+    EXPECT_TRUE(env.dialogs.asked[1].text.startsWith(texts::ImportUnreadable)) << env.dialogs.asked[1].text.toStdString();
+    EXPECT_TRUE(env.dialogs.asked[1].text.contains(QStringLiteral("パイプ"))) << env.dialogs.asked[1].text.toStdString();
     EXPECT_EQ(w->history().undoSteps(), 0u);
 }
 

@@ -3,6 +3,7 @@
 // and stick, the stick's dead zone, pads plugged in and out, keys only for a window of ours that is
 // active, and a whole game started and played from the pad.
 #include "platform/gamepad.h"
+#include "platform/fullscreenhost.h"
 
 #include "common/programvalues.h"
 #include "common/screens.h"
@@ -405,3 +406,34 @@ TEST_F(PadTest, inADialogAAnswersAndBCancels)
         EXPECT_EQ(box.textValue(), QStringLiteral("NEMU")); // no blank typed
     }
 }
+
+namespace {
+
+// In full screen a box lives in the full-screen view's scene, and the keys go through the view: A must still
+// answer it as Enter (a blank typed into the ranking name would be no answer), B still cancels.
+TEST_F(PadTest, inABoxOpenedInFullScreenAAnswersAndBCancels)
+{
+    platform::FullScreenHost host;
+    host.enter(&log);
+    QApplication::setActiveWindow(&host);
+    for (const auto& [button, accepted] : {std::pair{SDL_CONTROLLER_BUTTON_A, true},
+                                           std::pair{SDL_CONTROLLER_BUTTON_B, false}}) {
+        QInputDialog box(&log);
+        box.setTextValue(QStringLiteral("NEMU"));
+        box.show();
+        QCoreApplication::processEvents();
+        ASSERT_NE(box.graphicsProxyWidget(), nullptr) << "opened inside the full screen";
+        frame();
+        pad.button(button, true);
+        frame();
+        pad.button(button, false);
+        frame();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(box.isHidden());
+        EXPECT_EQ(box.result(), accepted ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(box.textValue(), QStringLiteral("NEMU")); // no blank typed
+    }
+    host.leave();
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Windows placed on a screen that a forced scale makes small in window pixels (the title window at 3x
+// on 2560 x 1440, and at 3x on 1920 x 1080, where it is larger than the screen): each opens wholly on the
+// screen that shows it, or where it is larger, from the screen's top-left corner. Runs in the placement
+// test runs, whose offscreen screen has that size.
+#include "frontend/frmending.h"
+#include "frontend/frmhowtoplay.h"
+#include "frontend/frmop.h"
+#include "frontend/frmstory.h"
+#include "frontend/frmtt2.h"
+#include "frontend/stagedialog.h"
+#include "platform/ui.h"
+#include "scores/frmscore.h"
+#include "tests/support/testenv.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+namespace {
+
+// On the screen as far as its size allows, each way.
+::testing::AssertionResult onScreen(const QWidget* w)
+{
+    const QRect area = w->screen()->availableGeometry();
+    const QRect f = w->frameGeometry();
+    auto fits = [](int start, int length, int areaStart, int areaLength) {
+        if (length <= areaLength)
+            return start >= areaStart && start + length <= areaStart + areaLength;
+        return start == areaStart;
+    };
+    if (fits(f.left(), f.width(), area.left(), area.width()) && fits(f.top(), f.height(), area.top(), area.height()))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << w->metaObject()->className() << " at " << f.left() << "," << f.top()
+                                         << " size " << f.width() << "x" << f.height() << " on " << area.width()
+                                         << "x" << area.height();
+}
+
+bool placementRun()
+{
+    return qRound(qApp->primaryScreen()->devicePixelRatio()) > 1
+           && qApp->primaryScreen()->geometry().width() * qApp->primaryScreen()->devicePixelRatio() > 1024;
+}
+
+TEST(ScaledPlacement, theTitleAndEveryPageOpenOnTheScreen)
+{
+    if (!placementRun())
+        GTEST_SKIP() << "runs on a large offscreen screen with QT_SCALE_FACTOR set";
+    TestEnv env;
+    FrmOP title;
+    title.load();
+    title.show();
+    EXPECT_TRUE(onScreen(&title));
+    FrmStory story;
+    story.load();
+    story.show();
+    EXPECT_TRUE(onScreen(&story));
+    FrmEnding ending;
+    ending.load();
+    ending.show();
+    EXPECT_TRUE(onScreen(&ending));
+    FrmTT2 sequel;
+    sequel.load();
+    sequel.show();
+    EXPECT_TRUE(onScreen(&sequel));
+    FrmScore scores;
+    scores.load();
+    scores.show();
+    EXPECT_TRUE(onScreen(&scores));
+}
+
+// Windows centred over the title stay on the screen when the title stands at the screen's edge.
+TEST(ScaledPlacement, windowsCentredOverTheTitleStayOnItsScreen)
+{
+    if (!placementRun())
+        GTEST_SKIP() << "runs on a large offscreen screen with QT_SCALE_FACTOR set";
+    TestEnv env;
+    FrmOP title;
+    title.load();
+    title.show();
+    const QRect area = title.screen()->availableGeometry();
+    for (const QPoint corner : {area.topLeft() - QPoint(300, 300), area.bottomRight() - QPoint(100, 100)}) {
+        title.move(corner);
+        title.getNo()->load();
+        title.getNo()->show();
+        EXPECT_TRUE(onScreen(title.getNo()));
+        title.getNo()->hide();
+        title.howToPlay()->load();
+        title.howToPlay()->show();
+        EXPECT_TRUE(onScreen(title.howToPlay()));
+        title.howToPlay()->hide();
+        QWidget box(&title, Qt::Dialog);
+        box.resize(240, 100);
+        platform::centreOver(&box, &title);
+        box.show();
+        EXPECT_TRUE(onScreen(&box));
+    }
+}
+
+} // namespace
