@@ -146,7 +146,7 @@ void FrmEDMain::setTool(ToolKind tool)
 
 void FrmEDMain::showToolStatus(const QString& note)
 {
-    QString text = floating_.empty() ? QStringLiteral("ツール：%1").arg(toolName(tool_)) : texts::Floating;
+    QString text = floating_.empty() ? QCoreApplication::translate("Editor", "ツール：%1").arg(toolName(tool_)) : texts::Floating;
     if (!note.isEmpty())
         text += QStringLiteral("　") + note;
     toolLabel->setText(text);

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QCoreApplication>
 
 using namespace frontend;
 
@@ -76,7 +77,7 @@ FrmOP::FrmOP(QWidget* parent)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FrmOP"));
-    setWindowTitle(QStringLiteral("ruzoクロネム"));
+    setWindowTitle(QCoreApplication::translate("Title", "ruzoクロネム"));
     platform::setFixedOuterTwips(this, WindowTwipsW, WindowTwipsH);
     setCursor(Qt::ForbiddenCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -95,12 +96,12 @@ FrmOP::FrmOP(QWidget* parent)
     buildKeyGuidePanel();
     buildCreditsPanel();
     // Where the recorded games are: a quiet corner, apart from the menu and its panels.
-    QLabel* replayHint = platform::makeLabel(this, QStringLiteral("F3 リプレイ"), QRect(480, 362, 124, 14),
+    QLabel* replayHint = platform::makeLabel(this, QCoreApplication::translate("Title", "F3 リプレイ"), QRect(480, 362, 124, 14),
                                              platform::makeFont(platform::font::PGothic, 9), QColor(150, 150, 150),
                                              QColor(), Qt::AlignRight);
     replayHint->setObjectName(QStringLiteral("ReplayHint"));
     // Where the keys are changed, in a corner the panels never reach.
-    platform::makeLabel(this, QStringLiteral("F2：設定"), QRect(540, 378, 68, 14),
+    platform::makeLabel(this, QCoreApplication::translate("Title", "F2：設定"), QRect(540, 378, 68, 14),
                         platform::makeFont(platform::font::PGothic, 8), platform::classicColour(7), QColor(),
                         Qt::AlignRight)
         ->setObjectName(QStringLiteral("SettingsHint"));
@@ -197,10 +198,10 @@ void FrmOP::buildCreditsPanel()
     QWidget* panel = blackPanel(this, QRect(212, 208, 161, 105));
     panel->setObjectName(QStringLiteral("Pkey3"));
     Pkey[3] = panel;
-    platform::makeLabel(panel, QStringLiteral("ruzoクロネム"), QRect(0, 6, 161, 22),
+    platform::makeLabel(panel, QCoreApplication::translate("Title", "ruzoクロネム"), QRect(0, 6, 161, 22),
                         platform::makeFont(platform::font::Brush, 12), Red, QColor(), Qt::AlignHCenter);
     platform::makeLabel(panel,
-                        QStringLiteral("制作　クロネム制作班\n"
+                        QCoreApplication::translate("Title", "制作　クロネム制作班\n"
                                        "Program, Art & Sound\n"
                                        "by Team KURONEMU\n"
                                        "Thank you for playing!"),
