@@ -414,6 +414,11 @@ See kuronemu --help for more.
         <source>ツール：%1</source>
         <translation>Tool: %1</translation>
     </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <extracomment>The tool line: %1 the tool or the paste hint, %2 why a gesture was adjusted or refused.</extracomment>
+        <translation>%1  %2</translation>
+    </message>
 </context>
 <context>
     <name>EditorHelp</name>
