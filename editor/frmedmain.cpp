@@ -144,6 +144,7 @@ void FrmEDMain::buildControls()
     connect(stageList, &QListWidget::currentRowChanged, this, [this] { stageChosen(); });
 
     const QFont large = platform::makeFont(platform::font::PGothic, 11.25);
+    //: Editor buttons: tall narrow buttons 57 pixels wide.
     loadButton = button(this, QCoreApplication::translate("Editor", "ロード"), QRect(632, 24, 57, 129), large);
     saveButton = button(this, QCoreApplication::translate("Editor", "セーブ"), QRect(632, 152, 57, 113), large);
     connect(loadButton, &QPushButton::clicked, this, [this] { askLoad(); });
@@ -153,6 +154,7 @@ void FrmEDMain::buildControls()
     autoLoadBox->setGeometry(576, 264, 121, 17);
 
     const QFont normal = font();
+    //: Editor buttons along the bottom, 65 to 81 pixels wide.
     leaveButton = button(this, QCoreApplication::translate("Editor", "終了"), QRect(8, 408, 65, 33), normal);
     helpButton = button(this, QCoreApplication::translate("Editor", "ヘルプ"), QRect(88, 408, 81, 33), normal);
     overviewButton = button(this, QCoreApplication::translate("Editor", "マップリスト"), QRect(184, 408, 81, 33), normal);

@@ -27,6 +27,7 @@ const HelpLine lines[] = {
     {64, 8, QT_TRANSLATE_NOOP("EditorHelp", "　２，どんな敵が何匹でるかを右下のゲージで決める。"), yellow, false},
     {80, 8, QT_TRANSLATE_NOOP("EditorHelp", "　３，主人公クロネムのスタート位置を決める。（その場所で右ｸﾘｯｸ）"), yellow, false},
     {104, 0, QT_TRANSLATE_NOOP("EditorHelp", "　タイルの説明をします。"), red, false},
+    //: Tile lines in a fixed-pitch font: keep the names padded to one width so the dots line up.
     {120, 8, QT_TRANSLATE_NOOP("EditorHelp", "　空白　・・・　なにもない、空き地をつくる。"), yellow, true},
     {136, 8, QT_TRANSLATE_NOOP("EditorHelp", "　 草 　・・・　誰も通れません。"), yellow, true},
     {152, 8, QT_TRANSLATE_NOOP("EditorHelp", "墓標など・・・　墓標や石を置きます。誰も通れません。"), yellow, true},

@@ -31,10 +31,12 @@ FrmHowtoplay::FrmHowtoplay(QWidget* title)
     const QFont f = platform::makeFont(platform::font::PGothic, 9);
     makeLabel(this, QCoreApplication::translate("HowToPlay", "ruzoクロネム プレイ方法"), QRect(8, 8, 361, 17), f, Red, QColor(), Qt::AlignHCenter);
     makeLabel(this,
+              //: How to play: three lines of 409 pixels at 9 points.
               QCoreApplication::translate("HowToPlay", "　テンキーまたはカーソルキーで主人公を操作します。スペースキーを一回押すと、人魂を出すことが"
                              "できます。人魂はクロネムと同じ方向に、クロネムより早く移動します。"),
               QRect(8, 32, 409, 49), f, Yellow, QColor(), Qt::AlignLeft, true);
     makeLabel(this,
+              //: How to play: two lines of 409 pixels.
               QCoreApplication::translate("HowToPlay", "　墓から煙がのぼった後、敵が出現します。スペースキーで人魂を爆発させて全員を倒して下さい。"),
               QRect(8, 80, 409, 33), f, Yellow, QColor(), Qt::AlignLeft, true);
     makeLabel(this,

@@ -96,11 +96,13 @@ FrmOP::FrmOP(QWidget* parent)
     buildKeyGuidePanel();
     buildCreditsPanel();
     // Where the recorded games are: a quiet corner, apart from the menu and its panels.
+    //: Title screen hint, 124 pixels wide at 9 points.
     QLabel* replayHint = platform::makeLabel(this, QCoreApplication::translate("Title", "F3 リプレイ"), QRect(480, 362, 124, 14),
                                              platform::makeFont(platform::font::PGothic, 9), QColor(150, 150, 150),
                                              QColor(), Qt::AlignRight);
     replayHint->setObjectName(QStringLiteral("ReplayHint"));
     // Where the keys are changed, in a corner the panels never reach.
+    //: Title screen hint under the F3 one, only 68 pixels wide.
     platform::makeLabel(this, QCoreApplication::translate("Title", "F2：設定"), QRect(540, 378, 68, 14),
                         platform::makeFont(platform::font::PGothic, 8), platform::classicColour(7), QColor(),
                         Qt::AlignRight)
@@ -201,6 +203,7 @@ void FrmOP::buildCreditsPanel()
     platform::makeLabel(panel, QCoreApplication::translate("Title", "ruzoクロネム"), QRect(0, 6, 161, 22),
                         platform::makeFont(platform::font::Brush, 12), Red, QColor(), Qt::AlignHCenter);
     platform::makeLabel(panel,
+                        //: The credits panel on the title: four centred lines, 161 pixels wide.
                         QCoreApplication::translate("Title", "制作　クロネム制作班\n"
                                        "Program, Art & Sound\n"
                                        "by Team KURONEMU\n"

@@ -8,6 +8,7 @@ namespace frontend {
 QString storyText(int page)
 {
     static const char* const lines[StoryPages] = {
+        //: The story: one page a line, in the brush font on a 585-pixel page; the tale of the yokai detective Yuranuki and his daughter Kuronemu.
         QT_TRANSLATE_NOOP("Story", " Ｐ県Ｐ村、１９ＸＸ年。"),
         QT_TRANSLATE_NOOP("Story", "この村は、数日前突如として現れた妖怪の脅威に晒されている。"),
         QT_TRANSLATE_NOOP("Story", "妖怪達は人間をさらい、指導者に捧げているという。"),
@@ -27,6 +28,7 @@ QString storyText(int page)
 bool endingText(int page, QString& text)
 {
     switch (page) {
+    //: The ending: pages of one or two lines across the ending picture; Enma is the king of hell, the last yokai.
     case 1:
         text = QCoreApplication::translate("Ending", "　永遠とも感じられる程の時間が過ぎ、戦いが終わった・・・\n街には再び平和が訪れた。");
         return true;

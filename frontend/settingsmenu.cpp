@@ -37,6 +37,7 @@ SettingsMenu::SettingsMenu(const SettingsDraft& start)
 QString SettingsMenu::actionName(Action a)
 {
     switch (a) {
+    //: Settings window: an action's name, in a row 144 pixels wide; also quoted in its messages.
     case Action::Up: return QCoreApplication::translate("Settings", "上");
     case Action::Down: return QCoreApplication::translate("Settings", "下");
     case Action::Left: return QCoreApplication::translate("Settings", "左");
@@ -52,6 +53,7 @@ QString SettingsMenu::rowName(SettingsRow r)
     if (isKeyRow(r))
         return actionName(Action(int(r)));
     switch (r) {
+    //: Settings window: a row name, 144 pixels wide at 9 points.
     case SettingsRow::PadFire: return QCoreApplication::translate("Settings", "パッド　人魂");
     case SettingsRow::PadPause: return QCoreApplication::translate("Settings", "パッド　一時停止");
     case SettingsRow::PadBack: return QCoreApplication::translate("Settings", "パッド　もどる");
@@ -158,6 +160,7 @@ SettingsAction SettingsMenu::activate()
 {
     if (isKeyRow(row_)) {
         capturing_ = true;
+        //: Settings window: the message under the rows, two lines of 396 pixels. %1 is an action.
         message_ = QCoreApplication::translate("Settings", "「%1」の新しいキーを押してください（Esc でやめる）").arg(actionName(Action(int(row_))));
         return SettingsAction::Redraw;
     }
@@ -186,6 +189,7 @@ SettingsAction SettingsMenu::capture(PhysicalKey k)
     const platform::BindOutcome out = platform::bindKey(draft_.player.keys, a, column_, k);
     switch (out.result) {
     case BindResult::Bound:
+        //: %1 is the action, %2 the key just bound to it.
         message_ = QCoreApplication::translate("Settings", "「%1」に「%2」を割り当てました").arg(actionName(a), platform::keyLabel(k));
         break;
     case BindResult::Unchanged: break;
@@ -195,6 +199,7 @@ SettingsAction SettingsMenu::capture(PhysicalKey k)
     case BindResult::Unknown: message_ = QCoreApplication::translate("Settings", "このキーは割り当てられません"); break;
     case BindResult::Taken:
         swapKey_ = k;
+        //: %1 is the key pressed, %2 the action that has it; Space answers yes, Esc no.
         message_ = QCoreApplication::translate("Settings", "「%1」は「%2」に使われています。入れ替えますか？（スペース：はい　Esc：いいえ）")
                        .arg(platform::keyLabel(k), actionName(out.other));
         break;

@@ -36,6 +36,7 @@ StageDialog::StageDialog(QWidget* title, const Layout& layout)
     const QFont hint = makeFont(gothic, 9, true);
     makeLabel(this, layout.firstHint, QRect(layout.firstHintAt, QSize(width() - layout.firstHintAt.x(), 16)), hint,
               Green);
+    //: Second line of the stage choice box, after the line that says how to pick with 4 and 6.
     makeLabel(this, QCoreApplication::translate("StageChoice", "スペースキーを押して下さい。"),
               QRect(layout.secondHintAt, QSize(width() - layout.secondHintAt.x(), 16)), hint, Green);
     Label1 = makeLabel(this, QString(), QRect(layout.numberAt, QSize(89, 41)), makeFont(gothic, 26.25, true, true),

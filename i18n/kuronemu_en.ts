@@ -376,6 +376,7 @@ See kuronemu --help for more.
     </message>
     <message>
         <source>ロード</source>
+        <extracomment>Editor buttons: tall narrow buttons 57 pixels wide.</extracomment>
         <translation>Load</translation>
     </message>
     <message>
@@ -388,6 +389,7 @@ See kuronemu --help for more.
     </message>
     <message>
         <source>終了</source>
+        <extracomment>Editor buttons along the bottom, 65 to 81 pixels wide.</extracomment>
         <translation>Exit</translation>
     </message>
     <message>
@@ -444,6 +446,7 @@ See kuronemu --help for more.
     </message>
     <message>
         <source>&#x3000;空白&#x3000;・・・&#x3000;なにもない、空き地をつくる。</source>
+        <extracomment>Tile lines in a fixed-pitch font: keep the names padded to one width so the dots line up.</extracomment>
         <translation>Path      ... open ground.</translation>
     </message>
     <message>
@@ -500,6 +503,7 @@ See kuronemu --help for more.
     <message>
         <source>&#x3000;永遠とも感じられる程の時間が過ぎ、戦いが終わった・・・
 街には再び平和が訪れた。</source>
+        <extracomment>The ending: pages of one or two lines across the ending picture; Enma is the king of hell, the last yokai.</extracomment>
         <translation>What felt like an eternity passed, and the battle was over...
 Peace came back to the town.</translation>
     </message>
@@ -701,10 +705,12 @@ Its stages will all be treated as empty.</translation>
     </message>
     <message>
         <source>&#x3000;テンキーまたはカーソルキーで主人公を操作します。スペースキーを一回押すと、人魂を出すことができます。人魂はクロネムと同じ方向に、クロネムより早く移動します。</source>
+        <extracomment>How to play: three lines of 409 pixels at 9 points.</extracomment>
         <translation> Move Kuronemu with the arrow keys or the number pad. Press Space once to send out a spirit fire: it flies the way Kuronemu faces, faster than she walks.</translation>
     </message>
     <message>
         <source>&#x3000;墓から煙がのぼった後、敵が出現します。スペースキーで人魂を爆発させて全員を倒して下さい。</source>
+        <extracomment>How to play: two lines of 409 pixels.</extracomment>
         <translation> When smoke rises from a grave, a yokai follows. Press Space again to burst the spirit fire and wipe them all out.</translation>
     </message>
     <message>
@@ -998,6 +1004,7 @@ Its stages will all be treated as empty.</translation>
     </message>
     <message>
         <source>Enter 見る&#x3000;Delete 消す&#x3000;K 保存（50 個を超えても消えない）&#x3000;F5 読み直す&#x3000;Esc 戻る</source>
+        <extracomment>The key line under the replay list.</extracomment>
         <translation>Enter watch  Delete remove  K keep (stays past 50)  F5 reload  Esc back</translation>
     </message>
     <message>
@@ -1080,6 +1087,7 @@ Its stages will all be treated as empty.</translation>
     </message>
     <message>
         <source>&#x3000;Space 停止&#x3000;↑↓ 速さ&#x3000;PgDn 次へ&#x3000;Enter 交代&#x3000;Esc 終わる</source>
+        <extracomment>The key line along the bottom of a watched replay.</extracomment>
         <translation>  Space pause  ↑↓ speed  PgDn next  Enter take over  Esc stop</translation>
     </message>
 </context>
@@ -1172,6 +1180,7 @@ They are used until the game closes.</translation>
     </message>
     <message>
         <source>上</source>
+        <extracomment>Settings window: an action&apos;s name, in a row 144 pixels wide; also quoted in its messages.</extracomment>
         <translation>Up</translation>
     </message>
     <message>
@@ -1196,6 +1205,7 @@ They are used until the game closes.</translation>
     </message>
     <message>
         <source>パッド&#x3000;人魂</source>
+        <extracomment>Settings window: a row name, 144 pixels wide at 9 points.</extracomment>
         <translation>Pad: spirit fire</translation>
     </message>
     <message>
@@ -1264,6 +1274,7 @@ They are used until the game closes.</translation>
     </message>
     <message>
         <source>「%1」の新しいキーを押してください（Esc でやめる）</source>
+        <extracomment>Settings window: the message under the rows, two lines of 396 pixels. %1 is an action.</extracomment>
         <translation>Press the new key for &quot;%1&quot; (Esc to stop)</translation>
     </message>
     <message>
@@ -1272,6 +1283,7 @@ They are used until the game closes.</translation>
     </message>
     <message>
         <source>「%1」に「%2」を割り当てました</source>
+        <extracomment>%1 is the action, %2 the key just bound to it.</extracomment>
         <translation>&quot;%2&quot; now does &quot;%1&quot;</translation>
     </message>
     <message>
@@ -1284,6 +1296,7 @@ They are used until the game closes.</translation>
     </message>
     <message>
         <source>「%1」は「%2」に使われています。入れ替えますか？（スペース：はい&#x3000;Esc：いいえ）</source>
+        <extracomment>%1 is the key pressed, %2 the action that has it; Space answers yes, Esc no.</extracomment>
         <translation>&quot;%1&quot; already does &quot;%2&quot;. Swap them? (Space: yes  Esc: no)</translation>
     </message>
     <message>
@@ -1307,6 +1320,7 @@ They are used until the game closes.</translation>
     <name>StageChoice</name>
     <message>
         <source>スペースキーを押して下さい。</source>
+        <extracomment>Second line of the stage choice box, after the line that says how to pick with 4 and 6.</extracomment>
         <translation>Then press Space.</translation>
     </message>
     <message>
@@ -1629,6 +1643,7 @@ They are used until the game closes.</translation>
     <name>Story</name>
     <message>
         <source> Ｐ県Ｐ村、１９ＸＸ年。</source>
+        <extracomment>The story: one page a line, in the brush font on a 585-pixel page; the tale of the yokai detective Yuranuki and his daughter Kuronemu.</extracomment>
         <translation> P Village, P Prefecture, 19XX.</translation>
     </message>
     <message>
@@ -1676,6 +1691,7 @@ They are used until the game closes.</translation>
     <name>Tiles</name>
     <message>
         <source>路(空白)</source>
+        <extracomment>Tile names in the editor&apos;s palette and in stage faults.</extracomment>
         <translation>Path</translation>
     </message>
     <message>
@@ -1715,10 +1731,12 @@ They are used until the game closes.</translation>
     </message>
     <message>
         <source>F3 リプレイ</source>
+        <extracomment>Title screen hint, 124 pixels wide at 9 points.</extracomment>
         <translation>F3 Replays</translation>
     </message>
     <message>
         <source>F2：設定</source>
+        <extracomment>Title screen hint under the F3 one, only 68 pixels wide.</extracomment>
         <translation>F2 Settings</translation>
     </message>
     <message>
@@ -1726,6 +1744,7 @@ They are used until the game closes.</translation>
 Program, Art &amp; Sound
 by Team KURONEMU
 Thank you for playing!</source>
+        <extracomment>The credits panel on the title: four centred lines, 161 pixels wide.</extracomment>
         <translation>Made by Team KURONEMU
 Program, Art &amp; Sound
 by Team KURONEMU
@@ -1736,6 +1755,7 @@ Thank you for playing!</translation>
     <name>Yokai</name>
     <message>
         <source>ﾉｯﾍﾟﾗ</source>
+        <extracomment>Yokai names, shown beside the editor&apos;s gauges in 49 pixels: Nopperabo (faceless), Kappa, Karakasa (umbrella), Namakubi (head), Kubiguruma (wheel), Kakuremino (cloak), Enma (king of hell).</extracomment>
         <translation>Noppera</translation>
     </message>
     <message>

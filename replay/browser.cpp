@@ -59,6 +59,7 @@ ReplayBrowser::ReplayBrowser(QWidget* parent) : QWidget(parent, Qt::Window)
     table_->installEventFilter(this);
     layout->addWidget(table_);
     status_ = new QLabel(this);
+    //: The key line under the replay list.
     status_->setText(QCoreApplication::translate("Replays", "Enter 見る　Delete 消す　K 保存（50 個を超えても消えない）　F5 読み直す　Esc 戻る"));
     layout->addWidget(status_);
     resize(760, 420);

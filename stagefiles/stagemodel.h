@@ -28,6 +28,7 @@ struct TileKind {
 };
 
 inline constexpr std::array<TileKind, 8> TileKinds{{
+    //: Tile names in the editor's palette and in stage faults.
     {tile::Path, 1, 0, "path", QT_TRANSLATE_NOOP("Tiles", "路(空白)")},
     {tile::Grass, 1, 0, "grass", QT_TRANSLATE_NOOP("Tiles", "草")},
     {tile::Tombstone, 2, tile::Grass, "tombstone", QT_TRANSLATE_NOOP("Tiles", "墓標など")},
@@ -53,6 +54,7 @@ constexpr int16_t fillerOf(int code) { return isTileCode(code) ? tileKind(code)-
 // Enemy kinds 0..6, in the order of the roster's counts.
 // The names as the stage text writes them; kindName gives them in the player's language ("Yokai").
 inline constexpr std::array<const char*, KindCount> KindNames{
+    //: Yokai names, shown beside the editor's gauges in 49 pixels: Nopperabo (faceless), Kappa, Karakasa (umbrella), Namakubi (head), Kubiguruma (wheel), Kakuremino (cloak), Enma (king of hell).
     QT_TRANSLATE_NOOP("Yokai", "ﾉｯﾍﾟﾗ"), QT_TRANSLATE_NOOP("Yokai", "ｶｯﾊﾟ"),  QT_TRANSLATE_NOOP("Yokai", "ｶﾗｶｻ"),
     QT_TRANSLATE_NOOP("Yokai", "ﾅﾏｸﾋﾞ"), QT_TRANSLATE_NOOP("Yokai", "ｸﾋﾞｸﾞﾙﾏ"), QT_TRANSLATE_NOOP("Yokai", "ｶｸﾚﾐﾉ"),
     QT_TRANSLATE_NOOP("Yokai", "ｴﾝﾏ")};

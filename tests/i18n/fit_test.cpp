@@ -83,10 +83,10 @@ struct Misfits {
     std::string report() const { return found.join(u'\n').toStdString(); }
 };
 
-class TextsFit : public ::testing::TestWithParam<const char*> {
+class TextsFit : public ::testing::TestWithParam<QString> {
 protected:
     TestEnv env;
-    InLanguage language{QString::fromLatin1(GetParam())};
+    InLanguage language{GetParam()};
     Misfits misfits;
 };
 
@@ -206,4 +206,6 @@ TEST_P(TextsFit, theEditorItsToolLineAndItsHelp)
     EXPECT_TRUE(misfits.found.isEmpty()) << misfits.report();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::Values("ja", "en"));
+// Every language the game offers, Japanese included: a new translation is measured the day it is added.
+INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::ValuesIn(platform::languages()),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
