@@ -32,9 +32,9 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QCoreApplication>
 #include <cstdio>
 #include <memory>
-#include <QCoreApplication>
 
 namespace {
 
@@ -145,6 +145,7 @@ int main(int argc, char** argv)
                                       "デスクトップの中から起動してください（DISPLAY も WAYLAND_DISPLAY もありません）。"));
             return 1;
         }
+        early.reset(); // measuring the screen makes an application object of its own
         chooseDisplayScale(options, argc, argv);
     }
 
