@@ -204,7 +204,7 @@ See kuronemu --help for more.
     </message>
     <message>
         <source>石の中に出た！</source>
-        <translation>Walled in!</translation>
+        <translation>Stuck inside a rock!</translation>
     </message>
     <message>
         <source>指示された墓が不正です。<byte value="xd"/>(妖怪がでられません。四方ふさがりではいけません。<byte value="xd"/>どうしてもここに置きたいときは「ウソの墓」を置いて下さい)</source>
@@ -1745,7 +1745,7 @@ Program, Art &amp; Sound
 by Team KURONEMU
 Thank you for playing!</source>
         <extracomment>The credits panel on the title: four centred lines, 161 pixels wide.</extracomment>
-        <translation>Made by Team KURONEMU
+        <translation>Produced by Team KURONEMU
 Program, Art &amp; Sound
 by Team KURONEMU
 Thank you for playing!</translation>

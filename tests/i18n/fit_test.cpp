@@ -22,6 +22,7 @@
 #include "scores/frmscore.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
