@@ -1756,7 +1756,7 @@ Thank you for playing!</translation>
     <message>
         <source>ﾉｯﾍﾟﾗ</source>
         <extracomment>Yokai names, shown beside the editor&apos;s gauges in 49 pixels: Nopperabo (faceless), Kappa, Karakasa (umbrella), Namakubi (head), Kubiguruma (wheel), Kakuremino (cloak), Enma (king of hell).</extracomment>
-        <translation>Noppera</translation>
+        <translation>No-face</translation>
     </message>
     <message>
         <source>ｶｯﾊﾟ</source>

@@ -2,7 +2,6 @@
 #include "ui.h"
 
 #include "glyphfallback.h"
-#include "language.h"
 
 #include <QWidget>
 #include <cmath>
@@ -11,14 +10,7 @@ namespace platform {
 
 void installFontSubstitutions()
 {
-    for (const QString& family : {font::Brush, font::PGothic, font::Gothic, font::PMincho})
-        QFont::removeSubstitutions(family);
-    // The brush font's own Latin letters are a wide typewriter face: in a Latin language a calligraphic
-    // Latin face writes the words, and the brush font still draws every Japanese character it lacks.
-    QStringList brush{QStringLiteral("AoyagiKouzanFontT"), QStringLiteral("青柳衡山フォントT")};
-    if (currentLanguage() != Japanese)
-        brush.prepend(QStringLiteral("Z003"));
-    QFont::insertSubstitutions(font::Brush, brush);
+    QFont::insertSubstitutions(font::Brush, {QStringLiteral("AoyagiKouzanFontT"), QStringLiteral("青柳衡山フォントT")});
     QFont::insertSubstitutions(font::PGothic, {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")});
     QFont::insertSubstitutions(font::Gothic, {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")});
     QFont::insertSubstitutions(font::PMincho, {QStringLiteral("IPAPMincho"), QStringLiteral("IPA P明朝")});

@@ -23,8 +23,7 @@ inline const QString Gothic = QStringLiteral("ＭＳ ゴシック");
 inline const QString PMincho = QStringLiteral("ＭＳ Ｐ明朝");
 } // namespace font
 
-// Maps the four font names to the installed Debian fonts, for the current language: call after the
-// application object exists and again when the language changes.
+// Maps the four font names to the installed Debian fonts. Call once after the application object exists.
 void installFontSubstitutions();
 // A font of a point size as the game's screens were laid out for: 96 dots to the inch.
 QFont makeFont(const QString& family, double points, bool bold = false, bool italic = false);

@@ -54,7 +54,7 @@ constexpr int16_t fillerOf(int code) { return isTileCode(code) ? tileKind(code)-
 // Enemy kinds 0..6, in the order of the roster's counts.
 // The names as the stage text writes them; kindName gives them in the player's language ("Yokai").
 inline constexpr std::array<const char*, KindCount> KindNames{
-    //: Yokai names, shown beside the editor's gauges in 49 pixels: Nopperabo (faceless), Kappa, Karakasa (umbrella), Namakubi (head), Kubiguruma (wheel), Kakuremino (cloak), Enma (king of hell).
+    //: Yokai names, shown beside the editor's gauges in 49 pixels: Nopperabo (the faceless ghost), Kappa, Karakasa (the umbrella ghost), Namakubi (a severed head), Kubiguruma (the head wheel), Kakuremino (the cloak of invisibility), Enma (the king of hell).
     QT_TRANSLATE_NOOP("Yokai", "ﾉｯﾍﾟﾗ"), QT_TRANSLATE_NOOP("Yokai", "ｶｯﾊﾟ"),  QT_TRANSLATE_NOOP("Yokai", "ｶﾗｶｻ"),
     QT_TRANSLATE_NOOP("Yokai", "ﾅﾏｸﾋﾞ"), QT_TRANSLATE_NOOP("Yokai", "ｸﾋﾞｸﾞﾙﾏ"), QT_TRANSLATE_NOOP("Yokai", "ｶｸﾚﾐﾉ"),
     QT_TRANSLATE_NOOP("Yokai", "ｴﾝﾏ")};

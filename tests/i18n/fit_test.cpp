@@ -18,6 +18,7 @@
 #include "frontend/settingsmenu.h"
 #include "frontend/stagedialog.h"
 #include "game/frmmain.h"
+#include "platform/glyphfallback.h"
 #include "platform/keys.h"
 #include "scores/frmscore.h"
 
@@ -25,22 +26,51 @@
 #include <QKeyEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <algorithm>
 
 namespace {
 
-// The room a text takes in a label's box, laid out as the label lays it out.
-QSize needed(const QLabel& l, const QString& text)
+// Where a text leaves ink outside its box: drawn as the label draws it (font, alignment, word wrap) into
+// the label's rectangle on a larger black page, every lit pixel outside the rectangle is an overflow. Line
+// spacing alone is no overflow: the old layouts give many one-line boxes less height than the font's line.
+QString overflowOf(const QFont& font, const QRect& box, int flags, const QString& text)
 {
-    int flags = int(l.alignment());
-    if (l.wordWrap())
-        flags |= Qt::TextWordWrap;
-    return QFontMetrics(l.font()).boundingRect(l.contentsRect(), flags, text).size();
+    constexpr int Margin = 64;
+    QImage page(box.width() + 2 * Margin, box.height() + 2 * Margin, QImage::Format_RGB32);
+    page.fill(Qt::black);
+    {
+        QPainter p(&page);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        platform::drawTextWithFallback(p, QRect(QPoint(Margin, Margin), box.size()), flags, text);
+    }
+    int left = page.width(), right = -1, top = page.height(), bottom = -1;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qRed(page.pixel(x, y)) > 96) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    // One pixel of antialiasing either side is no overflow.
+    const QRect allowed = QRect(QPoint(Margin, Margin), box.size()).adjusted(-1, -1, 1, 1);
+    if (right < 0 || allowed.contains(QRect(QPoint(left, top), QPoint(right, bottom))))
+        return {};
+    return QStringLiteral("ink over %1,%2 to %3,%4 in a %5x%6 box")
+        .arg(left - Margin)
+        .arg(top - Margin)
+        .arg(right - Margin)
+        .arg(bottom - Margin)
+        .arg(box.width())
+        .arg(box.height());
 }
 
 struct Misfits {
@@ -48,16 +78,14 @@ struct Misfits {
 
     void label(const QString& where, const QLabel& l, const QString& text)
     {
-        if (text.isEmpty() || l.textFormat() == Qt::RichText)
+        if (text.trimmed().isEmpty() || l.textFormat() == Qt::RichText)
             return;
-        const QSize need = needed(l, text), box = l.contentsRect().size();
-        if (need.width() > box.width() || need.height() > box.height())
-            found << QStringLiteral("%1: \"%2\" needs %3x%4 in %5x%6")
-                         .arg(where, text)
-                         .arg(need.width())
-                         .arg(need.height())
-                         .arg(box.width())
-                         .arg(box.height());
+        int flags = int(l.alignment());
+        if (l.wordWrap())
+            flags |= Qt::TextWordWrap;
+        const QString overflow = overflowOf(l.font(), l.contentsRect(), flags, text);
+        if (!overflow.isEmpty())
+            found << QStringLiteral("%1: \"%2\" leaves %3").arg(where, text, overflow);
     }
     void line(const QString& where, const QWidget& w, const QString& text, int room)
     {
