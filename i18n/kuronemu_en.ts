@@ -208,7 +208,7 @@ See kuronemu --help for more.
     </message>
     <message>
         <source>指示された墓が不正です。<byte value="xd"/>(妖怪がでられません。四方ふさがりではいけません。<byte value="xd"/>どうしてもここに置きたいときは「ウソの墓」を置いて下さい)</source>
-        <translation>This grave will not do.<byte value="xd"/>(No yokai can get out: it is walled in on all four sides.<byte value="xd"/>If you really want one here, place a &quot;Fake grave&quot; instead.)</translation>
+        <translation>This grave will not do.<byte value="xd"/>(No yokai can get out: it is walled in on all four sides.<byte value="xd"/>If you really want one here, place a &quot;Decoy&quot; instead.)</translation>
     </message>
     <message>
         <source>ｽﾃｰｼﾞｴﾗｰ</source>
@@ -455,23 +455,23 @@ See kuronemu --help for more.
     </message>
     <message>
         <source>墓標など・・・&#x3000;墓標や石を置きます。誰も通れません。</source>
-        <translation>Tombstone ... stones; nobody can pass.</translation>
+        <translation>Stone     ... tombstones, rocks; nobody can pass.</translation>
     </message>
     <message>
         <source>ウソの墓・・・&#x3000;ゲーム中は墓に見えますが、実際は敵はでません。</source>
-        <translation>Fake grave... looks like a grave; no yokai.</translation>
+        <translation>Decoy     ... looks like a grave; no yokai.</translation>
     </message>
     <message>
         <source>隠し通路・・・&#x3000;クロネムのみが通れます。</source>
-        <translation>Hidden way... only Kuronemu can pass.</translation>
+        <translation>Hidden    ... a secret way only Kuronemu can pass.</translation>
     </message>
     <message>
         <source>ﾜｰﾌﾟｿﾞｰﾝ・・・&#x3000;クロネムがワープするところ。敵は通れません。</source>
-        <translation>Warp zone ... Kuronemu warps; yokai cannot.</translation>
+        <translation>Warp      ... Kuronemu warps here; yokai cannot.</translation>
     </message>
     <message>
         <source>けもの路・・・&#x3000;敵キャラのみが通れます。</source>
-        <translation>Beast path... only yokai can pass.</translation>
+        <translation>Trail     ... a beast trail only yokai can pass.</translation>
     </message>
     <message>
         <source>&#x3000; 墓 &#x3000;・・・&#x3000;ここから敵が現れます。</source>
@@ -1700,23 +1700,23 @@ They are used until the game closes.</translation>
     </message>
     <message>
         <source>墓標など</source>
-        <translation>Tombstone</translation>
+        <translation>Stone</translation>
     </message>
     <message>
         <source>ウソの墓</source>
-        <translation>Fake grave</translation>
+        <translation>Decoy</translation>
     </message>
     <message>
         <source>隠し通路</source>
-        <translation>Hidden way</translation>
+        <translation>Hidden</translation>
     </message>
     <message>
         <source>ﾜｰﾌﾟｿﾞｰﾝ</source>
-        <translation>Warp zone</translation>
+        <translation>Warp</translation>
     </message>
     <message>
         <source>けもの道</source>
-        <translation>Beast path</translation>
+        <translation>Trail</translation>
     </message>
     <message>
         <source>墓</source>

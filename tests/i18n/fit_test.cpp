@@ -28,6 +28,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -108,6 +109,9 @@ struct Misfits {
         }
         for (const QGroupBox* g : w.findChildren<QGroupBox*>())
             line(where, *g, g->title(), g->width() - 16);
+        for (const QListWidget* list : w.findChildren<QListWidget*>())
+            for (int i = 0; i < list->count(); ++i)
+                line(where, *list, list->item(i)->text(), list->viewport()->width() - 6);
     }
     std::string report() const { return found.join(u'\n').toStdString(); }
 };
