@@ -14,6 +14,7 @@
 #include "platform/wholepixels.h"
 #include "platform/files.h"
 #include "platform/gamepad.h"
+#include "platform/language.h"
 #include "platform/mutekey.h"
 #include "platform/playersettings.h"
 #include "frontend/pagetexts.h"
@@ -32,7 +33,9 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QCoreApplication>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -47,7 +50,7 @@ QStringList argumentsOf(int argc, char** argv)
 // The scale must be known before the application object exists: the player's --scale, else the one
 // remembered from an earlier --scale, else the largest at which the play window (9270 × 6255 twips
 // outside) takes at most 85 % of the screen's free area. Nothing is remembered here: only a command line
-// accepted as a whole, for a game to play, keeps its --scale (rememberScaleChoice).
+// accepted as a whole, for a game to play, keeps its --scale (rememberStartChoices).
 void chooseDisplayScale(const StartOptions& options, int& argc, char** argv)
 {
     int k = options.scale > 0 ? options.scale : options.forgetScale ? 0 : platform::rememberedDisplayScale();
@@ -59,8 +62,10 @@ void chooseDisplayScale(const StartOptions& options, int& argc, char** argv)
     platform::requestDisplayScale(k);
 }
 
-void rememberScaleChoice(const StartOptions& options)
+void rememberStartChoices(const StartOptions& options)
 {
+    if (!options.language.isEmpty())
+        platform::rememberLanguage(options.language);
     if (options.scale > 0)
         platform::rememberDisplayScale(options.scale);
     else if (options.forgetScale)
@@ -91,11 +96,25 @@ bool displayReachable()
     return true;
 }
 
+// The language is needed before the command line is read, for its help and its messages; a translation
+// needs an application object, so a plain one serves until the real one exists.
+std::unique_ptr<QCoreApplication> startLanguage(const QString& language, int& argc, char** argv)
+{
+    if (language == platform::Japanese)
+        return nullptr;
+    auto early = std::make_unique<QCoreApplication>(argc, argv);
+    platform::installLanguage(language);
+    return early;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const ParsedCommandLine commandLine = parseCommandLine(argumentsOf(argc, argv));
+    const QStringList arguments = argumentsOf(argc, argv);
+    const QString language = platform::chooseLanguage(platform::languageArgument(arguments));
+    std::unique_ptr<QCoreApplication> early = startLanguage(language, argc, argv);
+    const ParsedCommandLine commandLine = parseCommandLine(arguments);
     switch (commandLine.outcome) {
     case ParsedCommandLine::Outcome::Run:
         break;
@@ -123,13 +142,15 @@ int main(int argc, char** argv)
             }
         }
         if (!displayReachable()) {
-            printError(QStringLiteral("画面（ディスプレイ）につながらないので、窓を開けません。"
+            printError(QCoreApplication::translate("CommandLine", "画面（ディスプレイ）につながらないので、窓を開けません。"
                                       "デスクトップの中から起動してください（DISPLAY も WAYLAND_DISPLAY もありません）。"));
             return 1;
         }
+        early.reset(); // measuring the screen makes an application object of its own
         chooseDisplayScale(options, argc, argv);
     }
 
+    early.reset();
     QApplication app(argc, argv);
     // Runs before the application object goes, on every way out of main.
     struct ReleaseSoundsFirst {
@@ -139,6 +160,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("kuronemu"));
     QApplication::setApplicationVersion(programVersion()); // recorded games name the version that made them
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kuronemu.kuronemu"));
+    platform::installLanguage(language);
     platform::installFontSubstitutions();
     platform::installWholePixelPointer();
     platform::rnd().seedFromTimeOfDay();
@@ -176,7 +198,7 @@ int main(int argc, char** argv)
         return 0;
     instance.onAnotherStart = platform::bringWindowsToFront;
     // The whole command line is accepted and a game is to be played: only now is the choice kept.
-    rememberScaleChoice(options);
+    rememberStartChoices(options);
     if (!problem.isEmpty())
         platform::dialogs().message(problem, platform::applicationTitle(), false);
     // What a killed save left behind: a stage save to complete, temporary files to remove.

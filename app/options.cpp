@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options.h"
 
+#include "platform/language.h"
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
 #include <vector>
+#include <QCoreApplication>
 
 namespace {
 
@@ -28,17 +31,26 @@ QString applyScale(const QString& value, StartOptions& o)
     bool ok = false;
     const int n = value.toInt(&ok);
     if (!ok || n < 1 || n > MaxScale)
-        return QStringLiteral("--scale には 1 から %1 までの整数か auto を指定してください（指定: %2）")
+        return QCoreApplication::translate("CommandLine", "--scale には 1 から %1 までの整数か auto を指定してください（指定: %2）")
             .arg(MaxScale)
             .arg(value);
     o.scale = n;
     return {};
 }
 
+QString applyLanguage(const QString& value, StartOptions& o)
+{
+    if (!platform::isLanguage(value))
+        return QCoreApplication::translate("CommandLine", "--lang には %1 のどれかを指定してください（指定: %2）")
+            .arg(platform::languages().join(QStringLiteral("、")), value);
+    o.language = value;
+    return {};
+}
+
 QString applyDataDir(const QString& value, StartOptions& o)
 {
     if (value.trimmed().isEmpty())
-        return QStringLiteral("--data-dir にはフォルダを指定してください");
+        return QCoreApplication::translate("CommandLine", "--data-dir にはフォルダを指定してください");
     o.dataDir = value;
     return {};
 }
@@ -52,7 +64,7 @@ QString applyStageRange(const QString& value, StartOptions& o)
     const int last = ends.size() == 2 ? ends[1].toInt(&okLast) : first;
     okLast = ends.size() == 1 ? okFirst : okLast;
     if (ends.size() > 2 || !okFirst || !okLast || first < 1 || last > 100 || first > last)
-        return QStringLiteral("ステージの範囲は 1 から 100 までの N-M で指定してください（指定: %1）").arg(value);
+        return QCoreApplication::translate("CommandLine", "ステージの範囲は 1 から 100 までの N-M で指定してください（指定: %1）").arg(value);
     o.exportFirst = first;
     o.exportLast = last;
     return {};
@@ -68,7 +80,7 @@ QString applySpeed(const QString& value, StartOptions& o)
             o.replaySpeed = power;
             return {};
         }
-    return QStringLiteral("--speed には 0.25、0.5、1、2、4、8 のどれかを指定してください（指定: %1）").arg(value);
+    return QCoreApplication::translate("CommandLine", "--speed には 0.25、0.5、1、2、4、8 のどれかを指定してください（指定: %1）").arg(value);
 }
 
 // One row per option; a new option is one more row.
@@ -76,38 +88,38 @@ std::vector<OptionRow> optionTable()
 {
     return {
         {QCommandLineOption(QStringLiteral("scale"),
-                            QStringLiteral("すべての窓を N 倍（1〜8）で表示します。auto で画面に合う倍率に戻します。"
+                            QCoreApplication::translate("CommandLine", "すべての窓を N 倍（1〜8）で表示します。auto で画面に合う倍率に戻します。"
                                            "選んだ倍率は次回も使われます。"),
                             QStringLiteral("N")),
          applyScale},
-        {QCommandLineOption(QStringLiteral("fullscreen"), QStringLiteral("全画面で始めます（F11 で切り替え）。")),
+        {QCommandLineOption(QStringLiteral("fullscreen"), QCoreApplication::translate("CommandLine", "全画面で始めます（F11 で切り替え）。")),
          [](const QString&, StartOptions& o) {
              o.fullscreen = true;
              return QString();
          }},
         {QCommandLineOption(QStringLiteral("data-dir"),
-                            QStringLiteral("ステージ・スコアのファイルを DIR に置きます（なければ作ります）。"),
+                            QCoreApplication::translate("CommandLine", "ステージ・スコアのファイルを DIR に置きます（なければ作ります）。"),
                             QStringLiteral("DIR")),
          applyDataDir},
         {QCommandLineOption(QStringLiteral("replay"),
-                            QStringLiteral("記録したゲームを、遊んだときの速さで見せます（Esc で終わります）。"),
+                            QCoreApplication::translate("CommandLine", "記録したゲームを、遊んだときの速さで見せます（Esc で終わります）。"),
                             QStringLiteral("FILE")),
          [](const QString& value, StartOptions& o) {
              o.replayFile = value;
              return QString();
          }},
         {QCommandLineOption(QStringLiteral("replays"),
-                            QStringLiteral("記録したゲームの一覧を開きます（タイトル画面では F3）。")),
+                            QCoreApplication::translate("CommandLine", "記録したゲームの一覧を開きます（タイトル画面では F3）。")),
          [](const QString&, StartOptions& o) {
              o.replayBrowser = true;
              return QString();
          }},
         {QCommandLineOption(QStringLiteral("speed"),
-                            QStringLiteral("記録したゲームを見る速さ（0.25、0.5、1、2、4、8 倍）。"),
+                            QCoreApplication::translate("CommandLine", "記録したゲームを見る速さ（0.25、0.5、1、2、4、8 倍）。"),
                             QStringLiteral("N")),
          applySpeed},
         {QCommandLineOption(QStringLiteral("verify-replay"),
-                            QStringLiteral("記録したゲームを窓なしで確かめ、一行で結果を出します"
+                            QCoreApplication::translate("CommandLine", "記録したゲームを窓なしで確かめ、一行で結果を出します"
                                            "（一致 0、不一致 1、読めない 2）。"),
                             QStringLiteral("FILE")),
          [](const QString& value, StartOptions& o) {
@@ -115,7 +127,7 @@ std::vector<OptionRow> optionTable()
              return QString();
          }},
         {QCommandLineOption(QStringLiteral("export-stages"),
-                            QStringLiteral("エディットステージ（範囲 N-M を続けて書けば、そのステージ）をパック FILE に"
+                            QCoreApplication::translate("CommandLine", "エディットステージ（範囲 N-M を続けて書けば、そのステージ）をパック FILE に"
                                            "書き出して終わります（済 0、断り 1、読めない 2）。"),
                             QStringLiteral("FILE")),
          [](const QString& value, StartOptions& o) {
@@ -123,15 +135,19 @@ std::vector<OptionRow> optionTable()
              return QString();
          }},
         {QCommandLineOption(QStringLiteral("import-stages"),
-                            QStringLiteral("パック FILE のステージをエディットステージに入れて終わります"
+                            QCoreApplication::translate("CommandLine", "パック FILE のステージをエディットステージに入れて終わります"
                                            "（済 0、断り 1、読めない 2）。"),
                             QStringLiteral("FILE")),
          [](const QString& value, StartOptions& o) {
              o.importStagesFile = value;
              return QString();
          }},
+        {QCommandLineOption(QStringLiteral("lang"),
+                            QCoreApplication::translate("CommandLine", "ゲームの言葉を LANG（ja か en）にします。選んだ言葉は次回も使われます。"),
+                            QStringLiteral("LANG")),
+         applyLanguage},
         {QCommandLineOption(QStringLiteral("replace"),
-                            QStringLiteral("--import-stages で、すでにステージのあるスロットも書きかえます。")),
+                            QCoreApplication::translate("CommandLine", "--import-stages で、すでにステージのあるスロットも書きかえます。")),
          [](const QString&, StartOptions& o) {
              o.replaceStages = true;
              return QString();
@@ -145,10 +161,10 @@ QString japaneseParseError(const QString& english)
     static const QRegularExpression missing(QStringLiteral("^Missing value after '([^']*)'"));
     static const QRegularExpression unexpected(QStringLiteral("^Unexpected value after '([^']*)'"));
     if (const QRegularExpressionMatch m = missing.match(english); m.hasMatch())
-        return QStringLiteral("%1 の後に値がありません").arg(m.captured(1));
+        return QCoreApplication::translate("CommandLine", "%1 の後に値がありません").arg(m.captured(1));
     if (const QRegularExpressionMatch m = unexpected.match(english); m.hasMatch())
-        return QStringLiteral("%1 は値をとりません").arg(m.captured(1));
-    return QStringLiteral("オプションを読めません");
+        return QCoreApplication::translate("CommandLine", "%1 は値をとりません").arg(m.captured(1));
+    return QCoreApplication::translate("CommandLine", "オプションを読めません");
 }
 
 // Checking a recording runs alone; watching one uses no data folder, but may be scaled or full screen.
@@ -164,15 +180,15 @@ QString conflictOf(const QCommandLineParser& parser, const std::vector<OptionRow
         for (const char* other : {"replay", "replays", "speed", "scale", "fullscreen", "data-dir", "export-stages",
                                   "import-stages"})
             if (set(other))
-                return QStringLiteral("--verify-replay は --%1 と一緒には使えません（確かめるときは窓もデータフォルダも使いません）")
+                return QCoreApplication::translate("CommandLine", "--verify-replay は --%1 と一緒には使えません（確かめるときは窓もデータフォルダも使いません）")
                     .arg(QLatin1String(other));
     for (const char* pack : {"export-stages", "import-stages"})
         for (const char* other : {"replay", "replays", "speed", "scale", "fullscreen"})
             if (set(pack) && set(other))
-                return QStringLiteral("--%1 は --%2 と一緒には使えません（窓を開きません）")
+                return QCoreApplication::translate("CommandLine", "--%1 は --%2 と一緒には使えません（窓を開きません）")
                     .arg(QLatin1String(pack), QLatin1String(other));
     if (set("replay") && set("data-dir"))
-        return QStringLiteral("--replay は --data-dir と一緒には使えません（記録を見るときはデータフォルダを使いません）");
+        return QCoreApplication::translate("CommandLine", "--replay は --data-dir と一緒には使えません（記録を見るときはデータフォルダを使いません）");
     return {};
 }
 
@@ -246,7 +262,7 @@ QString helpText(const std::vector<QCommandLineOption>& options)
         names << name;
     }
     const int indent = 2 + nameWidth + 2;
-    QString out = QStringLiteral("使い方: kuronemu [オプション]\nruzoクロネム\n\nオプション:\n");
+    QString out = QCoreApplication::translate("CommandLine", "使い方: kuronemu [オプション]\nruzoクロネム\n\nオプション:\n");
     for (size_t i = 0; i < options.size(); ++i) {
         const QStringList lines = wrapped(options[i].description(), Width - indent);
         out += QStringLiteral("  ") + names[int(i)].leftJustified(nameWidth + 2) + lines.first() + QLatin1Char('\n');
@@ -270,9 +286,9 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
     parser.setApplicationDescription(QStringLiteral("ruzoクロネム"));
     // Our own help and version options: Qt's help would also offer its own options, which the game refuses.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("この説明を出して終わります。"));
+                                  QCoreApplication::translate("CommandLine", "この説明を出して終わります。"));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("版を出して終わります。"));
+                                     QCoreApplication::translate("CommandLine", "版を出して終わります。"));
     parser.addOption(help);
     parser.addOption(version);
     const std::vector<OptionRow> table = optionTable();
@@ -281,14 +297,14 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
 
     auto fail = [&](const QString& message) {
         result.outcome = ParsedCommandLine::Outcome::Error;
-        result.text = QStringLiteral("kuronemu: %1\n詳しくは kuronemu --help を見てください。\n").arg(message);
+        result.text = QCoreApplication::translate("CommandLine", "kuronemu: %1\n詳しくは kuronemu --help を見てください。\n").arg(message);
         return result;
     };
 
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            return fail(QStringLiteral("知らないオプションです: %1")
+            return fail(QCoreApplication::translate("CommandLine", "知らないオプションです: %1")
                             .arg((unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--"))
                                  + unknown.first()));
         return fail(japaneseParseError(parser.errorText()));
@@ -297,7 +313,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
     const QStringList positional = parser.positionalArguments();
     const bool exporting = parser.isSet(QStringLiteral("export-stages"));
     if (!positional.isEmpty() && !(exporting && positional.size() == 1))
-        return fail(QStringLiteral("余分な引数です: %1").arg(positional.value(exporting ? 1 : 0)));
+        return fail(QCoreApplication::translate("CommandLine", "余分な引数です: %1").arg(positional.value(exporting ? 1 : 0)));
     if (parser.isSet(help)) {
         result.outcome = ParsedCommandLine::Outcome::Help;
         // Parsed before the application object exists, Qt's usage line would have no program name.
@@ -305,7 +321,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
         for (const OptionRow& row : table)
             shown.push_back(row.option);
         result.text = helpText(shown) + QLatin1Char('\n')
-                      + wrapped(QStringLiteral("キー・パッドのボタン・音量・消音は、タイトルで F2 を押して開く「設定」で"
+                      + wrapped(QCoreApplication::translate("CommandLine", "キー・パッドのボタン・音量・消音は、タイトルで F2 を押して開く「設定」で"
                                                "変えられます（M でいつでも消音）。"),
                                 80)
                             .join(QLatin1Char('\n'))
@@ -330,9 +346,9 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
         if (const QString problem = applyStageRange(positional.first(), result.options); !problem.isEmpty())
             return fail(problem);
     if (exporting && !result.options.importStagesFile.isEmpty())
-        return fail(QStringLiteral("--export-stages と --import-stages は一緒に使えません"));
+        return fail(QCoreApplication::translate("CommandLine", "--export-stages と --import-stages は一緒に使えません"));
     if (result.options.replaceStages && result.options.importStagesFile.isEmpty())
-        return fail(QStringLiteral("--replace は --import-stages と一緒に使います"));
+        return fail(QCoreApplication::translate("CommandLine", "--replace は --import-stages と一緒に使います"));
     const QString conflict = conflictOf(parser, table);
     if (!conflict.isEmpty())
         return fail(conflict);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
+#include <QCoreApplication>
 
 namespace {
 
@@ -29,10 +30,10 @@ int exportStages(const StartOptions& o, const QString& mapPath, const QString& r
 {
     const QFileInfo target(o.exportStagesFile);
     if (target.exists() && !target.isFile())
-        return refuse(Refused, QStringLiteral("「%1」は普通のファイルではありません。").arg(o.exportStagesFile));
+        return refuse(Refused, QCoreApplication::translate("CommandLine", "「%1」は普通のファイルではありません。").arg(o.exportStagesFile));
     for (const QString& p : {mapPath, rosterPath})
         if (!QFileInfo(p).isFile())
-            return refuse(Unreadable, QStringLiteral("ステージファイル「%1」が見つかりません。").arg(QFileInfo(p).fileName()));
+            return refuse(Unreadable, QCoreApplication::translate("CommandLine", "ステージファイル「%1」が見つかりません。").arg(QFileInfo(p).fileName()));
     stagetext::PackHeader header;
     header.title = target.completeBaseName();
     const stagetext::PackExport out = stagetext::exportPack(mapPath, rosterPath, o.exportFirst, o.exportLast, header);
@@ -40,8 +41,8 @@ int exportStages(const StartOptions& o, const QString& mapPath, const QString& r
         return refuse(Refused, out.why);
     QSaveFile f(o.exportStagesFile);
     if (!f.open(QIODevice::WriteOnly) || f.write(out.text) != out.text.size() || !f.commit())
-        return refuse(Refused, QStringLiteral("「%1」に書き込めません。").arg(o.exportStagesFile));
-    say(stdout, QStringLiteral("ステージ %1 を「%2」に書き出しました。").arg(stagetext::slotList(out.stages), o.exportStagesFile));
+        return refuse(Refused, QCoreApplication::translate("CommandLine", "「%1」に書き込めません。").arg(o.exportStagesFile));
+    say(stdout, QCoreApplication::translate("CommandLine", "ステージ %1 を「%2」に書き出しました。").arg(stagetext::slotList(out.stages), o.exportStagesFile));
     return Done;
 }
 
@@ -54,26 +55,26 @@ int importStages(const StartOptions& o, const QString& mapPath, const QString& r
     if (!parsed.ok()) {
         for (const stagetext::Fault& f : parsed.faults)
             say(stderr, QStringLiteral("kuronemu: %1: %2").arg(o.importStagesFile, f.japanese));
-        return refuse(Refused, QStringLiteral("パックに誤りがあるので、何も書きかえませんでした。"));
+        return refuse(Refused, QCoreApplication::translate("CommandLine", "パックに誤りがあるので、何も書きかえませんでした。"));
     }
     const QList<stagetext::Fault> slotFaults = stagetext::importFaults(parsed.pack);
     if (!slotFaults.isEmpty()) {
         for (const stagetext::Fault& f : slotFaults)
             say(stderr, QStringLiteral("kuronemu: %1: %2").arg(o.importStagesFile, f.japanese));
-        return refuse(Refused, QStringLiteral("何も書きかえませんでした。"));
+        return refuse(Refused, QCoreApplication::translate("CommandLine", "何も書きかえませんでした。"));
     }
     const QList<int> occupied = stagetext::occupiedSlots(mapPath, parsed.pack);
     if (!occupied.isEmpty() && !o.replaceStages)
-        return refuse(Refused, QStringLiteral("ステージ %1 にはもうステージがあります。書きかえるときは --replace を"
+        return refuse(Refused, QCoreApplication::translate("CommandLine", "ステージ %1 にはもうステージがあります。書きかえるときは --replace を"
                                               "付けてください。何も書きかえませんでした。")
                                    .arg(stagetext::slotList(occupied)));
     QString why;
     if (!stagetext::importPack(mapPath, rosterPath, parsed.pack, &why))
-        return refuse(Refused, QStringLiteral("ステージを書き込めませんでした。%1").arg(why));
+        return refuse(Refused, QCoreApplication::translate("CommandLine", "ステージを書き込めませんでした。%1").arg(why));
     QList<int> found;
     for (const stagetext::StageSource& s : parsed.pack.stages)
         found.append(s.stage);
-    say(stdout, QStringLiteral("ステージ %1 を入れました。").arg(stagetext::slotList(found)));
+    say(stdout, QCoreApplication::translate("CommandLine", "ステージ %1 を入れました。").arg(stagetext::slotList(found)));
     return Done;
 }
 

@@ -17,6 +17,7 @@
 #include <QTextStream>
 #include <cstdio>
 #include <memory>
+#include <QCoreApplication>
 
 namespace {
 
@@ -107,7 +108,7 @@ int watchReplayFile(const QString& path)
 {
     const replay::ReadResult read = replay::readReplayFile(path);
     if (!read.replay) {
-        platform::dialogs().message(read.error, QStringLiteral("ruzoクロネム"), false);
+        platform::dialogs().message(read.error, QCoreApplication::translate("Game", "ruzoクロネム"), false);
         return 2;
     }
     platform::VirtualClock clock;

@@ -27,6 +27,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <QScrollBar>
+#include <QCoreApplication>
 
 namespace editor {
 
@@ -78,10 +79,10 @@ QPushButton* button(QWidget* parent, const QString& text, const QRect& rect, con
 
 QString countNotes(int stage, const std::vector<CountAdjustment>& adjusted)
 {
-    QString text = QStringLiteral("ステージ%1の妖怪の数に、ゲージ（０～１００）で表せない値がありました。").arg(stage);
+    QString text = QCoreApplication::translate("Editor", "ステージ%1の妖怪の数に、ゲージ（０～１００）で表せない値がありました。").arg(stage);
     for (const CountAdjustment& a : adjusted)
-        text += QStringLiteral("\r%1：%2 → %3").arg(stagefiles::kindName(a.kind)).arg(a.stored).arg(a.shown);
-    text += QStringLiteral("\rゲージの値で表示しています。セーブするとこの数で書き込まれます。");
+        text += QCoreApplication::translate("Editor", "\r%1：%2 → %3").arg(stagefiles::kindName(a.kind)).arg(a.stored).arg(a.shown);
+    text += QCoreApplication::translate("Editor", "\rゲージの値で表示しています。セーブするとこの数で書き込まれます。");
     return text;
 }
 
@@ -121,7 +122,7 @@ void FrmEDMain::buildControls()
     graveMarker->hide();
 
     pointerLabel = boxedLabel(this, QString(), QRect(8, 376, 65, 17), Qt::white, Qt::black);
-    plainLabel(this, QStringLiteral("右ｸﾘｯｸでｸﾛﾈﾑの初期位置決定"), {184, 376});
+    plainLabel(this, QCoreApplication::translate("Editor", "右ｸﾘｯｸでｸﾛﾈﾑの初期位置決定"), {184, 376});
     startLabel = boxedLabel(this, QStringLiteral("0,0"), QRect(376, 376, 49, 17), Qt::black, QColor());
 
     plainLabel(this, QStringLiteral("TILE"), {496, 8});
@@ -143,19 +144,21 @@ void FrmEDMain::buildControls()
     connect(stageList, &QListWidget::currentRowChanged, this, [this] { stageChosen(); });
 
     const QFont large = platform::makeFont(platform::font::PGothic, 11.25);
-    loadButton = button(this, QStringLiteral("ロード"), QRect(632, 24, 57, 129), large);
-    saveButton = button(this, QStringLiteral("セーブ"), QRect(632, 152, 57, 113), large);
+    //: Editor buttons: tall narrow buttons 57 pixels wide.
+    loadButton = button(this, QCoreApplication::translate("Editor", "ロード"), QRect(632, 24, 57, 129), large);
+    saveButton = button(this, QCoreApplication::translate("Editor", "セーブ"), QRect(632, 152, 57, 113), large);
     connect(loadButton, &QPushButton::clicked, this, [this] { askLoad(); });
     connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
 
-    autoLoadBox = new QCheckBox(QStringLiteral("ｸﾘｯｸで即ﾛｰﾄﾞする"), this);
+    autoLoadBox = new QCheckBox(QCoreApplication::translate("Editor", "ｸﾘｯｸで即ﾛｰﾄﾞする"), this);
     autoLoadBox->setGeometry(576, 264, 121, 17);
 
     const QFont normal = font();
-    leaveButton = button(this, QStringLiteral("終了"), QRect(8, 408, 65, 33), normal);
-    helpButton = button(this, QStringLiteral("ヘルプ"), QRect(88, 408, 81, 33), normal);
-    overviewButton = button(this, QStringLiteral("マップリスト"), QRect(184, 408, 81, 33), normal);
-    clearButton = button(this, QStringLiteral("全消去"), QRect(264, 408, 65, 33), normal);
+    //: Editor buttons along the bottom, 65 to 81 pixels wide.
+    leaveButton = button(this, QCoreApplication::translate("Editor", "終了"), QRect(8, 408, 65, 33), normal);
+    helpButton = button(this, QCoreApplication::translate("Editor", "ヘルプ"), QRect(88, 408, 81, 33), normal);
+    overviewButton = button(this, QCoreApplication::translate("Editor", "マップリスト"), QRect(184, 408, 81, 33), normal);
+    clearButton = button(this, QCoreApplication::translate("Editor", "全消去"), QRect(264, 408, 65, 33), normal);
     connect(leaveButton, &QPushButton::clicked, this, [this] { close(); });
     connect(helpButton, &QPushButton::clicked, this, [this] { showHelp(); });
     connect(overviewButton, &QPushButton::clicked, this, [this] { showOverview(); });
@@ -168,7 +171,7 @@ void FrmEDMain::buildControls()
 
 void FrmEDMain::buildGauges()
 {
-    enemyFrame = new QGroupBox(QStringLiteral("妖怪の数"), this);
+    enemyFrame = new QGroupBox(QCoreApplication::translate("Editor", "妖怪の数"), this);
     enemyFrame->setGeometry(496, 288, 209, 161);
     for (int k = 0; k < KindCount; ++k) {
         const int y = 16 + 16 * k;
@@ -185,7 +188,7 @@ void FrmEDMain::buildGauges()
         countGauges[k]->setTracking(false);
         connect(countGauges[k], &QScrollBar::valueChanged, this, [this, k](int v) { gaugeChanged(k, v); });
     }
-    plainLabel(enemyFrame, QStringLiteral("合計"), {8, 136});
+    plainLabel(enemyFrame, QCoreApplication::translate("Editor", "合計"), {8, 136});
     totalLabel = platform::makeLabel(enemyFrame, QStringLiteral("0"), QRect(56, 136, 33, 17), font(), Qt::black, labelGrey,
                                 Qt::AlignLeft);
 }

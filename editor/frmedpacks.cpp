@@ -4,6 +4,7 @@
 #include "edittexts.h"
 
 #include "platform/dialogs.h"
+#include "platform/language.h"
 #include "platform/paths.h"
 #include "stagefiles/packtransfer.h"
 #include "stagefiles/userfile.h"
@@ -20,14 +21,15 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 namespace editor {
 
 namespace {
 
-const QString PackFilter = QStringLiteral("ステージパック (*.pack *.txt);;すべてのファイル (*)");
-const QString ExportPackTitle = QStringLiteral("ステージパックを書き出す");
-const QString ImportPackTitle = QStringLiteral("ステージパックを読み込む");
+const platform::LateText PackFilter{"Packs", QT_TRANSLATE_NOOP("Packs", "ステージパック (*.pack *.txt);;すべてのファイル (*)")};
+const platform::LateText ExportPackTitle{"Packs", QT_TRANSLATE_NOOP("Packs", "ステージパックを書き出す")};
+const platform::LateText ImportPackTitle{"Packs", QT_TRANSLATE_NOOP("Packs", "ステージパックを読み込む")};
 
 QString mapPath()
 {
@@ -50,7 +52,7 @@ FrmEDPacks::FrmEDPacks(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(ExportPackTitle);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("書き出すステージ:"), this));
+    layout->addWidget(new QLabel(QCoreApplication::translate("Packs", "書き出すステージ:"), this));
     Stages = new QListWidget(this);
     layout->addWidget(Stages);
     auto* form = new QFormLayout;
@@ -58,13 +60,13 @@ FrmEDPacks::FrmEDPacks(QWidget* parent) : QDialog(parent)
     Author = new QLineEdit(this);
     Comment = new QPlainTextEdit(this);
     Comment->setMaximumHeight(60);
-    form->addRow(QStringLiteral("題名:"), Title);
-    form->addRow(QStringLiteral("作者:"), Author);
-    form->addRow(QStringLiteral("ひとこと:"), Comment);
+    form->addRow(QCoreApplication::translate("Packs", "題名:"), Title);
+    form->addRow(QCoreApplication::translate("Packs", "作者:"), Author);
+    form->addRow(QCoreApplication::translate("Packs", "ひとこと:"), Comment);
     layout->addLayout(form);
     auto* buttons = new QHBoxLayout;
-    Export = new QPushButton(QStringLiteral("書き出す..."), this);
-    Close = new QPushButton(QStringLiteral("閉じる"), this);
+    Export = new QPushButton(QCoreApplication::translate("Packs", "書き出す..."), this);
+    Close = new QPushButton(QCoreApplication::translate("Packs", "閉じる"), this);
     buttons->addStretch();
     buttons->addWidget(Export);
     buttons->addWidget(Close);
@@ -81,7 +83,7 @@ void FrmEDPacks::refresh()
 {
     Stages->clear();
     for (int n : stagetext::heldSlots(mapPath(), stagefiles::FirstEditStage, stagefiles::StageCount)) {
-        auto* item = new QListWidgetItem(QStringLiteral("ステージ %1").arg(n), Stages);
+        auto* item = new QListWidgetItem(QCoreApplication::translate("Packs", "ステージ %1").arg(n), Stages);
         item->setData(Qt::UserRole, n);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
@@ -96,7 +98,7 @@ bool FrmEDPacks::exportChosen()
         if (Stages->item(i)->checkState() == Qt::Checked)
             chosen.append(Stages->item(i)->data(Qt::UserRole).toInt());
     if (chosen.isEmpty()) {
-        tell(QStringLiteral("書き出すステージを選んでください。"));
+        tell(QCoreApplication::translate("Packs", "書き出すステージを選んでください。"));
         return false;
     }
     const stagetext::PackHeader header{Title->text(), Author->text(), Comment->toPlainText()};
@@ -116,7 +118,7 @@ bool FrmEDPacks::exportChosen()
         return false;
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(out.text) != out.text.size() || !f.commit()) {
-        tell(QStringLiteral("パックのファイルに書き込めませんでした。"));
+        tell(QCoreApplication::translate("Packs", "パックのファイルに書き込めませんでした。"));
         return false;
     }
     return true;
@@ -148,14 +150,14 @@ bool importPackFile()
     if (parsed.ok())
         faults = stagetext::importFaults(parsed.pack);
     if (!faults.isEmpty()) {
-        tell(QStringLiteral("このパックは読み込めません。何も書きかえていません。\r%1").arg(faults.front().japanese));
+        tell(QCoreApplication::translate("Packs", "このパックは読み込めません。何も書きかえていません。\r%1").arg(faults.front().japanese));
         return false;
     }
     const stagetext::StagePack& pack = parsed.pack;
     QList<int> found;
     for (const stagetext::StageSource& s : pack.stages)
         found.append(s.stage);
-    QString about = QStringLiteral("「%1」（%2）\rステージ %3 を読み込みます。")
+    QString about = QCoreApplication::translate("Packs", "「%1」（%2）\rステージ %3 を読み込みます。")
                         .arg(pack.header.title, pack.header.author, stagetext::slotList(found));
     if (!pack.header.comment.isEmpty())
         about += QStringLiteral("\r%1").arg(pack.header.comment);
@@ -163,14 +165,14 @@ bool importPackFile()
         return false;
     const QList<int> occupied = stagetext::occupiedSlots(mapPath(), pack);
     if (!occupied.isEmpty()
-        && platform::dialogs().message(QStringLiteral("ステージ %1 にはもうステージがあります。置きかえますか？")
+        && platform::dialogs().message(QCoreApplication::translate("Packs", "ステージ %1 にはもうステージがあります。置きかえますか？")
                                            .arg(stagetext::slotList(occupied)),
                                        ImportPackTitle, true)
                != platform::Answer::Ok)
         return false;
     QString why;
     if (!stagetext::importPack(mapPath(), rosterPath(), pack, &why)) {
-        tell(QStringLiteral("ステージを書き込めませんでした。何も書きかえていません。\r%1").arg(why));
+        tell(QCoreApplication::translate("Packs", "ステージを書き込めませんでした。何も書きかえていません。\r%1").arg(why));
         return false;
     }
     return true;

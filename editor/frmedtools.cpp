@@ -146,9 +146,10 @@ void FrmEDMain::setTool(ToolKind tool)
 
 void FrmEDMain::showToolStatus(const QString& note)
 {
-    QString text = floating_.empty() ? QStringLiteral("ツール：%1").arg(toolName(tool_)) : texts::Floating;
+    QString text = floating_.empty() ? QCoreApplication::translate("Editor", "ツール：%1").arg(toolName(tool_)) : texts::Floating;
     if (!note.isEmpty())
-        text += QStringLiteral("　") + note;
+        //: The tool line: %1 the tool or the paste hint, %2 why a gesture was adjusted or refused.
+        text = QCoreApplication::translate("Editor", "%1　%2").arg(text, note);
     toolLabel->setText(text);
 }
 

@@ -4,6 +4,7 @@
 #include "stagefiles/stagemodel.h"
 
 #include <array>
+#include <QCoreApplication>
 
 namespace editor {
 
@@ -35,7 +36,7 @@ QString paletteCaption(int row)
     if (row < 0 || row >= PaletteRowCount)
         return {};
     const stagefiles::TileKind* t = stagefiles::tileKind(row);
-    return t ? QString::fromUtf8(t->japanese) : QStringLiteral("---");
+    return t ? QCoreApplication::translate("Tiles", t->japanese) : QStringLiteral("---");
 }
 
 } // namespace editor

@@ -6,6 +6,7 @@
 #include "platform/ui.h"
 
 #include <QLabel>
+#include <QCoreApplication>
 
 using namespace frontend;
 
@@ -28,16 +29,18 @@ FrmHowtoplay::FrmHowtoplay(QWidget* title)
 
     using platform::makeLabel;
     const QFont f = platform::makeFont(platform::font::PGothic, 9);
-    makeLabel(this, QStringLiteral("ruzoクロネム プレイ方法"), QRect(8, 8, 361, 17), f, Red, QColor(), Qt::AlignHCenter);
+    makeLabel(this, QCoreApplication::translate("HowToPlay", "ruzoクロネム プレイ方法"), QRect(8, 8, 361, 17), f, Red, QColor(), Qt::AlignHCenter);
     makeLabel(this,
-              QStringLiteral("　テンキーまたはカーソルキーで主人公を操作します。スペースキーを一回押すと、人魂を出すことが"
+              //: How to play: three lines of 409 pixels at 9 points.
+              QCoreApplication::translate("HowToPlay", "　テンキーまたはカーソルキーで主人公を操作します。スペースキーを一回押すと、人魂を出すことが"
                              "できます。人魂はクロネムと同じ方向に、クロネムより早く移動します。"),
               QRect(8, 32, 409, 49), f, Yellow, QColor(), Qt::AlignLeft, true);
     makeLabel(this,
-              QStringLiteral("　墓から煙がのぼった後、敵が出現します。スペースキーで人魂を爆発させて全員を倒して下さい。"),
+              //: How to play: two lines of 409 pixels.
+              QCoreApplication::translate("HowToPlay", "　墓から煙がのぼった後、敵が出現します。スペースキーで人魂を爆発させて全員を倒して下さい。"),
               QRect(8, 80, 409, 33), f, Yellow, QColor(), Qt::AlignLeft, true);
     makeLabel(this,
-              QStringLiteral("　たまにアイテムが出現することがあります。これらは人魂の爆発力を大きくしてくれます。なかにはい"
+              QCoreApplication::translate("HowToPlay", "　たまにアイテムが出現することがあります。これらは人魂の爆発力を大きくしてくれます。なかにはい"
                              "きなり最大の力を与えてくれるアイテムもあるらしい・・・"),
               QRect(8, 112, 409, MinClientHeight - 112), f, Yellow, QColor(), Qt::AlignLeft, true);
 }

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QCoreApplication>
 
 using namespace frontend;
 
@@ -78,7 +79,7 @@ FrmOP::FrmOP(QWidget* parent)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FrmOP"));
-    setWindowTitle(QStringLiteral("ruzoクロネム"));
+    setWindowTitle(QCoreApplication::translate("Title", "ruzoクロネム"));
     platform::setFixedOuterTwips(this, WindowTwipsW, WindowTwipsH);
     setCursor(Qt::ForbiddenCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -98,11 +99,13 @@ FrmOP::FrmOP(QWidget* parent)
     buildCreditsPanel();
     // Where the keys are changed and where the recorded games are, side by side on the dark ground at the
     // foot of the corner tombstone, in one look: a corner the panels never reach.
-    platform::makeLabel(this, QStringLiteral("F3：リプレイ"), QRect(444, 378, 100, 14),
+    //: Title screen hint beside the F2 one, 100 pixels wide at 8 points.
+    platform::makeLabel(this, QCoreApplication::translate("Title", "F3：リプレイ"), QRect(444, 378, 100, 14),
                         platform::makeFont(platform::font::PGothic, 8), HintInk, QColor(),
                         Qt::AlignRight)
         ->setObjectName(QStringLiteral("ReplayHint"));
-    platform::makeLabel(this, QStringLiteral("F2：設定"), QRect(540, 378, 68, 14),
+    //: Title screen hint, only 68 pixels wide.
+    platform::makeLabel(this, QCoreApplication::translate("Title", "F2：設定"), QRect(540, 378, 68, 14),
                         platform::makeFont(platform::font::PGothic, 8), HintInk, QColor(),
                         Qt::AlignRight)
         ->setObjectName(QStringLiteral("SettingsHint"));
@@ -199,10 +202,11 @@ void FrmOP::buildCreditsPanel()
     QWidget* panel = blackPanel(this, QRect(212, 208, 161, 105));
     panel->setObjectName(QStringLiteral("Pkey3"));
     Pkey[3] = panel;
-    platform::makeLabel(panel, QStringLiteral("ruzoクロネム"), QRect(0, 6, 161, 22),
+    platform::makeLabel(panel, QCoreApplication::translate("Title", "ruzoクロネム"), QRect(0, 6, 161, 22),
                         platform::makeFont(platform::font::Brush, 12), Red, QColor(), Qt::AlignHCenter);
     platform::makeLabel(panel,
-                        QStringLiteral("制作　クロネム制作班\n"
+                        //: The credits panel on the title: four centred lines, 161 pixels wide.
+                        QCoreApplication::translate("Title", "制作　クロネム制作班\n"
                                        "Program, Art & Sound\n"
                                        "by Team KURONEMU\n"
                                        "Thank you for playing!"),

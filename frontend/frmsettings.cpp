@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QCoreApplication>
 
 using namespace frontend;
 using platform::Action;
@@ -23,7 +24,7 @@ namespace {
 
 constexpr int ClientW = 420, RowPitch = 18, FirstRowTop = 36;
 constexpr int NameX = 24, ValueX = 168, KeyW = 112;
-constexpr int ClientH = 452;
+constexpr int ClientH = 470;
 const QColor NameColour = platform::classicColour(3);
 const QColor ValueColour = platform::classicColour(15);
 const QColor Selected = platform::classicColour(14);
@@ -34,7 +35,7 @@ int rowTop(SettingsRow r)
 {
     const int i = int(r);
     const int gap = (i > int(SettingsRow::Pause) ? 8 : 0) + (i > int(SettingsRow::PadBack) ? 8 : 0) +
-                    (i > int(SettingsRow::FullScreen) ? 8 : 0);
+                    (i > int(SettingsRow::Language) ? 8 : 0);
     return FirstRowTop + i * RowPitch + gap;
 }
 
@@ -51,7 +52,7 @@ FrmSettings::FrmSettings(QWidget* opener)
     makeToolWindow(this);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("設定"));
+    setWindowTitle(QCoreApplication::translate("Settings", "設定"));
     setFixedSize(ClientW, ClientH);
     setBlackBackground(this);
     setCursor(Qt::ArrowCursor);
@@ -59,7 +60,7 @@ FrmSettings::FrmSettings(QWidget* opener)
 
     using platform::makeLabel;
     const QFont f = platform::makeFont(platform::font::PGothic, 9);
-    makeLabel(this, QStringLiteral("設定"), QRect(0, 6, ClientW, 22), platform::makeFont(platform::font::PGothic, 14, true),
+    makeLabel(this, QCoreApplication::translate("Settings", "設定"), QRect(0, 6, ClientW, 22), platform::makeFont(platform::font::PGothic, 14, true),
               Red, QColor(), Qt::AlignHCenter);
     for (int i = 0; i < SettingsRowCount; ++i) {
         const SettingsRow r = SettingsRow(i);
@@ -77,7 +78,7 @@ FrmSettings::FrmSettings(QWidget* opener)
     const int below = rowTop(SettingsRow::Save) + RowPitch + 8;
     message_ = makeLabel(this, QString(), QRect(12, below, ClientW - 24, 34), f, Green, QColor(), Qt::AlignLeft, true);
     makeLabel(this,
-              QStringLiteral("↑↓：えらぶ　←→：変える　スペース：決める・キーを変える\n"
+              QCoreApplication::translate("Settings", "↑↓：えらぶ　←→：変える　スペース：決める・キーを変える\n"
                              "Delete：キーを外す　Esc：キャンセル"),
               QRect(12, ClientH - 38, ClientW - 24, 34), f, Dim, QColor(), Qt::AlignLeft, true);
     for (QWidget* w : findChildren<QWidget*>())
@@ -169,10 +170,10 @@ void FrmSettings::save()
         screens::setFullScreen(d.fullScreen);
     platform::rememberFullScreen(d.fullScreen);
     if (file.status() != QSettings::NoError)
-        platform::dialogs().message(QStringLiteral("設定をファイルに保存できませんでした。\n%1\n"
+        platform::dialogs().message(QCoreApplication::translate("Settings", "設定をファイルに保存できませんでした。\n%1\n"
                                                    "このたびの起動のあいだだけ使います。")
                                         .arg(file.fileName()),
-                                    QStringLiteral("設定"), false);
+                                    QCoreApplication::translate("Settings", "設定"), false);
     saved_ = true;
     close();
 }

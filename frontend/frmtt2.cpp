@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QCoreApplication>
 
 using namespace frontend;
 
@@ -35,11 +36,11 @@ FrmTT2::FrmTT2(QWidget* parent)
     using platform::makeFont;
     using platform::makeLabel;
     const QString brush = platform::font::Brush;
-    makeLabel(this, QStringLiteral("続編予告"), QRect(0, 24, w, 32), makeFont(brush, 18), Red, QColor(), Qt::AlignHCenter);
+    makeLabel(this, QCoreApplication::translate("Sequel", "続編予告"), QRect(0, 24, w, 32), makeFont(brush, 18), Red, QColor(), Qt::AlignHCenter);
     makeLabel(this, QStringLiteral("ROVADOZODEZOD of YURANUKI"), QRect(0, 64, w, 34), makeFont(brush, 21.75), Red,
               QColor(), Qt::AlignHCenter);
     const QFont small = makeFont(platform::font::PGothic, 9, true);
-    makeLabel(this, QStringLiteral("１９９８ THE RETURN OF ROZIV BRINGS HELL TO YOUR WORLD"), QRect(0, 128, w, 16), small,
+    makeLabel(this, QCoreApplication::translate("Sequel", "１９９８ THE RETURN OF ROZIV BRINGS HELL TO YOUR WORLD"), QRect(0, 128, w, 16), small,
               Red, QColor(), Qt::AlignHCenter);
     makeLabel(this, QStringLiteral("and THE ROVADOZODEZOD OF YURANUKI COUNTERATTACKS THEM"), QRect(0, 144, w, 16), small,
               Red, QColor(), Qt::AlignHCenter);
@@ -82,10 +83,10 @@ void FrmTT2::closeEvent(QCloseEvent* e)
     if (finishing_)
         return;
     finishing_ = true;
-    platform::dialogs().message(HintText, QStringLiteral("裏"), false);
+    platform::dialogs().message(hintMessage(), QCoreApplication::translate("Sequel", "裏"), false);
     QString why;
     if (!platform::writeTextLine(platform::dataFile(HintFileName), HintText, &why))
-        platform::dialogs().message(QStringLiteral("「%1」を書き込めませんでした。\n%2").arg(HintFileName, why), QString(),
+        platform::dialogs().message(QCoreApplication::translate("Sequel", "「%1」を書き込めませんでした。\n%2").arg(HintFileName, why), QString(),
                                     false);
     screens::quit();
     finishing_ = false;

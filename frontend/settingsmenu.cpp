@@ -3,8 +3,10 @@
 
 #include "platform/displayscale.h"
 #include "platform/keys.h"
+#include "platform/language.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace frontend {
 
@@ -25,8 +27,6 @@ bool isLeft(int c) { return c == platform::key::Left || c == platform::key::Pad4
 bool isRight(int c) { return c == platform::key::Right || c == platform::key::Pad6; }
 bool isYes(int c) { return c == platform::key::Space || c == platform::key::Pad0 || c == platform::key::Enter; }
 
-QString quoted(const QString& s) { return QStringLiteral("「") + s + QStringLiteral("」"); }
-
 } // namespace
 
 SettingsMenu::SettingsMenu(const SettingsDraft& start)
@@ -37,12 +37,13 @@ SettingsMenu::SettingsMenu(const SettingsDraft& start)
 QString SettingsMenu::actionName(Action a)
 {
     switch (a) {
-    case Action::Up: return QStringLiteral("上");
-    case Action::Down: return QStringLiteral("下");
-    case Action::Left: return QStringLiteral("左");
-    case Action::Right: return QStringLiteral("右");
-    case Action::Fire: return QStringLiteral("人魂");
-    case Action::Pause: return QStringLiteral("一時停止");
+    //: Settings window: an action's name, in a row 144 pixels wide; also quoted in its messages.
+    case Action::Up: return QCoreApplication::translate("Settings", "上");
+    case Action::Down: return QCoreApplication::translate("Settings", "下");
+    case Action::Left: return QCoreApplication::translate("Settings", "左");
+    case Action::Right: return QCoreApplication::translate("Settings", "右");
+    case Action::Fire: return QCoreApplication::translate("Settings", "人魂");
+    case Action::Pause: return QCoreApplication::translate("Settings", "一時停止");
     }
     return {};
 }
@@ -52,32 +53,38 @@ QString SettingsMenu::rowName(SettingsRow r)
     if (isKeyRow(r))
         return actionName(Action(int(r)));
     switch (r) {
-    case SettingsRow::PadFire: return QStringLiteral("パッド　人魂");
-    case SettingsRow::PadPause: return QStringLiteral("パッド　一時停止");
-    case SettingsRow::PadBack: return QStringLiteral("パッド　もどる");
-    case SettingsRow::Volume: return QStringLiteral("音量");
-    case SettingsRow::Mute: return QStringLiteral("消音（Ｍ）");
-    case SettingsRow::Scale: return QStringLiteral("表示倍率");
-    case SettingsRow::FullScreen: return QStringLiteral("全画面（F11）");
-    case SettingsRow::Reset: return QStringLiteral("初期設定に戻す");
-    case SettingsRow::Cancel: return QStringLiteral("キャンセル");
-    case SettingsRow::Save: return QStringLiteral("保存して閉じる");
+    //: Settings window: a row name, 144 pixels wide at 9 points.
+    case SettingsRow::PadFire: return QCoreApplication::translate("Settings", "パッド　人魂");
+    case SettingsRow::PadPause: return QCoreApplication::translate("Settings", "パッド　一時停止");
+    case SettingsRow::PadBack: return QCoreApplication::translate("Settings", "パッド　もどる");
+    case SettingsRow::Volume: return QCoreApplication::translate("Settings", "音量");
+    case SettingsRow::Mute: return QCoreApplication::translate("Settings", "消音（Ｍ）");
+    case SettingsRow::Scale: return QCoreApplication::translate("Settings", "表示倍率");
+    case SettingsRow::FullScreen: return QCoreApplication::translate("Settings", "全画面（F11）");
+    // Says "language" in English too, for a player who cannot read the rest yet.
+    case SettingsRow::Language: return QCoreApplication::translate("Settings", "言語（Language）");
+    case SettingsRow::Reset: return QCoreApplication::translate("Settings", "初期設定に戻す");
+    case SettingsRow::Cancel: return QCoreApplication::translate("Settings", "キャンセル");
+    case SettingsRow::Save: return QCoreApplication::translate("Settings", "保存して閉じる");
     default: return {};
     }
 }
 
 QString SettingsMenu::rowValue(SettingsRow r) const
 {
-    const auto onOff = [](bool on) { return on ? QStringLiteral("入") : QStringLiteral("切"); };
+    const auto onOff = [](bool on) { return on ? QCoreApplication::translate("Settings", "入") : QCoreApplication::translate("Settings", "切"); };
     if (isPadRow(r))
         return draft_.player.pad.button[size_t(int(r) - int(SettingsRow::PadFire))].toUpper();
     switch (r) {
-    case SettingsRow::Volume: return QStringLiteral("%1 ％").arg(draft_.player.volume);
+    case SettingsRow::Volume: return QCoreApplication::translate("Settings", "%1 ％").arg(draft_.player.volume);
     case SettingsRow::Mute: return onOff(draft_.player.muted);
     case SettingsRow::Scale:
-        return (draft_.scale == 0 ? QStringLiteral("自動") : QStringLiteral("%1 倍").arg(draft_.scale)) +
-               QStringLiteral("（次の起動から）");
+        return (draft_.scale == 0 ? QCoreApplication::translate("Settings", "自動") : QCoreApplication::translate("Settings", "%1 倍").arg(draft_.scale)) +
+               QCoreApplication::translate("Settings", "（次の起動から）");
     case SettingsRow::FullScreen: return onOff(draft_.fullScreen);
+    case SettingsRow::Language:
+        return platform::languageName(draft_.player.language) +
+               (draft_.player.language == platform::currentLanguage() ? QString() : QCoreApplication::translate("Settings", "（次の起動から）"));
     default: return {};
     }
 }
@@ -138,6 +145,12 @@ SettingsAction SettingsMenu::change(int step)
     case SettingsRow::FullScreen:
         draft_.fullScreen = !draft_.fullScreen;
         return SettingsAction::Redraw;
+    case SettingsRow::Language: {
+        const QStringList& all = platform::languages();
+        const int n = int(all.size());
+        draft_.player.language = all[(std::max(0, int(all.indexOf(draft_.player.language))) + step + n) % n];
+        return SettingsAction::Redraw;
+    }
     default:
         return SettingsAction::None;
     }
@@ -147,15 +160,19 @@ SettingsAction SettingsMenu::activate()
 {
     if (isKeyRow(row_)) {
         capturing_ = true;
-        message_ = quoted(actionName(Action(int(row_)))) + QStringLiteral("の新しいキーを押してください（Esc でやめる）");
+        //: Settings window: the message under the rows, two lines of 396 pixels. %1 is an action.
+        message_ = QCoreApplication::translate("Settings", "「%1」の新しいキーを押してください（Esc でやめる）").arg(actionName(Action(int(row_))));
         return SettingsAction::Redraw;
     }
     switch (row_) {
     case SettingsRow::Volume: return SettingsAction::TestSound;
-    case SettingsRow::Reset:
+    case SettingsRow::Reset: {
+        const QString language = draft_.player.language; // the language is no control to reset
         draft_ = SettingsDraft{};
-        message_ = QStringLiteral("初期設定に戻しました（保存するまで決まりません）");
+        draft_.player.language = language;
+        message_ = QCoreApplication::translate("Settings", "初期設定に戻しました（保存するまで決まりません）");
         return SettingsAction::Sound;
+    }
     case SettingsRow::Cancel: return SettingsAction::Cancel;
     case SettingsRow::Save: return SettingsAction::Save;
     default: return change(1);
@@ -172,18 +189,19 @@ SettingsAction SettingsMenu::capture(PhysicalKey k)
     const platform::BindOutcome out = platform::bindKey(draft_.player.keys, a, column_, k);
     switch (out.result) {
     case BindResult::Bound:
-        message_ = quoted(actionName(a)) + QStringLiteral("に") + quoted(platform::keyLabel(k)) +
-                   QStringLiteral("を割り当てました");
+        //: %1 is the action, %2 the key just bound to it.
+        message_ = QCoreApplication::translate("Settings", "「%1」に「%2」を割り当てました").arg(actionName(a), platform::keyLabel(k));
         break;
     case BindResult::Unchanged: break;
     case BindResult::Reserved:
-        message_ = quoted(platform::keyLabel(k)) + QStringLiteral("はゲームが使うキーなので割り当てられません");
+        message_ = QCoreApplication::translate("Settings", "「%1」はゲームが使うキーなので割り当てられません").arg(platform::keyLabel(k));
         break;
-    case BindResult::Unknown: message_ = QStringLiteral("このキーは割り当てられません"); break;
+    case BindResult::Unknown: message_ = QCoreApplication::translate("Settings", "このキーは割り当てられません"); break;
     case BindResult::Taken:
         swapKey_ = k;
-        message_ = quoted(platform::keyLabel(k)) + QStringLiteral("は") + quoted(actionName(out.other)) +
-                   QStringLiteral("に使われています。入れ替えますか？（スペース：はい　Esc：いいえ）");
+        //: %1 is the key pressed, %2 the action that has it; Space answers yes, Esc no.
+        message_ = QCoreApplication::translate("Settings", "「%1」は「%2」に使われています。入れ替えますか？（スペース：はい　Esc：いいえ）")
+                       .arg(platform::keyLabel(k), actionName(out.other));
         break;
     case BindResult::WouldLeaveEmpty: break; // only a swap can leave an action empty
     }
@@ -195,16 +213,16 @@ SettingsAction SettingsMenu::answerSwap(int code)
     const PhysicalKey k = swapKey_;
     swapKey_ = {};
     if (!isYes(code)) {
-        message_ = QStringLiteral("そのままにしました");
+        message_ = QCoreApplication::translate("Settings", "そのままにしました");
         return SettingsAction::Redraw;
     }
     const Action a = Action(int(row_));
     const platform::BindOutcome out = platform::bindKey(draft_.player.keys, a, column_, k, true);
     if (out.result == BindResult::WouldLeaveEmpty)
-        message_ = quoted(platform::keyLabel(k)) + QStringLiteral("を移すと") + quoted(actionName(out.other)) +
-                   QStringLiteral("のキーがなくなるので、入れ替えられません");
+        message_ = QCoreApplication::translate("Settings", "「%1」を移すと「%2」のキーがなくなるので、入れ替えられません")
+                       .arg(platform::keyLabel(k), actionName(out.other));
     else
-        message_ = QStringLiteral("入れ替えました");
+        message_ = QCoreApplication::translate("Settings", "入れ替えました");
     return SettingsAction::Redraw;
 }
 
@@ -214,7 +232,7 @@ SettingsAction SettingsMenu::clearPlace()
         return SettingsAction::None;
     const Action a = Action(int(row_));
     if (platform::clearKey(draft_.player.keys, a, column_) == BindResult::WouldLeaveEmpty)
-        message_ = quoted(actionName(a)) + QStringLiteral("のキーがなくなるので外せません");
+        message_ = QCoreApplication::translate("Settings", "「%1」のキーがなくなるので外せません").arg(actionName(a));
     return SettingsAction::Redraw;
 }
 

@@ -13,10 +13,10 @@ namespace frontend {
 enum class SettingsRow : int {
     Up, Down, Left, Right, Fire, Pause, // two keys each
     PadFire, PadPause, PadBack,
-    Volume, Mute, Scale, FullScreen,
+    Volume, Mute, Scale, FullScreen, Language,
     Reset, Cancel, Save,
 };
-constexpr int SettingsRowCount = 16;
+constexpr int SettingsRowCount = 17;
 
 struct SettingsDraft {
     platform::PlayerSettings player;

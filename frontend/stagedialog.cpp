@@ -10,6 +10,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QCoreApplication>
 
 using namespace frontend;
 
@@ -35,7 +36,8 @@ StageDialog::StageDialog(QWidget* title, const Layout& layout)
     const QFont hint = makeFont(gothic, 9, true);
     makeLabel(this, layout.firstHint, QRect(layout.firstHintAt, QSize(width() - layout.firstHintAt.x(), 16)), hint,
               Green);
-    makeLabel(this, QStringLiteral("スペースキーを押して下さい。"),
+    //: Second line of the stage choice box, after the line that says how to pick with 4 and 6.
+    makeLabel(this, QCoreApplication::translate("StageChoice", "スペースキーを押して下さい。"),
               QRect(layout.secondHintAt, QSize(width() - layout.secondHintAt.x(), 16)), hint, Green);
     Label1 = makeLabel(this, QString(), QRect(layout.numberAt, QSize(89, 41)), makeFont(gothic, 26.25, true, true),
                        Cyan, QColor(), Qt::AlignRight);
@@ -89,7 +91,7 @@ void StageDialog::keyPressEvent(QKeyEvent* e)
 
 FrmGetNo::FrmGetNo(QWidget* title)
     : StageDialog(title, {QStringLiteral("Continue"), 3945, 1290,
-                          QStringLiteral("　「４」、「６」でスタートステージを選んで"), {8, 8}, {48, 24}, {32, 47},
+                          QCoreApplication::translate("StageChoice", "　「４」、「６」でスタートステージを選んで"), {8, 8}, {48, 24}, {32, 47},
                           {120, 54}})
 {
     setObjectName(QStringLiteral("FrmGetNo"));
@@ -106,8 +108,8 @@ QString FrmGetNo::rangeText() const
 }
 
 FrmEditPlay::FrmEditPlay(QWidget* title)
-    : StageDialog(title, {QStringLiteral("エディット面をプレイ"), 3975, 1365,
-                          QStringLiteral("　「４」、「６」でプレイするステージを選んで"), {0, 8}, {40, 24}, {24, 47},
+    : StageDialog(title, {QCoreApplication::translate("StageChoice", "エディット面をプレイ"), 3975, 1365,
+                          QCoreApplication::translate("StageChoice", "　「４」、「６」でプレイするステージを選んで"), {0, 8}, {40, 24}, {24, 47},
                           {112, 54}})
 {
     setObjectName(QStringLiteral("FrmEditPlay"));

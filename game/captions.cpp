@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "captions.h"
 
+#include <QCoreApplication>
 
 namespace game {
 
 namespace {
 QString stagePart(int16_t stage, bool reverse)
 {
-    return (reverse ? QStringLiteral("STAGE 裏-") : QStringLiteral("STAGE ")) + QString::number(stage);
+    //: The play screen's stage banner; 裏 marks the reverse mode. %1 is the stage number.
+    return (reverse ? QCoreApplication::translate("Play", "STAGE 裏-%1") : QStringLiteral("STAGE %1")).arg(stage);
 }
 } // namespace
 
 QString stageCaption(int16_t stage, bool reverse)
 {
-    return (reverse ? QStringLiteral("裏-") : QString()) + QString::number(stage);
+    //: The side panel's stage number in the reverse mode; the box is 105 pixels wide.
+    return (reverse ? QCoreApplication::translate("Play", "裏-%1") : QStringLiteral("%1")).arg(stage);
 }
 
 QString startMessage(int16_t stage, bool reverse)
@@ -33,7 +36,8 @@ QString clearMessage(int16_t stage, bool reverse)
 
 QString graveCaption(int16_t graves)
 {
-    return QStringLiteral("墓： %1個").arg(graves);
+    //: The graves left on the field, in the debug strip's box 54 pixels wide.
+    return QCoreApplication::translate("Play", "墓： %1個").arg(graves);
 }
 
 QString heroCellCaption(const PlayState& s)

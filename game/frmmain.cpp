@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QCoreApplication>
 
 namespace game {
 
@@ -30,7 +31,7 @@ constexpr int CenterLabelTop = 144; // the stage messages, across the middle of 
 FrmMain::FrmMain(QWidget* parent)
     : QWidget(parent), debug(this), sheets_(Sheets::load()), canvas_{screen, background, sheets_}
 {
-    setWindowTitle(QStringLiteral("ruzoクロネム"));
+    setWindowTitle(QCoreApplication::translate("Game", "ruzoクロネム"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setAutoFillBackground(true);

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <utility>
+#include <QCoreApplication>
 
 namespace game {
 
@@ -168,7 +169,7 @@ static bool startClearWhenTurned(const stagefiles::MapRecord& map)
 
 void FrmMain::refuseStage(const QString& reason)
 {
-    platform::dialogs().message(QStringLiteral("ステージ %1 は遊べません。\n%2").arg(s_.Stage).arg(reason),
+    platform::dialogs().message(QCoreApplication::translate("Play", "ステージ %1 は遊べません。\n%2").arg(s_.Stage).arg(reason),
                                 QString(), false);
     finish(GameEnd::Refused);
     if (testStage_) {
@@ -198,7 +199,7 @@ void FrmMain::endWithRanking()
 void FrmMain::StageStart()
 {
     if (s_.Stage < 1 || s_.Stage > stagefiles::StageCount) {
-        refuseStage(QStringLiteral("ステージ番号は１から１００までです。"));
+        refuseStage(QCoreApplication::translate("Play", "ステージ番号は１から１００までです。"));
         return;
     }
     const StageRecords records = testStage_ ? StageRecords{testStage_->map, testStage_->roster, {}}
@@ -213,7 +214,7 @@ void FrmMain::StageStart()
         return;
     }
     if (s_.ReverseMode && !startClearWhenTurned(map)) {
-        refuseStage(QStringLiteral("裏モードでは、クロネムのスタート位置が墓などに重なってしまいます。"));
+        refuseStage(QCoreApplication::translate("Play", "裏モードでは、クロネムのスタート位置が墓などに重なってしまいます。"));
         return;
     }
 

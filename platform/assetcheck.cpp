@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QCoreApplication>
 
 namespace platform {
 
@@ -42,9 +43,9 @@ QString checkWav(const QByteArray& bytes, WavInfo* info)
     WavInfo got;
     const qint64 size = bytes.size();
     if (size > MaxAssetFileBytes)
-        return QStringLiteral("ファイルが大きすぎます");
+        return QCoreApplication::translate("Files", "ファイルが大きすぎます");
     if (size < 12 || bytes.left(4) != "RIFF" || bytes.mid(8, 4) != "WAVE")
-        return QStringLiteral("WAV ファイルではありません");
+        return QCoreApplication::translate("Files", "WAV ファイルではありません");
     bool haveFormat = false;
     qint64 at = 12;
     // Every step moves forward by at least the 8-byte chunk header, so the walk ends.
@@ -54,7 +55,7 @@ QString checkWav(const QByteArray& bytes, WavInfo* info)
         const qint64 body = at + 8;
         if (id == "fmt ") {
             if (claimed < 16 || body + 16 > size)
-                return QStringLiteral("音の形式が読めません");
+                return QCoreApplication::translate("Files", "音の形式が読めません");
             uint16_t format = le16(bytes, body);
             if (format == FormatExtensible && claimed >= 40 && body + 40 <= size)
                 format = le16(bytes, body + 24); // the sub-format's first two bytes
@@ -64,21 +65,21 @@ QString checkWav(const QByteArray& bytes, WavInfo* info)
             got.bitsPerSample = le16(bytes, body + 14);
             const int bits = got.bitsPerSample;
             if (format != FormatPcm)
-                return QStringLiteral("圧縮された音は使えません（PCM だけです）");
+                return QCoreApplication::translate("Files", "圧縮された音は使えません（PCM だけです）");
             if (got.channels < 1 || got.channels > 8 || got.sampleRate < 1000 || got.sampleRate > 192000
                 || (bits != 8 && bits != 16 && bits != 24 && bits != 32) || blockAlign != got.channels * bits / 8)
-                return QStringLiteral("音の形式が正しくありません");
+                return QCoreApplication::translate("Files", "音の形式が正しくありません");
             haveFormat = true;
         } else if (id == "data") {
             if (!haveFormat)
-                return QStringLiteral("音の形式が読めません");
+                return QCoreApplication::translate("Files", "音の形式が読めません");
             const int frame = got.channels * got.bitsPerSample / 8;
             qint64 held = std::min(claimed, size - body);
             held -= held % frame;
             if (held <= 0)
-                return QStringLiteral("音のデータがありません");
+                return QCoreApplication::translate("Files", "音のデータがありません");
             if (held > MaxWavDataBytes)
-                return QStringLiteral("音が長すぎます");
+                return QCoreApplication::translate("Files", "音が長すぎます");
             got.dataOffset = body;
             got.dataBytes = held;
             got.repaired = held != claimed;
@@ -88,7 +89,7 @@ QString checkWav(const QByteArray& bytes, WavInfo* info)
         }
         at = body + claimed + (claimed & 1);
     }
-    return haveFormat ? QStringLiteral("音のデータがありません") : QStringLiteral("音の形式が読めません");
+    return haveFormat ? QCoreApplication::translate("Files", "音のデータがありません") : QCoreApplication::translate("Files", "音の形式が読めません");
 }
 
 QByteArray rebuildWav(const QByteArray& bytes, const WavInfo& info)
@@ -115,24 +116,24 @@ QByteArray rebuildWav(const QByteArray& bytes, const WavInfo& info)
 PictureCheck checkPicture(const QByteArray& bytes, const QSize& expected)
 {
     if (bytes.size() > MaxAssetFileBytes)
-        return {{}, QStringLiteral("ファイルが大きすぎます")};
+        return {{}, QCoreApplication::translate("Files", "ファイルが大きすぎます")};
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
     if (!size.isValid())
-        return {{}, QStringLiteral("絵として読めません")};
+        return {{}, QCoreApplication::translate("Files", "絵として読めません")};
     if (size != expected)
         return {{},
-                QStringLiteral("大きさが %1×%2 です（%3×%4 のはずです）")
+                QCoreApplication::translate("Files", "大きさが %1×%2 です（%3×%4 のはずです）")
                     .arg(size.width())
                     .arg(size.height())
                     .arg(expected.width())
                     .arg(expected.height())};
     QImage image = reader.read();
     if (image.isNull() || image.size() != expected)
-        return {{}, QStringLiteral("絵が壊れています")};
+        return {{}, QCoreApplication::translate("Files", "絵が壊れています")};
     return {std::move(image), {}};
 }
 

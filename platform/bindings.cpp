@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <algorithm>
 #include <initializer_list>
+#include <QCoreApplication>
 
 namespace platform {
 
@@ -110,13 +111,14 @@ QString keyLabel(PhysicalKey k)
     if (k.isNull())
         return QStringLiteral("－");
     if (k.keypad)
-        return QStringLiteral("テンキー") + QKeySequence(k.qtKey).toString(QKeySequence::NativeText);
+        //: A number pad key in the settings window; %1 is the key, such as 8 or +.
+        return QCoreApplication::translate("Keys", "テンキー%1").arg(QKeySequence(k.qtKey).toString(QKeySequence::NativeText));
     switch (k.qtKey) {
     case Qt::Key_Up: return QStringLiteral("↑");
     case Qt::Key_Down: return QStringLiteral("↓");
     case Qt::Key_Left: return QStringLiteral("←");
     case Qt::Key_Right: return QStringLiteral("→");
-    case Qt::Key_Space: return QStringLiteral("スペース");
+    case Qt::Key_Space: return QCoreApplication::translate("Keys", "スペース");
     default: return QKeySequence(k.qtKey).toString(QKeySequence::NativeText);
     }
 }

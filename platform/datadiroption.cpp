@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 namespace platform {
 
@@ -15,7 +16,7 @@ QString useDataDirOption(const QString& dir, const QStringList& stageFiles)
 {
     const QString path = QDir(dir).absolutePath();
     if (!QDir().mkpath(path) || !QFileInfo(path).isDir())
-        return QStringLiteral("データフォルダ %1 を作れません。").arg(path);
+        return QCoreApplication::translate("Files", "データフォルダ %1 を作れません。").arg(path);
     for (const QString& f : stageFiles) {
         const QString target = QDir(path).filePath(f);
         if (const QString odd = notRegularFileCause(target); !odd.isEmpty())
@@ -23,7 +24,7 @@ QString useDataDirOption(const QString& dir, const QStringList& stageFiles)
         if (QFileInfo::exists(target))
             continue;
         if (!QFile::copy(QDir(assetDir()).filePath(f), target))
-            return QStringLiteral("ステージファイルをデータフォルダ %1 へ写せません。").arg(path);
+            return QCoreApplication::translate("Files", "ステージファイルをデータフォルダ %1 へ写せません。").arg(path);
         // The shipped files may be read-only; the player's copy is for the editor to write.
         QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     }

@@ -11,12 +11,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPalette>
+#include <QCoreApplication>
 
 namespace platform {
 
 QString applicationTitle()
 {
-    return QStringLiteral("ruzoクロネム");
+    return QCoreApplication::translate("Game", "ruzoクロネム");
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QCoreApplication>
 
 namespace platform {
 
@@ -95,24 +96,24 @@ QString writeFailureCause(const QString& path, int err)
     const QString name = file.fileName();
     const QString folderName = QDir::toNativeSeparators(folder.absoluteFilePath());
     if (isShippedFile(path))
-        return QStringLiteral("ゲームに付いているファイル「%1」は書き換えないので、保存はできません。").arg(name);
+        return QCoreApplication::translate("Files", "ゲームに付いているファイル「%1」は書き換えないので、保存はできません。").arg(name);
     if (!folder.isDir())
-        return QStringLiteral("フォルダ「%1」がありません。").arg(folderName);
+        return QCoreApplication::translate("Files", "フォルダ「%1」がありません。").arg(folderName);
     if (file.isDir())
-        return QStringLiteral("「%1」という名前のフォルダがあって、ファイルを置けません。").arg(name);
+        return QCoreApplication::translate("Files", "「%1」という名前のフォルダがあって、ファイルを置けません。").arg(name);
     if (err == ENOSPC || err == EDQUOT)
-        return QStringLiteral("ディスクがいっぱいです。");
+        return QCoreApplication::translate("Files", "ディスクがいっぱいです。");
     if (err == EROFS)
-        return QStringLiteral("ディスクが読み取り専用です。");
+        return QCoreApplication::translate("Files", "ディスクが読み取り専用です。");
     if (file.exists() && !file.isWritable())
-        return QStringLiteral("ファイル「%1」が読み取り専用です。").arg(name);
+        return QCoreApplication::translate("Files", "ファイル「%1」が読み取り専用です。").arg(name);
     if (!folder.isWritable())
-        return QStringLiteral("フォルダ「%1」に書き込む許可がありません。").arg(folderName);
+        return QCoreApplication::translate("Files", "フォルダ「%1」に書き込む許可がありません。").arg(folderName);
     if (err == EACCES || err == EPERM)
-        return QStringLiteral("ファイル「%1」に書き込む許可がありません。").arg(name);
+        return QCoreApplication::translate("Files", "ファイル「%1」に書き込む許可がありません。").arg(name);
     if (err != 0)
-        return QStringLiteral("ファイル「%1」に書き込めません（%2）。").arg(name, QString::fromLocal8Bit(std::strerror(err)));
-    return QStringLiteral("ファイル「%1」に書き込めません。").arg(name);
+        return QCoreApplication::translate("Files", "ファイル「%1」に書き込めません（%2）。").arg(name, QString::fromLocal8Bit(std::strerror(err)));
+    return QCoreApplication::translate("Files", "ファイル「%1」に書き込めません。").arg(name);
 }
 
 bool isShippedFile(const QString& path)
@@ -147,9 +148,9 @@ QString displayName(const QString& path)
 QString causeOfMode(const QString& path, mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("「%1」はフォルダなので、ファイルとして読めません。").arg(displayName(path));
+        return QCoreApplication::translate("Files", "「%1」はフォルダなので、ファイルとして読めません。").arg(displayName(path));
     if (!S_ISREG(mode))
-        return QStringLiteral("「%1」は普通のファイルではない（パイプや装置）ので、読みません。").arg(displayName(path));
+        return QCoreApplication::translate("Files", "「%1」は普通のファイルではない（パイプや装置）ので、読みません。").arg(displayName(path));
     return {};
 }
 
@@ -170,8 +171,8 @@ ReadFile readRegularFile(const QString& path, qint64 maxBytes)
     if (fd < 0) {
         const int err = errno;
         if (err == ENOENT)
-            return {std::nullopt, QStringLiteral("「%1」を開けません（ファイルがありません）。").arg(displayName(path))};
-        return {std::nullopt, QStringLiteral("「%1」を開けません（%2）。")
+            return {std::nullopt, QCoreApplication::translate("Files", "「%1」を開けません（ファイルがありません）。").arg(displayName(path))};
+        return {std::nullopt, QCoreApplication::translate("Files", "「%1」を開けません（%2）。")
                                   .arg(displayName(path), QString::fromLocal8Bit(std::strerror(err)))};
     }
     struct Closer {
@@ -180,12 +181,12 @@ ReadFile readRegularFile(const QString& path, qint64 maxBytes)
     } closer{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0)
-        return {std::nullopt, QStringLiteral("「%1」を読めません。").arg(displayName(path))};
+        return {std::nullopt, QCoreApplication::translate("Files", "「%1」を読めません。").arg(displayName(path))};
     const QString cause = causeOfMode(path, st.st_mode);
     if (!cause.isEmpty())
         return {std::nullopt, cause};
     const QString tooLarge =
-        QStringLiteral("「%1」は大きすぎます（%2 バイトまで）。").arg(displayName(path)).arg(maxBytes);
+        QCoreApplication::translate("Files", "「%1」は大きすぎます（%2 バイトまで）。").arg(displayName(path)).arg(maxBytes);
     if (st.st_size > maxBytes)
         return {std::nullopt, tooLarge};
     // The file may still grow while it is read: never more than the limit and one byte.
@@ -202,7 +203,7 @@ ReadFile readRegularFile(const QString& path, qint64 maxBytes)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return {std::nullopt, QStringLiteral("「%1」を読めません（%2）。")
+            return {std::nullopt, QCoreApplication::translate("Files", "「%1」を読めません（%2）。")
                                       .arg(displayName(path), QString::fromLocal8Bit(std::strerror(errno)))};
         if (n == 0)
             break;

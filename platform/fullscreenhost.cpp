@@ -9,13 +9,14 @@
 #include <QScreen>
 #include <QTimer>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace platform {
 
 FullScreenHost::FullScreenHost()
 {
     setScene(&scene_);
-    setWindowTitle(QStringLiteral("ruzoクロネム"));
+    setWindowTitle(QCoreApplication::translate("Game", "ruzoクロネム"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -87,14 +87,14 @@ QString chooseDataDir(const QStringList& stageFiles)
         setDataDir(cwd);
         if (missingHere.isEmpty())
             return {};
-        return QStringLiteral("このフォルダに「%1」がありません。\nそのファイルのステージは、すべて空のステージとして扱います。")
+        return QCoreApplication::translate("Files", "このフォルダに「%1」がありません。\nそのファイルのステージは、すべて空のステージとして扱います。")
             .arg(missingHere.join(QStringLiteral("」「")));
     }
     const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // On failure the game reads the shipped folder, and every writer refuses to write there (isShippedFile).
     if (user.isEmpty() || !QDir().mkpath(user)) {
         setDataDir(assetDir());
-        return QStringLiteral("データフォルダを作れませんでした。ステージの保存とスコアの記録はできません。");
+        return QCoreApplication::translate("Files", "データフォルダを作れませんでした。ステージの保存とスコアの記録はできません。");
     }
     for (const QString& f : stageFiles) {
         const QString target = QDir(user).filePath(f);
@@ -103,7 +103,7 @@ QString chooseDataDir(const QStringList& stageFiles)
         const QString shipped = QDir(assetDir()).filePath(f);
         if (!QFile::copy(shipped, target)) {
             setDataDir(assetDir());
-            return QStringLiteral("ステージファイルをデータフォルダへ写せませんでした。ステージの保存とスコアの記録はできません。");
+            return QCoreApplication::translate("Files", "ステージファイルをデータフォルダへ写せませんでした。ステージの保存とスコアの記録はできません。");
         }
         QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     }
@@ -125,11 +125,11 @@ QByteArray readSmallFile(const QString& path, QString* problem)
 {
     QFile f(path);
     if (f.size() > MaxAssetFileBytes) {
-        *problem = QStringLiteral("ファイルが大きすぎます");
+        *problem = QCoreApplication::translate("Files", "ファイルが大きすぎます");
         return {};
     }
     if (!f.open(QIODevice::ReadOnly)) {
-        *problem = QStringLiteral("ファイルを開けません");
+        *problem = QCoreApplication::translate("Files", "ファイルを開けません");
         return {};
     }
     return f.readAll();
@@ -189,11 +189,12 @@ QString refusedReplacementsText()
     for (const QString& name : shipped) {
         const QString problem = replacementProblem(name);
         if (!problem.isEmpty())
-            lines << QStringLiteral("%1：%2").arg(name, problem);
+            //: One refused file in a list: %1 is the file's name, %2 what is wrong with it.
+            lines << QCoreApplication::translate("Files", "%1：%2").arg(name, problem);
     }
     if (lines.isEmpty())
         return {};
-    return QStringLiteral("次のファイルは使えないので、ゲームに付いている絵と音を使います。\n\n") + lines.join(u'\n');
+    return QCoreApplication::translate("Files", "次のファイルは使えないので、ゲームに付いている絵と音を使います。\n\n") + lines.join(u'\n');
 }
 
 Surface loadPicture(const QString& name, int width, int height)

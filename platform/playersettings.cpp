@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playersettings.h"
 
+#include "language.h"
 #include "sound.h"
 
 #include <cstdio>
+#include <QCoreApplication>
 
 namespace platform {
 
@@ -14,7 +16,7 @@ const char* const PadRoleNames[PadRoleCount] = {"fire", "pause", "back"};
 
 QString badValue(const QString& key, const QString& value)
 {
-    return QStringLiteral("設定 %1 の値「%2」は使えないため、既定の値を使います。").arg(key, value);
+    return QCoreApplication::translate("Settings", "設定 %1 の値「%2」は使えないため、既定の値を使います。").arg(key, value);
 }
 
 // A key's names as written: a list when QSettings took the commas for one, else one text to split.
@@ -67,7 +69,7 @@ void readKeys(const QSettings& file, ReadSettings& r)
             if (!k.isNull() && b.actionOf(k) < 0)
                 b.keys[size_t(a)][size_t(slot++)] = k;
         if (slot == 0) {
-            r.problems << QStringLiteral("設定 %1 のキーがほかの動作と重なって残らないため、すべてのキーを既定に戻します。")
+            r.problems << QCoreApplication::translate("Settings", "設定 %1 のキーがほかの動作と重なって残らないため、すべてのキーを既定に戻します。")
                               .arg(settingsKey(Action(a)));
             b = defaults;
             break;
@@ -103,7 +105,7 @@ void readPad(const QSettings& file, ReadSettings& r)
         if (given[size_t(i)])
             continue;
         if (taken(defaults.button[size_t(i)])) {
-            r.problems << QStringLiteral("設定 %1 のボタンがほかの役目と重なるため、パッドのボタンをすべて既定に戻します。")
+            r.problems << QCoreApplication::translate("Settings", "設定 %1 のボタンがほかの役目と重なるため、パッドのボタンをすべて既定に戻します。")
                               .arg(settingsKey(PadRole(i)));
             p = defaults;
             break;
@@ -135,6 +137,21 @@ void readSound(const QSettings& file, ReadSettings& r)
     }
 }
 
+void readLanguage(const QSettings& file, ReadSettings& r)
+{
+    const QString key = QStringLiteral("ui/language");
+    if (!file.contains(key))
+        return;
+    const QString text = file.value(key).toString().trimmed();
+    if (isLanguage(text))
+        r.settings.language = text;
+    else
+        r.problems << badValue(key, text);
+}
+
+// The language kept for the next start: the file's at start, then what the settings window saved.
+QString storedLanguage = Japanese;
+
 } // namespace
 
 QString settingsKey(Action a)
@@ -153,6 +170,7 @@ ReadSettings readPlayerSettings(const QSettings& file)
     readKeys(file, r);
     readPad(file, r);
     readSound(file, r);
+    readLanguage(file, r);
     return r;
 }
 
@@ -172,6 +190,7 @@ void writePlayerSettings(QSettings& file, const PlayerSettings& p)
         file.setValue(settingsKey(PadRole(i)), p.pad.button[size_t(i)]);
     file.setValue(QStringLiteral("sound/volume"), p.volume);
     file.setValue(QStringLiteral("sound/muted"), p.muted);
+    file.setValue(QStringLiteral("ui/language"), p.language);
     file.sync();
 }
 
@@ -184,7 +203,7 @@ QSettings gameSettingsFile()
 
 PlayerSettings currentPlayerSettings()
 {
-    return {activeBindings(), activePadButtons(), soundVolume(), soundMuted()};
+    return {activeBindings(), activePadButtons(), soundVolume(), soundMuted(), storedLanguage};
 }
 
 void applyPlayerSettings(const PlayerSettings& p)
@@ -193,6 +212,14 @@ void applyPlayerSettings(const PlayerSettings& p)
     setActivePadButtons(p.pad);
     setSoundVolume(p.volume);
     setSoundMuted(p.muted);
+    storedLanguage = p.language;
+}
+
+void rememberLanguage(const QString& code)
+{
+    storedLanguage = code;
+    QSettings file = gameSettingsFile();
+    file.setValue(QStringLiteral("ui/language"), code);
 }
 
 void applyPlayerSettingsAtStart()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's settings in the desktop's settings file (~/.config/kuronemu/kuronemu.conf): keys, pad
-// buttons, volume and mute. A bad value (an unknown key, a key used twice, a number out of range,
+// buttons, volume, mute and language. A bad value (an unknown key, a key used twice, a number out of range,
 // garbage) falls back to its default and is named once; reading never writes the file, so a file the
 // player damaged by hand stays as it is until they save in the settings window.
 
@@ -17,6 +17,7 @@ struct PlayerSettings {
     PadButtons pad;
     int volume = 100;
     bool muted = false;
+    QString language = QStringLiteral("ja"); // the language of the next start; the running one is language.h's
     friend bool operator==(const PlayerSettings&, const PlayerSettings&) = default;
 };
 
@@ -38,6 +39,8 @@ QSettings gameSettingsFile();
 // What the program uses now, and making it so: bindings, pad buttons, volume and mute at once.
 PlayerSettings currentPlayerSettings();
 void applyPlayerSettings(const PlayerSettings& p);
+// Keeps a language from the command line for the next starts, as the settings window would.
+void rememberLanguage(const QString& code);
 // At start: reads the file, applies it, and names its bad values once on standard error.
 void applyPlayerSettingsAtStart();
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 namespace replay {
 
@@ -24,7 +25,7 @@ QString startText(const ListedReplay& e)
 {
     if (e.startStage == 0)
         return QStringLiteral("—");
-    return QStringLiteral("%1%2").arg(e.startStage).arg(e.reverse ? QStringLiteral(" 裏") : QString());
+    return QStringLiteral("%1%2").arg(e.startStage).arg(e.reverse ? QCoreApplication::translate("Replays", " 裏") : QString());
 }
 
 QString noteText(const ListedReplay& e)
@@ -33,9 +34,9 @@ QString noteText(const ListedReplay& e)
     if (!e.fault.isEmpty())
         notes << e.fault;
     if (e.practice)
-        notes << QStringLiteral("練習（%1 から）").arg(e.practice->from);
+        notes << QCoreApplication::translate("Replays", "練習（%1 から）").arg(e.practice->from);
     if (e.kept)
-        notes << QStringLiteral("保存");
+        notes << QCoreApplication::translate("Replays", "保存");
     return notes.join(QStringLiteral("　"));
 }
 
@@ -44,12 +45,12 @@ QString noteText(const ListedReplay& e)
 ReplayBrowser::ReplayBrowser(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("ReplayBrowser"));
-    setWindowTitle(QStringLiteral("リプレイ"));
+    setWindowTitle(QCoreApplication::translate("Replays", "リプレイ"));
     auto* layout = new QVBoxLayout(this);
     table_ = new QTableWidget(0, Columns, this);
-    table_->setHorizontalHeaderLabels({QStringLiteral("日時"), QStringLiteral("開始"), QStringLiteral("終わり方"),
-                                       QStringLiteral("得点"), QStringLiteral("ステージ"), QStringLiteral("時間"),
-                                       QStringLiteral("メモ")});
+    table_->setHorizontalHeaderLabels({QCoreApplication::translate("Replays", "日時"), QCoreApplication::translate("Replays", "開始"), QCoreApplication::translate("Replays", "終わり方"),
+                                       QCoreApplication::translate("Replays", "得点"), QCoreApplication::translate("Replays", "ステージ"), QCoreApplication::translate("Replays", "時間"),
+                                       QCoreApplication::translate("Replays", "メモ")});
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -59,7 +60,8 @@ ReplayBrowser::ReplayBrowser(QWidget* parent) : QWidget(parent, Qt::Window)
     table_->installEventFilter(this);
     layout->addWidget(table_);
     status_ = new QLabel(this);
-    status_->setText(QStringLiteral("Enter 見る　Delete 消す　K 保存（50 個を超えても消えない）　F5 読み直す　Esc 戻る"));
+    //: The key line under the replay list.
+    status_->setText(QCoreApplication::translate("Replays", "Enter 見る　Delete 消す　K 保存（50 個を超えても消えない）　F5 読み直す　Esc 戻る"));
     layout->addWidget(status_);
     resize(760, 420);
 }
@@ -78,9 +80,9 @@ void ReplayBrowser::fill(int row)
         const QString cells[Columns] = {
             e.played.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
             startText(e),
-            e.ending ? endText(e.ending->how) : QStringLiteral("読めません"),
+            e.ending ? endText(e.ending->how) : QCoreApplication::translate("Replays", "読めません"),
             e.ending ? QString::number(e.ending->score) : QString(),
-            e.ending ? QStringLiteral("%1（%2 面）").arg(e.ending->stage).arg(e.stagesPlayed) : QString(),
+            e.ending ? QCoreApplication::translate("Replays", "%1（%2 面）").arg(e.ending->stage).arg(e.stagesPlayed) : QString(),
             e.ticks ? playLengthText(*e.ticks) : QString(),
             noteText(e),
         };
@@ -94,7 +96,7 @@ void ReplayBrowser::fill(int row)
     }
     table_->resizeColumnsToContents();
     if (entries_.empty())
-        status_->setText(QStringLiteral("リプレイはまだありません。ゲームを遊ぶと記録されます。Esc 戻る"));
+        status_->setText(QCoreApplication::translate("Replays", "リプレイはまだありません。ゲームを遊ぶと記録されます。Esc 戻る"));
     setCurrentRow(std::clamp(row, 0, std::max(0, int(entries_.size()) - 1)));
 }
 
@@ -170,7 +172,7 @@ void ReplayBrowser::watchCurrent()
         return;
     const ListedReplay& e = entries_[size_t(row)];
     if (!e.fault.isEmpty()) {
-        platform::dialogs().message(QStringLiteral("このリプレイは見られません。\n%1").arg(e.fault), QString(), false);
+        platform::dialogs().message(QCoreApplication::translate("Replays", "このリプレイは見られません。\n%1").arg(e.fault), QString(), false);
         return;
     }
     const QString path = e.path;
@@ -188,11 +190,11 @@ void ReplayBrowser::removeCurrent()
     if (row < 0)
         return;
     const ListedReplay& e = entries_[size_t(row)];
-    const QString question = QStringLiteral("リプレイ「%1」を消します。よろしいですか？").arg(e.fileName);
+    const QString question = QCoreApplication::translate("Replays", "リプレイ「%1」を消します。よろしいですか？").arg(e.fileName);
     if (platform::dialogs().message(question, QString(), true) != platform::Answer::Ok)
         return;
     if (!QFile::remove(e.path) && QFile::exists(e.path))
-        platform::dialogs().message(QStringLiteral("「%1」を消せません。").arg(e.fileName), QString(), false);
+        platform::dialogs().message(QCoreApplication::translate("Replays", "「%1」を消せません。").arg(e.fileName), QString(), false);
     fill(row);
 }
 

@@ -81,14 +81,14 @@ Player::Player(game::FrmMain& screen, platform::VirtualClock& clock, const Repla
         const auto it = r_.stages.find(stage);
         if (it != r_.stages.end())
             return it->second;
-        diverge(QStringLiteral("ステージ %1 が記録にありません").arg(stage));
+        diverge(QCoreApplication::translate("ReplayCheck", "ステージ %1 が記録にありません").arg(stage));
         return game::StageRecords{};
     };
     w_.stageAfter = [this](int16_t cleared) {
         const auto it = r_.nextStage.find(cleared);
         if (it != r_.nextStage.end())
             return it->second;
-        diverge(QStringLiteral("ステージ %1 の次が記録にありません").arg(cleared));
+        diverge(QCoreApplication::translate("ReplayCheck", "ステージ %1 の次が記録にありません").arg(cleared));
         return cleared;
     };
     w_.onEnd = [this](game::GameEnd how) { ended(how); };
@@ -172,24 +172,24 @@ Outcome Player::run()
     out_.tookOver = live_;
     if (live_) {
         out_.matches = false;
-        out_.problem = QStringLiteral("途中から練習に切り替えました");
+        out_.problem = QCoreApplication::translate("ReplayCheck", "途中から練習に切り替えました");
         return out_;
     }
     if (stopped_ && out_.problem.isEmpty())
-        out_.problem = QStringLiteral("再生を途中で止めました");
+        out_.problem = QCoreApplication::translate("ReplayCheck", "再生を途中で止めました");
     if (out_.problem.isEmpty() && !r_.ending)
-        out_.problem = QStringLiteral("記録に終わりがありません");
+        out_.problem = QCoreApplication::translate("ReplayCheck", "記録に終わりがありません");
     if (out_.problem.isEmpty() && !out_.ending)
-        out_.problem = QStringLiteral("記録が尽きても、ゲームが終わりませんでした");
+        out_.problem = QCoreApplication::translate("ReplayCheck", "記録が尽きても、ゲームが終わりませんでした");
     if (out_.problem.isEmpty()) {
         const Ending& a = *out_.ending;
         const Ending& b = *r_.ending;
         if (a.how != b.how || a.score != b.score || a.stage != b.stage || a.hash != b.hash)
-            out_.problem = QStringLiteral("終わりが記録と違います（記録：%1 %2 点 ステージ %3）")
+            out_.problem = QCoreApplication::translate("ReplayCheck", "終わりが記録と違います（記録：%1 %2 点 ステージ %3）")
                                .arg(endName(b.how)).arg(b.score).arg(b.stage);
     }
     if (out_.problem.isEmpty() && r_.ticks && *r_.ticks != out_.ticks)
-        out_.problem = QStringLiteral("時の刻みの数が記録と違います（記録：%1）").arg(*r_.ticks);
+        out_.problem = QCoreApplication::translate("ReplayCheck", "時の刻みの数が記録と違います（記録：%1）").arg(*r_.ticks);
     out_.matches = out_.problem.isEmpty();
     return out_;
 }
@@ -374,7 +374,7 @@ void Player::ended(game::GameEnd how)
     out_.ending = Ending{how, s.Score, s.Stage, stateHash(s, platform::rnd().state())};
     // The game hands over as it ends; anything the recording still holds would be a fault of the file.
     if (next_ < r_.events.size())
-        diverge(QStringLiteral("ゲームが終わった後にまだ記録があります"));
+        diverge(QCoreApplication::translate("ReplayCheck", "ゲームが終わった後にまだ記録があります"));
     done_ = true;
 }
 
@@ -526,7 +526,7 @@ bool Player::step()
         if (e.tag == TickTag)
             ++out_.ticks;
         if (!clock_.fireTagged(e.tag))
-            diverge(QStringLiteral("%1 番目のタイマーが動いていないのに記録では動きました（%2 回目の時の刻み）")
+            diverge(QCoreApplication::translate("ReplayCheck", "%1 番目のタイマーが動いていないのに記録では動きました（%2 回目の時の刻み）")
                         .arg(e.tag).arg(out_.ticks));
         if (e.tag == TickTag && pace_ == Pace::Real && !seeking() && onView)
             onView();
@@ -539,7 +539,7 @@ bool Player::step()
     case Event::Check:
         ++next_;
         if (stateHash(w_.state(), platform::rnd().state()) != e.hash)
-            diverge(QStringLiteral("%1 回目の時の刻みで、ゲームの状態が記録と違います").arg(out_.ticks));
+            diverge(QCoreApplication::translate("ReplayCheck", "%1 回目の時の刻みで、ゲームの状態が記録と違います").arg(out_.ticks));
         return true;
     }
     return true;

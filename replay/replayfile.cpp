@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QList>
+#include <QCoreApplication>
 
 namespace replay {
 
@@ -36,7 +37,7 @@ int64_t number(const QByteArray& word, int64_t lo, int64_t hi)
     bool ok = false;
     const qlonglong v = word.toLongLong(&ok, 10);
     if (!ok || word.isEmpty() || word.startsWith('+') || v < lo || v > hi)
-        throw LineError(QStringLiteral("「%1」は %2 から %3 までの数ではありません").arg(QString::fromLatin1(word)).arg(lo).arg(hi));
+        throw LineError(QCoreApplication::translate("ReplayCheck", "「%1」は %2 から %3 までの数ではありません").arg(QString::fromLatin1(word)).arg(lo).arg(hi));
     return v;
 }
 
@@ -45,24 +46,24 @@ uint64_t hexNumber(const QByteArray& word)
     bool ok = false;
     const qulonglong v = word.toULongLong(&ok, 16);
     if (!ok || word.size() != 16)
-        throw LineError(QStringLiteral("16 桁の 16 進数がありません"));
+        throw LineError(QCoreApplication::translate("ReplayCheck", "16 桁の 16 進数がありません"));
     return v;
 }
 
 QByteArray hexBytes(const QByteArray& word, int length)
 {
     if (word.size() != 2 * length)
-        throw LineError(QStringLiteral("%1 バイトの 16 進データがありません").arg(length));
+        throw LineError(QCoreApplication::translate("ReplayCheck", "%1 バイトの 16 進データがありません").arg(length));
     for (char c : word)
         if (!std::isxdigit(static_cast<unsigned char>(c)))
-            throw LineError(QStringLiteral("16 進データに使えない文字があります"));
+            throw LineError(QCoreApplication::translate("ReplayCheck", "16 進データに使えない文字があります"));
     return QByteArray::fromHex(word);
 }
 
 void expectWords(const QList<QByteArray>& w, int n)
 {
     if (w.size() != n)
-        throw LineError(QStringLiteral("語の数が違います（%1 個のはずが %2 個）").arg(n).arg(w.size()));
+        throw LineError(QCoreApplication::translate("ReplayCheck", "語の数が違います（%1 個のはずが %2 個）").arg(n).arg(w.size()));
 }
 
 } // namespace
@@ -121,7 +122,7 @@ QByteArray writeReplay(const Replay& r)
 ReadResult readReplay(const QByteArray& bytes)
 {
     if (bytes.size() > MaxFileBytes)
-        return {std::nullopt, QStringLiteral("リプレイファイルが大きすぎます。")};
+        return {std::nullopt, QCoreApplication::translate("ReplayCheck", "リプレイファイルが大きすぎます。")};
     Replay r;
     int lineNo = 0;
     bool sawStart = false, sawRandom = false;
@@ -140,16 +141,16 @@ ReadResult readReplay(const QByteArray& bytes)
             if (lineNo == 1) {
                 const QList<QByteArray> w = line.split(' ');
                 if (w.size() != 2 || w[0] != Magic)
-                    throw LineError(QStringLiteral("リプレイファイルではありません"));
+                    throw LineError(QCoreApplication::translate("ReplayCheck", "リプレイファイルではありません"));
                 const int64_t version = number(w[1], 1, 1'000'000);
                 if (version < 1 || version > FormatVersion)
-                    throw LineError(QStringLiteral("この版では読めない形式（版 %1）です").arg(QString::fromLatin1(w[1])));
+                    throw LineError(QCoreApplication::translate("ReplayCheck", "この版では読めない形式（版 %1）です").arg(QString::fromLatin1(w[1])));
                 continue;
             }
             if (line.isEmpty() || line.startsWith('#'))
                 continue;
             if (r.ending)
-                throw LineError(QStringLiteral("end の行の後にまだ行があります"));
+                throw LineError(QCoreApplication::translate("ReplayCheck", "end の行の後にまだ行があります"));
             const QList<QByteArray> w = line.split(' ');
             const QByteArray& key = w[0];
             auto input = [&](game::PlayInput::Kind kind, int code, int shift) {
@@ -159,14 +160,14 @@ ReadResult readReplay(const QByteArray& bytes)
                 r.events.push_back(e);
             };
             if (r.events.size() >= size_t(MaxEvents))
-                throw LineError(QStringLiteral("出来事が多すぎます"));
+                throw LineError(QCoreApplication::translate("ReplayCheck", "出来事が多すぎます"));
             if (key == "program" || key == "recorded") {
                 (key == "program" ? r.program : r.recorded) = QString::fromUtf8(line.mid(key.size() + 1)).left(64);
             } else if (key == "start") {
                 expectWords(w, 3);
                 r.startStage = int16_t(number(w[1], 1, 100));
                 if (w[2] != "normal" && w[2] != "reverse")
-                    throw LineError(QStringLiteral("normal か reverse のはずです"));
+                    throw LineError(QCoreApplication::translate("ReplayCheck", "normal か reverse のはずです"));
                 r.reverse = w[2] == "reverse";
                 sawStart = true;
             } else if (key == "random") {
@@ -182,7 +183,7 @@ ReadResult readReplay(const QByteArray& bytes)
                 const int tick = int(number(w[1], 0, MaxTimerFires));
                 const QByteArray from = line.mid(key.size() + w[1].size() + 2);
                 if (from.trimmed().isEmpty())
-                    throw LineError(QStringLiteral("元のリプレイファイルの名前がありません"));
+                    throw LineError(QCoreApplication::translate("ReplayCheck", "元のリプレイファイルの名前がありません"));
                 r.practice = PracticeOrigin{QString::fromUtf8(from).left(255), tick};
             } else if (key == "ticks") {
                 expectWords(w, 2);
@@ -204,7 +205,7 @@ ReadResult readReplay(const QByteArray& bytes)
                 e.count = int(number(w[2], 1, MaxTimerFires));
                 fires += e.count;
                 if (fires > MaxTimerFires)
-                    throw LineError(QStringLiteral("タイマーの回数が多すぎます"));
+                    throw LineError(QCoreApplication::translate("ReplayCheck", "タイマーの回数が多すぎます"));
                 r.events.push_back(e);
             } else if (key == "k" || key == "u") {
                 expectWords(w, 3);
@@ -222,7 +223,7 @@ ReadResult readReplay(const QByteArray& bytes)
             } else if (key == "h") {
                 expectWords(w, 2);
                 if (++checks > fires / CheckEveryTicks + 1)
-                    throw LineError(QStringLiteral("指紋の行が多すぎます"));
+                    throw LineError(QCoreApplication::translate("ReplayCheck", "指紋の行が多すぎます"));
                 Event e;
                 e.kind = Event::Check;
                 e.hash = hexNumber(w[1]);
@@ -237,21 +238,21 @@ ReadResult readReplay(const QByteArray& bytes)
                         known = true;
                     }
                 if (!known)
-                    throw LineError(QStringLiteral("終わり方「%1」がわかりません").arg(QString::fromLatin1(w[1].left(16))));
+                    throw LineError(QCoreApplication::translate("ReplayCheck", "終わり方「%1」がわかりません").arg(QString::fromLatin1(w[1].left(16))));
                 e.score = int32_t(number(w[2], 0, INT32_MAX));
                 e.stage = int16_t(number(w[3], 1, 100));
                 e.hash = hexNumber(w[4]);
                 r.ending = e;
             } else {
-                throw LineError(QStringLiteral("知らない行「%1」です").arg(QString::fromLatin1(key.left(16))));
+                throw LineError(QCoreApplication::translate("ReplayCheck", "知らない行「%1」です").arg(QString::fromLatin1(key.left(16))));
             }
         }
         if (lineNo == 0)
-            throw LineError(QStringLiteral("ファイルが空です"));
+            throw LineError(QCoreApplication::translate("ReplayCheck", "ファイルが空です"));
         if (!sawStart || !sawRandom)
-            return {std::nullopt, QStringLiteral("リプレイファイルに start か random の行がありません。")};
+            return {std::nullopt, QCoreApplication::translate("ReplayCheck", "リプレイファイルに start か random の行がありません。")};
     } catch (const LineError& e) {
-        return {std::nullopt, QStringLiteral("リプレイファイルの %1 行目が読めません：%2。").arg(lineNo).arg(e.why)};
+        return {std::nullopt, QCoreApplication::translate("ReplayCheck", "リプレイファイルの %1 行目が読めません：%2。").arg(lineNo).arg(e.why)};
     }
     return {std::move(r), {}};
 }
@@ -260,7 +261,7 @@ ReadResult readReplayFile(const QString& path)
 {
     platform::ReadFile f = platform::readRegularFile(path, MaxFileBytes);
     if (!f.bytes)
-        return {std::nullopt, QStringLiteral("リプレイファイルを読めません：%1").arg(f.why)};
+        return {std::nullopt, QCoreApplication::translate("ReplayCheck", "リプレイファイルを読めません：%1").arg(f.why)};
     return readReplay(*f.bytes);
 }
 

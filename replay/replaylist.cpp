@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace replay {
 
@@ -53,7 +54,7 @@ QByteArray opening(QFile& f, QString* fault)
             break;
     }
     if (!f.atEnd())
-        *fault = QStringLiteral("リプレイファイルの始まりが長すぎます。");
+        *fault = QCoreApplication::translate("Replays", "リプレイファイルの始まりが長すぎます。");
     return head;
 }
 
@@ -91,11 +92,11 @@ ListedReplay listedReplay(const QString& path)
     }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        e.fault = QStringLiteral("開けません：%1").arg(f.errorString());
+        e.fault = QCoreApplication::translate("Replays", "開けません：%1").arg(f.errorString());
         return e;
     }
     if (f.size() > MaxFileBytes) {
-        e.fault = QStringLiteral("リプレイファイルが大きすぎます。");
+        e.fault = QCoreApplication::translate("Replays", "リプレイファイルが大きすぎます。");
         return e;
     }
     const QByteArray head = opening(f, &e.fault);
@@ -117,7 +118,7 @@ ListedReplay listedReplay(const QString& path)
 
     const QList<QByteArray> tail = closingLines(f);
     if (tail.isEmpty() || !tail.last().startsWith("end ")) {
-        e.fault = QStringLiteral("終わりの行がありません（記録が途中で切れています）。");
+        e.fault = QCoreApplication::translate("Replays", "終わりの行がありません（記録が途中で切れています）。");
         return e;
     }
     // The closing lines go through the reader's own checks, after an opening that is known to be good.
@@ -128,7 +129,7 @@ ListedReplay listedReplay(const QString& path)
     closing += tail.last() + '\n';
     const ReadResult end = readReplay(closing);
     if (!end.replay) {
-        e.fault = QStringLiteral("終わりの行が読めません。");
+        e.fault = QCoreApplication::translate("Replays", "終わりの行が読めません。");
         return e;
     }
     e.ending = end.replay->ending;
@@ -192,14 +193,14 @@ QString setKept(const QString& path, bool kept, QString* problem)
     } else {
         target = unkeptName(name);
         if (target.isEmpty()) {
-            *problem = QStringLiteral("手で名前を付けたリプレイはいつも残ります。"
+            *problem = QCoreApplication::translate("Replays", "手で名前を付けたリプレイはいつも残ります。"
                                       "消すときは Delete キーを押してください。");
             return {};
         }
     }
     const QString to = info.dir().filePath(target);
     if (QFileInfo::exists(to) || !QFile::rename(path, to)) {
-        *problem = QStringLiteral("「%1」の名前を「%2」に変えられません。").arg(name, target);
+        *problem = QCoreApplication::translate("Replays", "「%1」の名前を「%2」に変えられません。").arg(name, target);
         return {};
     }
     return to;
@@ -215,10 +216,10 @@ QString playLengthText(int64_t ticks)
 QString endText(game::GameEnd how)
 {
     switch (how) {
-    case game::GameEnd::GameOver: return QStringLiteral("ゲームオーバー");
-    case game::GameEnd::Ending: return QStringLiteral("エンディング");
-    case game::GameEnd::Refused: return QStringLiteral("遊べないステージ");
-    case game::GameEnd::Closed: return QStringLiteral("途中で閉じた");
+    case game::GameEnd::GameOver: return QCoreApplication::translate("Replays", "ゲームオーバー");
+    case game::GameEnd::Ending: return QCoreApplication::translate("Replays", "エンディング");
+    case game::GameEnd::Refused: return QCoreApplication::translate("Replays", "遊べないステージ");
+    case game::GameEnd::Closed: return QCoreApplication::translate("Replays", "途中で閉じた");
     }
     return {};
 }

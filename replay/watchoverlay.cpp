@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace replay {
 
@@ -27,11 +28,12 @@ void WatchOverlay::show(const ViewState& v, bool practice)
 QString WatchOverlay::caption() const
 {
     if (practice_)
-        return QStringLiteral("練習中（記録されます・ランキングなし・窓を閉じると終わります）");
+        return QCoreApplication::translate("Replays", "練習中（記録されます・ランキングなし・窓を閉じると終わります）");
     QString text = speedText(v_.speed);
     if (v_.paused)
-        text += QStringLiteral("　一時停止（→ 1 コマ）");
-    return text + QStringLiteral("　Space 停止　↑↓ 速さ　PgDn 次へ　Enter 交代　Esc 終わる");
+        text += QCoreApplication::translate("Replays", "　一時停止（→ 1 コマ）");
+    //: The key line along the bottom of a watched replay.
+    return text + QCoreApplication::translate("Replays", "　Space 停止　↑↓ 速さ　PgDn 次へ　Enter 交代　Esc 終わる");
 }
 
 void WatchOverlay::paintEvent(QPaintEvent*)

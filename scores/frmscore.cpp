@@ -12,6 +12,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 
@@ -58,7 +59,7 @@ FrmScore::FrmScore(QWidget* parent)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FrmScore"));
-    setWindowTitle(QStringLiteral("栄誉の殿堂"));
+    setWindowTitle(QCoreApplication::translate("Scores", "栄誉の殿堂"));
     platform::setFixedOuterTwips(this, WindowTwipsW, WindowTwipsH);
     setAutoFillBackground(true);
     QPalette pal = palette();

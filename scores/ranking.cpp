@@ -11,6 +11,7 @@
 
 #include <QtEndian>
 #include <cstring>
+#include <QCoreApplication>
 
 namespace scores {
 
@@ -56,6 +57,19 @@ QByteArray recordWithEntry(const QByteArray& record, int16_t rank, int32_t score
     return out;
 }
 
+QString unstorableLetters(const QString& typed)
+{
+    QString out;
+    for (int i = 0; i < typed.size();) {
+        const int len = (typed.at(i).isHighSurrogate() && i + 1 < typed.size()) ? 2 : 1;
+        const QString one = typed.mid(i, len);
+        i += len;
+        if (platform::toCp932(one).isEmpty() && !out.contains(one))
+            out += one;
+    }
+    return out;
+}
+
 QString cleanPlayerName(const QString& typed)
 {
     QString out;
@@ -83,9 +97,21 @@ void rankingEntry(int32_t score)
         return;
     }
     const QString title = QStringLiteral("Rank in!");
-    platform::dialogs().message(QStringLiteral("スコアがランキング入りしました！！"), title, false);
-    const QString name = cleanPlayerName(
-        platform::dialogs().input(QStringLiteral("名前を入力して下さい。"), title, pv.LastPlayerName));
+    platform::dialogs().message(QCoreApplication::translate("Scores", "スコアがランキング入りしました！！"), title, false);
+    QString typed =
+        platform::dialogs().input(QCoreApplication::translate("Scores", "名前を入力して下さい。"), title, pv.LastPlayerName);
+    // The score file holds names in code page 932: a letter it cannot hold is refused, and the box asks
+    // again with what can be kept.
+    for (QString refused = unstorableLetters(typed); !refused.isEmpty(); refused = unstorableLetters(typed)) {
+        platform::dialogs().message(
+            //: %1 lists the letters the score file cannot hold, such as emoji.
+            QCoreApplication::translate("Scores", "名前に使えない文字があります：%1\n使えない文字を除いてもう一度入力して下さい。")
+                .arg(refused),
+            title, false);
+        typed = platform::dialogs().input(QCoreApplication::translate("Scores", "名前を入力して下さい。"), title,
+                                          cleanPlayerName(typed));
+    }
+    const QString name = cleanPlayerName(typed);
     pv.LastPlayerName = name;
     // Another copy of the game may have entered a rank while the boxes waited: the row goes into the file
     // as it is now, under the lock, at the rank the score has now.

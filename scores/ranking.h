@@ -25,6 +25,8 @@ QByteArray recordWithEntry(const QByteArray& record, int16_t rank, int32_t score
 // The name as the player typed it, made storable: characters code page 932 cannot hold are dropped and
 // the rest is cut to its first eight characters.
 QString cleanPlayerName(const QString& typed);
+// The letters of typed that code page 932 cannot hold, each once; empty when the name can be stored.
+QString unstorableLetters(const QString& typed);
 
 // The whole entry at a game over: reads the score file, asks for a name when the score ranks, writes the
 // file, and shows the hall of fame (or the title when the score did not rank or could not be saved).

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <QCoreApplication>
 
 namespace scores {
 
@@ -118,7 +119,7 @@ bool writeScoreTable(const QString& path, const ScoreTable& table, QString* why)
 
 QString scoreWriteFailedText(const QString& cause)
 {
-    return QStringLiteral("スコアファイル「%1」に書き込めませんでした。\n%2\nゲームはこのまま続けられます。")
+    return QCoreApplication::translate("Scores", "スコアファイル「%1」に書き込めませんでした。\n%2\nゲームはこのまま続けられます。")
         .arg(ScoreFileName, cause);
 }
 

@@ -4,6 +4,7 @@
 #include "stagefiles/stagecheck.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace stagetext {
 
@@ -25,7 +26,7 @@ PackExport exportStages(const QString& mapPath, const QString& rosterPath, const
         // Only what an import takes back is written, so every pack can be shared and read again.
         const ParseResult back = parseStage(writeStage(source));
         if (!back.ok()) {
-            out.why = QStringLiteral("ステージ%1は書き出せません：%2").arg(n).arg(back.faults.front().japanese);
+            out.why = QCoreApplication::translate("StageFiles", "ステージ%1は書き出せません：%2").arg(n).arg(back.faults.front().japanese);
             return out;
         }
         pack.stages.append(source);
@@ -44,7 +45,7 @@ PackExport exportStages(const QString& mapPath, const QString& rosterPath, const
 PackExport exportPack(const QString& mapPath, const QString& rosterPath, const QList<int>& stages,
                       const PackHeader& header)
 {
-    return exportStages(mapPath, rosterPath, stages, header, QStringLiteral("書き出すステージがありません。"));
+    return exportStages(mapPath, rosterPath, stages, header, QCoreApplication::translate("StageFiles", "書き出すステージがありません。"));
 }
 
 PackExport exportPack(const QString& mapPath, const QString& rosterPath, int first, int last,
@@ -54,7 +55,7 @@ PackExport exportPack(const QString& mapPath, const QString& rosterPath, int fir
     for (int n = std::max(first, 1); n <= std::min(last, stagefiles::StageCount); ++n)
         stages.append(n);
     return exportStages(mapPath, rosterPath, stages, header,
-                        QStringLiteral("ステージ%1～%2には、書き出すステージがありません。").arg(first).arg(last));
+                        QCoreApplication::translate("StageFiles", "ステージ%1～%2には、書き出すステージがありません。").arg(first).arg(last));
 }
 
 QList<int> heldSlots(const QString& mapPath, int first, int last)
@@ -73,7 +74,7 @@ QList<Fault> importFaults(const StagePack& pack)
         if (s.stage < stagefiles::FirstEditStage)
             faults.append({0, QStringLiteral("stage %1 is a main stage; a pack goes into slots %2 to %3")
                                   .arg(s.stage).arg(stagefiles::FirstEditStage).arg(stagefiles::StageCount),
-                           QStringLiteral("ステージ%1はメインステージです。パックで入れられるのは%2～%3だけです。")
+                           QCoreApplication::translate("StageFiles", "ステージ%1はメインステージです。パックで入れられるのは%2～%3だけです。")
                                .arg(s.stage).arg(stagefiles::FirstEditStage).arg(stagefiles::StageCount)});
     return faults;
 }

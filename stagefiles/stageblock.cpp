@@ -4,6 +4,7 @@
 #include "stagemodel.h"
 
 #include <QList>
+#include <QCoreApplication>
 
 namespace stagetext {
 
@@ -85,12 +86,12 @@ BlockResult parseBlock(const QByteArray& input)
                 if (!okW || !okH || width < 1 || height < 1 || width > stagefiles::MapColumns
                     || height > stagefiles::MapRows)
                     return fail(lineNo, QStringLiteral("the block line needs a width 1..30 and a height 1..23"),
-                                QStringLiteral("block の行には幅（１～３０）と高さ（１～２３）が必要です。"));
+                                QCoreApplication::translate("StageFiles", "block の行には幅（１～３０）と高さ（１～２３）が必要です。"));
             } else if (words[0] == "version" || words[0] == "stage" || words[0] == "start" || words[0] == "enemies") {
                 continue; // a stage text's other lines, before its map
             } else {
                 return fail(lineNo, QStringLiteral("not a block of the stage editor"),
-                            QStringLiteral("ステージエディタのブロックではありません。"));
+                            QCoreApplication::translate("StageFiles", "ステージエディタのブロックではありません。"));
             }
             headerLine = lineNo;
             block = Block(width, height);
@@ -98,30 +99,30 @@ BlockResult parseBlock(const QByteArray& input)
         }
         if (row == height)
             return fail(lineNo, QStringLiteral("more rows than the block's height"),
-                        QStringLiteral("ブロックの高さより多くの行があります。"));
+                        QCoreApplication::translate("StageFiles", "ブロックの高さより多くの行があります。"));
         if (line.size() != width)
             return fail(lineNo, QStringLiteral("a row of %1 cells where the block is %2 wide").arg(line.size()).arg(width),
-                        QStringLiteral("行の長さ（%1）がブロックの幅（%2）と違います。").arg(line.size()).arg(width));
+                        QCoreApplication::translate("StageFiles", "行の長さ（%1）がブロックの幅（%2）と違います。").arg(line.size()).arg(width));
         for (int x = 0; x < width; ++x) {
             if (!isTileDigit(line[x]))
                 return fail(lineNo, QStringLiteral("'%1' is no tile code").arg(QChar::fromLatin1(line[x])),
-                            QStringLiteral("「%1」はタイルの番号ではありません。").arg(QChar::fromLatin1(line[x])));
+                            QCoreApplication::translate("StageFiles", "「%1」はタイルの番号ではありません。").arg(QChar::fromLatin1(line[x])));
             block.set(x, row, int16_t(line[x] - '0'));
         }
         rowLines.push_back(lineNo);
         ++row;
     }
     if (headerLine == 0)
-        return fail(0, QStringLiteral("no block line"), QStringLiteral("ブロックがありません。"));
+        return fail(0, QStringLiteral("no block line"), QCoreApplication::translate("StageFiles", "ブロックがありません。"));
     if (row < height)
         return fail(0, QStringLiteral("%1 rows where the block is %2 high").arg(row).arg(height),
-                    QStringLiteral("ブロックの行が足りません（%1行／高さ%2）。").arg(row).arg(height));
+                    QCoreApplication::translate("StageFiles", "ブロックの行が足りません（%1行／高さ%2）。").arg(row).arg(height));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             if (isBigTileCode(block.at(x, y)) && (x == width - 1 || y == height - 1))
                 return fail(rowLines[size_t(y)],
                             QStringLiteral("the 2 x 2 tile at (%1,%2) sticks out of the block").arg(x).arg(y),
-                            QStringLiteral("(%1,%2)の２×２のタイルがブロックからはみ出しています。").arg(x).arg(y));
+                            QCoreApplication::translate("StageFiles", "(%1,%2)の２×２のタイルがブロックからはみ出しています。").arg(x).arg(y));
     BlockResult r;
     r.block = block;
     return r;

@@ -2,6 +2,7 @@
 #include "stagecheck.h"
 
 #include <QFileInfo>
+#include <QCoreApplication>
 
 namespace stagefiles {
 
@@ -97,20 +98,20 @@ QString playFaultText(const StageFaultAt& f)
 {
     switch (f.fault) {
     case StageFault::None: return {};
-    case StageFault::NotMade: return QStringLiteral("このステージはまだ作られていません。");
-    case StageFault::StartOutside: return QStringLiteral("クロネムのスタート位置がマップの外にあります。");
-    case StageFault::StartCell: return QStringLiteral("クロネムのスタート位置が路の上にありません。");
+    case StageFault::NotMade: return QCoreApplication::translate("StageFiles", "このステージはまだ作られていません。");
+    case StageFault::StartOutside: return QCoreApplication::translate("StageFiles", "クロネムのスタート位置がマップの外にあります。");
+    case StageFault::StartCell: return QCoreApplication::translate("StageFiles", "クロネムのスタート位置が路の上にありません。");
     case StageFault::WarpOverEdge:
-        return QStringLiteral("マップの端からはみ出したワープゾーンがあります（%1,%2）。").arg(f.x).arg(f.y);
+        return QCoreApplication::translate("StageFiles", "マップの端からはみ出したワープゾーンがあります（%1,%2）。").arg(f.x).arg(f.y);
     case StageFault::GraveOverEdge:
-        return QStringLiteral("マップの端からはみ出した墓があります（%1,%2）。").arg(f.x).arg(f.y);
-    case StageFault::GraveShut: return QStringLiteral("出口のない墓があります（%1,%2）。").arg(f.x).arg(f.y);
-    case StageFault::NoGrave: return QStringLiteral("墓がひとつもありません。");
-    case StageFault::TooManyGraves: return QStringLiteral("墓が９９個より多くあります。");
+        return QCoreApplication::translate("StageFiles", "マップの端からはみ出した墓があります（%1,%2）。").arg(f.x).arg(f.y);
+    case StageFault::GraveShut: return QCoreApplication::translate("StageFiles", "出口のない墓があります（%1,%2）。").arg(f.x).arg(f.y);
+    case StageFault::NoGrave: return QCoreApplication::translate("StageFiles", "墓がひとつもありません。");
+    case StageFault::TooManyGraves: return QCoreApplication::translate("StageFiles", "墓が９９個より多くあります。");
     case StageFault::OneWarp:
-    case StageFault::ManyWarps: return QStringLiteral("ワープゾーンの数が正しくありません（０個か２個です）。");
-    case StageFault::NegativeCount: return QStringLiteral("妖怪の数が負の値になっています。");
-    case StageFault::TooManyEnemies: return QStringLiteral("妖怪の数が１０００体を超えています。");
+    case StageFault::ManyWarps: return QCoreApplication::translate("StageFiles", "ワープゾーンの数が正しくありません（０個か２個です）。");
+    case StageFault::NegativeCount: return QCoreApplication::translate("StageFiles", "妖怪の数が負の値になっています。");
+    case StageFault::TooManyEnemies: return QCoreApplication::translate("StageFiles", "妖怪の数が１０００体を超えています。");
     // Faults only the editor's save and the stage text look for; the play screen never meets them.
     case StageFault::TileOutside:
     case StageFault::TileFiller:
@@ -135,7 +136,7 @@ constexpr int RosterRecordLength = 22; // the eleven counts; the rest of the slo
 
 QString damaged(const QString& path, const QString& why)
 {
-    return QStringLiteral("ステージファイル「%1」が壊れています（%2）。").arg(QFileInfo(path).fileName(), why);
+    return QCoreApplication::translate("StageFiles", "ステージファイル「%1」が壊れています（%2）。").arg(QFileInfo(path).fileName(), why);
 }
 
 // Empty when the file holds the stage's record whole, or when it is an edit stage never saved.
@@ -143,19 +144,19 @@ QString fileFault(const QString& path, int slotLength, int recordLength, int sta
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return QStringLiteral("ステージファイル「%1」が見つかりません。").arg(info.fileName());
+        return QCoreApplication::translate("StageFiles", "ステージファイル「%1」が見つかりません。").arg(info.fileName());
     const qint64 size = info.size();
     if (size == 0)
-        return damaged(path, QStringLiteral("中身が空です"));
+        return damaged(path, QCoreApplication::translate("StageFiles", "中身が空です"));
     const qint64 start = qint64(stage - 1) * slotLength;
     if (start < size && start + recordLength > size)
-        return damaged(path, QStringLiteral("ステージ %1 のデータが途中で切れています").arg(stage));
+        return damaged(path, QCoreApplication::translate("StageFiles", "ステージ %1 のデータが途中で切れています").arg(stage));
     if (start < size)
         return {};
     if (size % slotLength != 0)
-        return damaged(path, QStringLiteral("ファイルが途中で切れています"));
+        return damaged(path, QCoreApplication::translate("StageFiles", "ファイルが途中で切れています"));
     if (stage < FirstEditStage)
-        return damaged(path, QStringLiteral("ステージ %1 のデータがありません").arg(stage)); // main stages ship
+        return damaged(path, QCoreApplication::translate("StageFiles", "ステージ %1 のデータがありません").arg(stage)); // main stages ship
     return {};
 }
 

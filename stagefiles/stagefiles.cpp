@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
+#include <QCoreApplication>
 
 namespace stagefiles {
 
@@ -123,7 +124,7 @@ bool withSlots(const QString& path, int slotLength, const QList<Slot>& entries, 
         if (!f.open(QIODevice::ReadOnly)) {
             if (why)
                 *why = QFileInfo(path).isDir() ? platform::writeFailureCause(path, EISDIR)
-                                               : QStringLiteral("ファイル「%1」を読めません。").arg(QFileInfo(path).fileName());
+                                               : QCoreApplication::translate("StageFiles", "ファイル「%1」を読めません。").arg(QFileInfo(path).fileName());
             return false;
         }
         out = f.readAll();
@@ -319,7 +320,7 @@ bool writeJournal(const QString& mapPath, const QList<StageWrite>& stages, QStri
 
 QString busyText()
 {
-    return QStringLiteral("ほかのゲームがステージファイルを保存しています。少し待ってから、もう一度保存してください。");
+    return QCoreApplication::translate("StageFiles", "ほかのゲームがステージファイルを保存しています。少し待ってから、もう一度保存してください。");
 }
 
 QString saveJournalPath(const QString& mapPath)

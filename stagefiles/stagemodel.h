@@ -6,7 +6,9 @@
 
 #include "stagefiles/stagefiles.h"
 
+#include <QCoreApplication>
 #include <QString>
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 
@@ -22,18 +24,19 @@ struct TileKind {
     int size;             // 1 or 2 cells a side
     int16_t filler;       // what the three other cells of a 2 x 2 tile hold
     const char* english;  // for the packer's build log
-    const char* japanese; // the editor's caption, also in the faults a player reads
+    const char* japanese; // the editor's caption, also in the faults a player reads (translated as "Tiles")
 };
 
 inline constexpr std::array<TileKind, 8> TileKinds{{
-    {tile::Path, 1, 0, "path", "路(空白)"},
-    {tile::Grass, 1, 0, "grass", "草"},
-    {tile::Tombstone, 2, tile::Grass, "tombstone", "墓標など"},
-    {tile::FakeGrave, 2, tile::Grass, "fake grave", "ウソの墓"},
-    {tile::HiddenPassage, 1, 0, "hidden passage", "隠し通路"},
-    {tile::Warp, 2, tile::Path, "warp zone", "ﾜｰﾌﾟｿﾞｰﾝ"}, // a warp's fillers are path: the hero walks in
-    {tile::BeastPath, 1, 0, "beast path", "けもの道"},
-    {tile::Grave, 2, tile::Grass, "grave", "墓"},
+    //: Tile names in the editor's palette and in stage faults.
+    {tile::Path, 1, 0, "path", QT_TRANSLATE_NOOP("Tiles", "路(空白)")},
+    {tile::Grass, 1, 0, "grass", QT_TRANSLATE_NOOP("Tiles", "草")},
+    {tile::Tombstone, 2, tile::Grass, "tombstone", QT_TRANSLATE_NOOP("Tiles", "墓標など")},
+    {tile::FakeGrave, 2, tile::Grass, "fake grave", QT_TRANSLATE_NOOP("Tiles", "ウソの墓")},
+    {tile::HiddenPassage, 1, 0, "hidden passage", QT_TRANSLATE_NOOP("Tiles", "隠し通路")},
+    {tile::Warp, 2, tile::Path, "warp zone", QT_TRANSLATE_NOOP("Tiles", "ﾜｰﾌﾟｿﾞｰﾝ")}, // a warp's fillers are path: the hero walks in
+    {tile::BeastPath, 1, 0, "beast path", QT_TRANSLATE_NOOP("Tiles", "けもの道")},
+    {tile::Grave, 2, tile::Grass, "grave", QT_TRANSLATE_NOOP("Tiles", "墓")},
 }};
 
 // The tile with that code; nullptr for a code no tile has (7, 8, anything else).
@@ -49,11 +52,15 @@ constexpr bool isLargeTile(int code) { return isTileCode(code) && tileKind(code)
 constexpr int16_t fillerOf(int code) { return isTileCode(code) ? tileKind(code)->filler : int16_t(0); }
 
 // Enemy kinds 0..6, in the order of the roster's counts.
-inline constexpr std::array<const char*, KindCount> KindNames{"ﾉｯﾍﾟﾗ", "ｶｯﾊﾟ", "ｶﾗｶｻ", "ﾅﾏｸﾋﾞ",
-                                                              "ｸﾋﾞｸﾞﾙﾏ", "ｶｸﾚﾐﾉ", "ｴﾝﾏ"};
+// The names as the stage text writes them; kindName gives them in the player's language ("Yokai").
+inline constexpr std::array<const char*, KindCount> KindNames{
+    //: Yokai names, shown beside the editor's gauges in 49 pixels: Nopperabo (the faceless ghost), Kappa, Karakasa (the umbrella ghost), Namakubi (a severed head), Kubiguruma (the head wheel), Kakuremino (the cloak of invisibility), Enma (the king of hell).
+    QT_TRANSLATE_NOOP("Yokai", "ﾉｯﾍﾟﾗ"), QT_TRANSLATE_NOOP("Yokai", "ｶｯﾊﾟ"),  QT_TRANSLATE_NOOP("Yokai", "ｶﾗｶｻ"),
+    QT_TRANSLATE_NOOP("Yokai", "ﾅﾏｸﾋﾞ"), QT_TRANSLATE_NOOP("Yokai", "ｸﾋﾞｸﾞﾙﾏ"), QT_TRANSLATE_NOOP("Yokai", "ｶｸﾚﾐﾉ"),
+    QT_TRANSLATE_NOOP("Yokai", "ｴﾝﾏ")};
 inline QString kindName(int kind)
 {
-    return kind >= 0 && kind < KindCount ? QString::fromUtf8(KindNames[size_t(kind)]) : QString();
+    return kind >= 0 && kind < KindCount ? QCoreApplication::translate("Yokai", KindNames[size_t(kind)]) : QString();
 }
 
 // Four path cells: the block a hero may start on and an enemy may leave a grave through. Any grid with

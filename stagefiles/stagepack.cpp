@@ -2,6 +2,7 @@
 #include "stagepack.h"
 
 #include <set>
+#include <QCoreApplication>
 
 namespace stagetext {
 
@@ -27,23 +28,23 @@ public:
             return;
         if (inStage)
             fail(beginLine, QStringLiteral("the stage begun here has no \"end\" line"),
-                 QStringLiteral("%1行目で始まるステージに「end」の行がありません。").arg(beginLine));
+                 QCoreApplication::translate("StageFiles", "%1行目で始まるステージに「end」の行がありません。").arg(beginLine));
         else if (!seenPack)
             fail(0, QStringLiteral("no \"pack\" line: this is no stage pack"),
-                 QStringLiteral("ステージパックではありません（「pack」の行がありません）。"));
+                 QCoreApplication::translate("StageFiles", "ステージパックではありません（「pack」の行がありません）。"));
         else if (r.pack.stages.isEmpty() && r.faults.isEmpty())
-            fail(0, QStringLiteral("the pack holds no stage"), QStringLiteral("ステージがひとつも入っていません。"));
+            fail(0, QStringLiteral("the pack holds no stage"), QCoreApplication::translate("StageFiles", "ステージがひとつも入っていません。"));
         if (seenPack && !seenTitle)
-            fail(0, QStringLiteral("no \"title\" line"), QStringLiteral("「title」の行がありません。"));
+            fail(0, QStringLiteral("no \"title\" line"), QCoreApplication::translate("StageFiles", "「title」の行がありません。"));
         if (seenPack && !seenAuthor)
-            fail(0, QStringLiteral("no \"author\" line"), QStringLiteral("「author」の行がありません。"));
+            fail(0, QStringLiteral("no \"author\" line"), QCoreApplication::translate("StageFiles", "「author」の行がありません。"));
     }
 
 private:
     void fail(int line, const QString& en, const QString& ja)
     {
         r.faults.append({line, line > 0 ? QStringLiteral("line %1: %2").arg(line).arg(en) : en,
-                         line > 0 ? QStringLiteral("%1行目：%2").arg(line).arg(ja) : ja});
+                         line > 0 ? QCoreApplication::translate("StageFiles", "%1行目：%2").arg(line).arg(ja) : ja});
     }
 
     void line(int number, const QByteArray& raw)
@@ -65,18 +66,18 @@ private:
             seenPack = true;
             if (key != "pack")
                 return stop(number, QStringLiteral("a pack begins with \"pack %1\"").arg(PackVersion),
-                            QStringLiteral("ステージパックは「pack %1」の行で始まります。").arg(PackVersion));
+                            QCoreApplication::translate("StageFiles", "ステージパックは「pack %1」の行で始まります。").arg(PackVersion));
             bool ok = false;
             const int v = value.toInt(&ok);
             if (!ok || v < 1 || v > PackVersion)
                 return stop(number, QStringLiteral("pack version \"%1\" is not known; this reader knows 1 to %2").arg(value).arg(PackVersion),
-                            QStringLiteral("パックの形式「%1」は読めません（読めるのは%2までです）。").arg(value).arg(PackVersion));
+                            QCoreApplication::translate("StageFiles", "パックの形式「%1」は読めません（読めるのは%2までです）。").arg(value).arg(PackVersion));
             return;
         }
         if (key == "begin" && value.isEmpty()) {
             if (r.pack.stages.size() + faultyStages >= stagefiles::StageCount)
                 return stop(number, QStringLiteral("more than %1 stages").arg(stagefiles::StageCount),
-                            QStringLiteral("ステージが%1より多く入っています。").arg(stagefiles::StageCount));
+                            QCoreApplication::translate("StageFiles", "ステージが%1より多く入っています。").arg(stagefiles::StageCount));
             inStage = true;
             beginLine = number;
             body.clear();
@@ -84,7 +85,7 @@ private:
         }
         if (!r.pack.stages.isEmpty() || faultyStages > 0)
             return fail(number, QStringLiteral("only stages follow the first \"begin\""),
-                        QStringLiteral("最初の「begin」の後にはステージしか書けません。"));
+                        QCoreApplication::translate("StageFiles", "最初の「begin」の後にはステージしか書けません。"));
         if (key == "title" && once(seenTitle, number, "title"))
             r.pack.header.title = value;
         else if (key == "author" && once(seenAuthor, number, "author"))
@@ -93,14 +94,14 @@ private:
             r.pack.header.comment += (r.pack.header.comment.isEmpty() ? QString() : QStringLiteral("\n")) + value;
         else if (key != "title" && key != "author")
             fail(number, QStringLiteral("unexpected line \"%1\"").arg(QString::fromUtf8(text)),
-                 QStringLiteral("読めない行です（「%1」）。").arg(QString::fromUtf8(text)));
+                 QCoreApplication::translate("StageFiles", "読めない行です（「%1」）。").arg(QString::fromUtf8(text)));
     }
 
     bool once(bool& seen, int number, const char* key)
     {
         if (seen) {
             fail(number, QStringLiteral("a second \"%1\" line").arg(QLatin1String(key)),
-                 QStringLiteral("「%1」の行が二つあります。").arg(QLatin1String(key)));
+                 QCoreApplication::translate("StageFiles", "「%1」の行が二つあります。").arg(QLatin1String(key)));
             return false;
         }
         seen = true;
@@ -123,19 +124,19 @@ private:
             const Fault& f = parsed.faults.front();
             const int line = f.line > 0 ? beginLine + f.line : beginLine;
             const QString which = parsed.source.stage > 0
-                                      ? QStringLiteral("ステージ%1").arg(parsed.source.stage)
-                                      : QStringLiteral("%1番目のステージ").arg(position);
+                                      ? QCoreApplication::translate("StageFiles", "ステージ%1").arg(parsed.source.stage)
+                                      : QCoreApplication::translate("StageFiles", "%1番目のステージ").arg(position);
             const QString whichEn = parsed.source.stage > 0 ? QStringLiteral("stage %1").arg(parsed.source.stage)
                                                             : QStringLiteral("stage number %1 in the pack").arg(position);
             r.faults.append({line, QStringLiteral("line %1, %2: %3").arg(line).arg(whichEn, f.english),
-                             QStringLiteral("%1行目（%2）：%3").arg(line).arg(which, f.japanese)});
+                             QCoreApplication::translate("StageFiles", "%1行目（%2）：%3").arg(line).arg(which, f.japanese)});
             return;
         }
         const int n = parsed.source.stage;
         if (!numbers.insert(n).second) {
             ++faultyStages;
             fail(number, QStringLiteral("stage %1 is given twice").arg(n),
-                 QStringLiteral("ステージ%1が二つあります。").arg(n));
+                 QCoreApplication::translate("StageFiles", "ステージ%1が二つあります。").arg(n));
             return;
         }
         r.pack.stages.append(parsed.source);

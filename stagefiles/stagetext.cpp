@@ -7,6 +7,7 @@
 
 #include <map>
 #include <vector>
+#include <QCoreApplication>
 
 namespace stagetext {
 
@@ -29,7 +30,7 @@ QString tileEnglish(int code)
 QString tileJapanese(int code)
 {
     const stagefiles::TileKind* t = stagefiles::tileKind(code);
-    return t ? QString::fromUtf8(t->japanese) : QStringLiteral("タイル");
+    return t ? QCoreApplication::translate("Tiles", t->japanese) : QCoreApplication::translate("StageFiles", "タイル");
 }
 
 // A fault message quotes at most this many characters of the line at fault.
@@ -79,43 +80,43 @@ Fault describe(const StageFaultAt& f)
     case StageFault::None: return {};
     case StageFault::TileOutside:
         return {0, QStringLiteral("the %1 at (%2,%3) sticks out of the field").arg(tileEnglish(f.tile)).arg(x).arg(y),
-                QStringLiteral("（%1,%2）の%3がマップの外にはみ出しています。").arg(x).arg(y).arg(tileJapanese(f.tile))};
+                QCoreApplication::translate("StageFiles", "（%1,%2）の%3がマップの外にはみ出しています。").arg(x).arg(y).arg(tileJapanese(f.tile))};
     case StageFault::TileFiller: {
         const int filler = stagefiles::fillerOf(f.tile);
         return {0,
                 QStringLiteral("the %1 at (%2,%3) needs %4 in cell (%5,%6), not %7")
                     .arg(tileEnglish(f.tile)).arg(x).arg(y).arg(filler).arg(f.cx).arg(f.cy).arg(f.value),
-                QStringLiteral("（%1,%2）の%3は、（%4,%5）のマスが%6でなければなりません（いまは%7）。")
+                QCoreApplication::translate("StageFiles", "（%1,%2）の%3は、（%4,%5）のマスが%6でなければなりません（いまは%7）。")
                     .arg(x).arg(y).arg(tileJapanese(f.tile)).arg(f.cx).arg(f.cy).arg(filler).arg(f.value)};
     }
     case StageFault::TileOverlap:
         return {0,
                 QStringLiteral("the %1 at (%2,%3) overlaps the tile at (%4,%5)")
                     .arg(tileEnglish(f.tile)).arg(x).arg(y).arg(f.cx).arg(f.cy),
-                QStringLiteral("（%1,%2）の%3が（%4,%5）のタイルと重なっています。")
+                QCoreApplication::translate("StageFiles", "（%1,%2）の%3が（%4,%5）のタイルと重なっています。")
                     .arg(x).arg(y).arg(tileJapanese(f.tile)).arg(f.cx).arg(f.cy)};
     case StageFault::StartCell:
         return {0, QStringLiteral("the hero's start block is not four path cells"),
-                QStringLiteral("クロネムのスタート位置の２×２マスが、すべて路（0）になっていません。")};
+                QCoreApplication::translate("StageFiles", "クロネムのスタート位置の２×２マスが、すべて路（0）になっていません。")};
     case StageFault::GraveShut:
         return {0, QStringLiteral("the grave at (%1,%2) has no free 2 x 2 block beside it").arg(x).arg(y),
-                QStringLiteral("（%1,%2）の墓は四方がふさがっていて、妖怪がでられません。").arg(x).arg(y)};
+                QCoreApplication::translate("StageFiles", "（%1,%2）の墓は四方がふさがっていて、妖怪がでられません。").arg(x).arg(y)};
     case StageFault::OneWarp:
         return {0, QStringLiteral("there is one warp zone; a stage has none or two"),
-                QStringLiteral("ワープゾーンは必ず２個置いて下さい。")};
+                QCoreApplication::translate("StageFiles", "ワープゾーンは必ず２個置いて下さい。")};
     case StageFault::ManyWarps:
         return {0, QStringLiteral("there are %1 warp zones; a stage has none or two").arg(f.value),
-                QStringLiteral("ワープゾーンは２個だけ置いて下さい。")};
+                QCoreApplication::translate("StageFiles", "ワープゾーンは２個だけ置いて下さい。")};
     case StageFault::NoGrave:
-        return {0, QStringLiteral("there is no grave"), QStringLiteral("墓は最低一個は置いて下さい。")};
+        return {0, QStringLiteral("there is no grave"), QCoreApplication::translate("StageFiles", "墓は最低一個は置いて下さい。")};
     case StageFault::TooManyGraves:
         return {0, QStringLiteral("there are %1 graves; at most 99").arg(f.value),
-                QStringLiteral("墓は９９までしかおけません。")};
+                QCoreApplication::translate("StageFiles", "墓は９９までしかおけません。")};
     case StageFault::NoEnemy:
-        return {0, QStringLiteral("there is no enemy"), QStringLiteral("敵は最低一体は設定してください。")};
+        return {0, QStringLiteral("there is no enemy"), QCoreApplication::translate("StageFiles", "敵は最低一体は設定してください。")};
     case StageFault::CountRange:
         return {0, QStringLiteral("an enemy count lies outside 0..100"),
-                QStringLiteral("妖怪の数が０～１００の外にあります。")};
+                QCoreApplication::translate("StageFiles", "妖怪の数が０～１００の外にあります。")};
     case StageFault::NotMade:
     case StageFault::StartOutside:
     case StageFault::WarpOverEdge:
@@ -225,14 +226,14 @@ public:
             mapHeader(words);
         else
             fail(QStringLiteral("unexpected line \"%1\"").arg(excerpt(text)),
-                 QStringLiteral("読めない行です（「%1」）。").arg(excerpt(text)));
+                 QCoreApplication::translate("StageFiles", "読めない行です（「%1」）。").arg(excerpt(text)));
     }
 
     void finish()
     {
         if (rowsWanted > 0)
             add(lastLine, QStringLiteral("the map ends after %1 of %2 rows").arg(rowsRead).arg(MapRows),
-                QStringLiteral("マップが%1行で終わっています（%2行必要です）。").arg(rowsRead).arg(MapRows), false);
+                QCoreApplication::translate("StageFiles", "マップが%1行で終わっています（%2行必要です）。").arg(rowsRead).arg(MapRows), false);
         const struct {
             bool seen;
             const char* key;
@@ -240,7 +241,7 @@ public:
         for (const auto& k : keys)
             if (!k.seen)
                 add(0, QStringLiteral("no \"%1\" line").arg(QLatin1String(k.key)),
-                    QStringLiteral("「%1」の行がありません。").arg(QLatin1String(k.key)), false);
+                    QCoreApplication::translate("StageFiles", "「%1」の行がありません。").arg(QLatin1String(k.key)), false);
     }
 
 private:
@@ -255,7 +256,7 @@ private:
     {
         if (seen) {
             fail(QStringLiteral("a second \"%1\" line").arg(QLatin1String(key)),
-                 QStringLiteral("「%1」の行が二つあります。").arg(QLatin1String(key)));
+                 QCoreApplication::translate("StageFiles", "「%1」の行が二つあります。").arg(QLatin1String(key)));
             return false;
         }
         seen = true;
@@ -269,10 +270,10 @@ private:
         QList<int> v;
         if (words.size() != 2 || !toNumbers(words, 1, v))
             return fail(QStringLiteral("\"version\" takes one number"),
-                        QStringLiteral("「version」の後には数をひとつ書いてください。"));
+                        QCoreApplication::translate("StageFiles", "「version」の後には数をひとつ書いてください。"));
         if (v[0] < 1 || v[0] > TextVersion)
             return fail(QStringLiteral("version %1 is not known; this reader knows 1 to %2").arg(v[0]).arg(TextVersion),
-                        QStringLiteral("バージョン%1の形式は読めません（読めるのは%2までです）。").arg(v[0]).arg(TextVersion));
+                        QCoreApplication::translate("StageFiles", "バージョン%1の形式は読めません（読めるのは%2までです）。").arg(v[0]).arg(TextVersion));
     }
 
     void stage(const QList<QByteArray>& words)
@@ -282,10 +283,10 @@ private:
         QList<int> v;
         if (words.size() != 2 || !toNumbers(words, 1, v))
             return fail(QStringLiteral("\"stage\" takes one number"),
-                        QStringLiteral("「stage」の後にはステージ番号をひとつ書いてください。"));
+                        QCoreApplication::translate("StageFiles", "「stage」の後にはステージ番号をひとつ書いてください。"));
         if (v[0] < 1 || v[0] > stagefiles::StageCount)
             return fail(QStringLiteral("stage %1 is outside 1..%2").arg(v[0]).arg(stagefiles::StageCount),
-                        QStringLiteral("ステージ番号%1は１～%2の外です。").arg(v[0]).arg(stagefiles::StageCount));
+                        QCoreApplication::translate("StageFiles", "ステージ番号%1は１～%2の外です。").arg(v[0]).arg(stagefiles::StageCount));
         r.source.stage = v[0];
     }
 
@@ -297,11 +298,11 @@ private:
         QList<int> v;
         if (words.size() != 3 || !toNumbers(words, 1, v))
             return fail(QStringLiteral("\"start\" takes two numbers, column and row"),
-                        QStringLiteral("「start」の後には列と行の二つの数を書いてください。"));
+                        QCoreApplication::translate("StageFiles", "「start」の後には列と行の二つの数を書いてください。"));
         if (v[0] < 0 || v[0] > MapColumns - 2 || v[1] < 0 || v[1] > MapRows - 2)
             return fail(QStringLiteral("start cell (%1,%2) is outside 0..%3, 0..%4")
                             .arg(v[0]).arg(v[1]).arg(MapColumns - 2).arg(MapRows - 2),
-                        QStringLiteral("スタート位置（%1,%2）がマップの外です（列は０～%3、行は０～%4）。")
+                        QCoreApplication::translate("StageFiles", "スタート位置（%1,%2）がマップの外です（列は０～%3、行は０～%4）。")
                             .arg(v[0]).arg(v[1]).arg(MapColumns - 2).arg(MapRows - 2));
         r.source.map.Values[0] = int16_t(v[0]);
         r.source.map.Values[1] = int16_t(v[1]);
@@ -315,11 +316,11 @@ private:
         QList<int> v;
         if (words.size() != 1 + stagefiles::KindCount || !toNumbers(words, 1, v))
             return fail(QStringLiteral("\"enemies\" takes %1 numbers, kinds 0 to 6").arg(stagefiles::KindCount),
-                        QStringLiteral("「enemies」の後には妖怪の数を%1つ書いてください。").arg(stagefiles::KindCount));
+                        QCoreApplication::translate("StageFiles", "「enemies」の後には妖怪の数を%1つ書いてください。").arg(stagefiles::KindCount));
         for (int k = 0; k < stagefiles::KindCount; ++k) {
             if (v[k] < 0 || v[k] > MaxCount)
                 return fail(QStringLiteral("count %1 of kind %2 is outside 0..%3").arg(v[k]).arg(k).arg(MaxCount),
-                            QStringLiteral("%1の数%2は０～%3の外です。")
+                            QCoreApplication::translate("StageFiles", "%1の数%2は０～%3の外です。")
                                 .arg(stagefiles::kindName(k)).arg(v[k]).arg(MaxCount));
             r.source.roster.Count[k] = int16_t(v[k]);
         }
@@ -332,7 +333,7 @@ private:
         mapLine = lineNumber;
         if (words.size() != 1)
             return fail(QStringLiteral("\"map\" stands alone; the rows follow on their own lines"),
-                        QStringLiteral("「map」の行には何も続けず、次の行からマップを書いてください。"));
+                        QCoreApplication::translate("StageFiles", "「map」の行には何も続けず、次の行からマップを書いてください。"));
         rowsWanted = MapRows;
     }
 
@@ -346,18 +347,18 @@ private:
         for (int x = 0; x < wide.size(); ++x)
             if (wide[x].unicode() >= 0x80)
                 return fail(QStringLiteral("map row %1, column %2: '%3' is no tile code (0-6 or 9)").arg(y).arg(x).arg(shownCharacter(wide[x].unicode())),
-                            QStringLiteral("マップの%1段目%2列目の「%3」はタイルの番号ではありません（０～６か９）。")
+                            QCoreApplication::translate("StageFiles", "マップの%1段目%2列目の「%3」はタイルの番号ではありません（０～６か９）。")
                                 .arg(y).arg(x).arg(shownCharacter(wide[x].unicode())));
         if (text.size() != MapColumns)
             return fail(QStringLiteral("map row %1 has %2 characters, not %3").arg(y).arg(text.size()).arg(MapColumns),
-                        QStringLiteral("マップの%1段目が%2文字です（%3文字にしてください）。")
+                        QCoreApplication::translate("StageFiles", "マップの%1段目が%2文字です（%3文字にしてください）。")
                             .arg(y).arg(text.size()).arg(MapColumns));
         for (int x = 0; x < MapColumns; ++x) {
             const char c = text[x];
             if (c < '0' || c > '9' || c == '7' || c == '8') {
                 const QString shown = shownCharacter(char32_t(uchar(c)));
                 return fail(QStringLiteral("map row %1, column %2: '%3' is no tile code (0-6 or 9)").arg(y).arg(x).arg(shown),
-                            QStringLiteral("マップの%1段目%2列目の「%3」はタイルの番号ではありません（０～６か９）。")
+                            QCoreApplication::translate("StageFiles", "マップの%1段目%2列目の「%3」はタイルの番号ではありません（０～６か９）。")
                                 .arg(y).arg(x).arg(shown));
             }
             r.source.map.setCode(x, y, c - '0');

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 namespace stagefiles {
 
@@ -22,28 +23,28 @@ UserFile readUserFile(const QString& path, qint64 largest)
     const QByteArray local = QFile::encodeName(path);
     struct stat st {};
     if (path.isEmpty() || ::stat(local.constData(), &st) != 0)
-        return refuse(UserFileRead::Missing, QStringLiteral("ファイル「%1」が見つかりません。").arg(name));
+        return refuse(UserFileRead::Missing, QCoreApplication::translate("StageFiles", "ファイル「%1」が見つかりません。").arg(name));
     if (!S_ISREG(st.st_mode))
-        return refuse(UserFileRead::NotAFile, QStringLiteral("「%1」は普通のファイルではありません。").arg(name));
+        return refuse(UserFileRead::NotAFile, QCoreApplication::translate("StageFiles", "「%1」は普通のファイルではありません。").arg(name));
     if (st.st_size > largest)
-        return refuse(UserFileRead::TooLarge, QStringLiteral("ファイル「%1」が大きすぎます。").arg(name));
+        return refuse(UserFileRead::TooLarge, QCoreApplication::translate("StageFiles", "ファイル「%1」が大きすぎます。").arg(name));
     // Opened without blocking, in case the path was swapped for a FIFO since the look above; checked again.
     const int fd = ::open(local.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return refuse(UserFileRead::Unreadable, QStringLiteral("ファイル「%1」を読めません。").arg(name));
+        return refuse(UserFileRead::Unreadable, QCoreApplication::translate("StageFiles", "ファイル「%1」を読めません。").arg(name));
     QFile f;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return refuse(UserFileRead::NotAFile, QStringLiteral("「%1」は普通のファイルではありません。").arg(name));
+        return refuse(UserFileRead::NotAFile, QCoreApplication::translate("StageFiles", "「%1」は普通のファイルではありません。").arg(name));
     }
     r.bytes = f.read(largest + 1);
     if (f.error() != QFileDevice::NoError) {
         r.bytes.clear();
-        return refuse(UserFileRead::Unreadable, QStringLiteral("ファイル「%1」を読めません。").arg(name));
+        return refuse(UserFileRead::Unreadable, QCoreApplication::translate("StageFiles", "ファイル「%1」を読めません。").arg(name));
     }
     if (r.bytes.size() > largest) {
         r.bytes.clear();
-        return refuse(UserFileRead::TooLarge, QStringLiteral("ファイル「%1」が大きすぎます。").arg(name));
+        return refuse(UserFileRead::TooLarge, QCoreApplication::translate("StageFiles", "ファイル「%1」が大きすぎます。").arg(name));
     }
     r.outcome = UserFileRead::Done;
     return r;

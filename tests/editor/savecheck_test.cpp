@@ -180,7 +180,7 @@ TEST(SaveCheck, questionsEndWithTheirOwnQuestionMarks)
 {
     EXPECT_EQ(texts::saveQuestion(26), QStringLiteral("ステージ26へセーブします。ＯＫ？"));
     EXPECT_EQ(texts::loadQuestion(7), QStringLiteral("ステージ7をロードします。ＯＫ?"));
-    EXPECT_EQ(texts::BadStart.count(QChar('\r')), 2);
-    EXPECT_FALSE(texts::BadStart.contains(QChar('\n')));
-    EXPECT_EQ(texts::BadGrave.count(QChar('\r')), 2);
+    EXPECT_EQ(texts::BadStart.text().count(QChar('\r')), 2);
+    EXPECT_FALSE(texts::BadStart.text().contains(QChar('\n')));
+    EXPECT_EQ(texts::BadGrave.text().count(QChar('\r')), 2);
 }

@@ -141,6 +141,24 @@ TEST_F(RankingEntryTest, namesAreStoredWithinTheirTenBytes)
     }
 }
 
+// A letter code page 932 cannot hold is refused and the box asks again, offering what can be kept; the
+// name then stored is the one typed the second time.
+TEST_F(RankingEntryTest, aNameWithLettersTheFileCannotHoldIsAskedForAgain)
+{
+    env.dialogs.inputs.push_back(QStringLiteral("A😀B😀Ω"));
+    env.dialogs.inputs.push_back(QStringLiteral("ABC"));
+    rankingEntry(50001);
+    ASSERT_EQ(env.dialogs.asked.size(), 4u);
+    EXPECT_EQ(env.dialogs.asked[2].kind, platform::testing::AskedDialog::Message);
+    EXPECT_TRUE(env.dialogs.asked[2].text.contains(QStringLiteral("😀")));
+    EXPECT_EQ(env.dialogs.asked[2].text.count(QStringLiteral("😀")), 1);
+    EXPECT_FALSE(env.dialogs.asked[2].text.contains(QStringLiteral("Ω"))); // code page 932 has Greek
+    EXPECT_EQ(env.dialogs.asked[3].kind, platform::testing::AskedDialog::Input);
+    EXPECT_EQ(env.dialogs.asked[3].defaultText, QStringLiteral("ABΩ"));
+    EXPECT_EQ(onFile().RankName[1], QStringLiteral("ABC       "));
+    EXPECT_EQ(unstorableLetters(QStringLiteral("ネム9")), QString());
+}
+
 // Names and dates written by other programs may hold bytes that code page 932 cannot read back: the rows
 // that the entry only moves keep every byte, and so does the unused tail of the record.
 TEST_F(RankingEntryTest, rowsThatOnlyMoveKeepTheirBytesExactly)

@@ -93,6 +93,8 @@ TEST(SettingsFile, valuesGoodAndBad)
         {"volume too high", "[sound]\nvolume=150\n", none, {"sound/volume"}},
         {"volume below zero", "[sound]\nvolume=-1\n", none, {"sound/volume"}},
         {"volume not a number", "[sound]\nvolume=loud\nmuted=yes\n", none, {"sound/volume", "sound/muted"}},
+        {"the language", "[ui]\nlanguage=en\n", [](PlayerSettings& p) { p.language = QStringLiteral("en"); }, {}},
+        {"a language the game does not speak", "[ui]\nlanguage=fr\n", none, {"ui/language"}},
         {"bad and good together", "[keys]\nup=W\ndown=??\n[sound]\nvolume=0\n",
          [](PlayerSettings& p) {
              p.keys.of(Action::Up) = {k(Qt::Key_W), {}};

@@ -1,0 +1,1786 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>画面（ディスプレイ）につながらないので、窓を開けません。デスクトップの中から起動してください（DISPLAY も WAYLAND_DISPLAY もありません）。</source>
+        <translation>No display to open a window on. Start the game from your desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</translation>
+    </message>
+    <message>
+        <source>--scale には 1 から %1 までの整数か auto を指定してください（指定: %2）</source>
+        <translation>--scale takes a whole number from 1 to %1, or auto (got: %2)</translation>
+    </message>
+    <message>
+        <source>--lang には %1 のどれかを指定してください（指定: %2）</source>
+        <translation>--lang takes one of %1 (got: %2)</translation>
+    </message>
+    <message>
+        <source>--data-dir にはフォルダを指定してください</source>
+        <translation>--data-dir needs a folder</translation>
+    </message>
+    <message>
+        <source>ステージの範囲は 1 から 100 までの N-M で指定してください（指定: %1）</source>
+        <translation>Give the stages as N-M, from 1 to 100 (got: %1)</translation>
+    </message>
+    <message>
+        <source>--speed には 0.25、0.5、1、2、4、8 のどれかを指定してください（指定: %1）</source>
+        <translation>--speed takes 0.25, 0.5, 1, 2, 4 or 8 (got: %1)</translation>
+    </message>
+    <message>
+        <source>すべての窓を N 倍（1〜8）で表示します。auto で画面に合う倍率に戻します。選んだ倍率は次回も使われます。</source>
+        <translation>Shows every window N times larger (1-8); auto goes back to the size that fits the screen. The choice is kept for next time.</translation>
+    </message>
+    <message>
+        <source>全画面で始めます（F11 で切り替え）。</source>
+        <translation>Starts in full screen (F11 switches).</translation>
+    </message>
+    <message>
+        <source>ステージ・スコアのファイルを DIR に置きます（なければ作ります）。</source>
+        <translation>Keeps the stage and score files in DIR (made if missing).</translation>
+    </message>
+    <message>
+        <source>記録したゲームを、遊んだときの速さで見せます（Esc で終わります）。</source>
+        <translation>Plays back a recorded game at the speed it was played (Esc stops).</translation>
+    </message>
+    <message>
+        <source>記録したゲームの一覧を開きます（タイトル画面では F3）。</source>
+        <translation>Opens the list of recorded games (F3 on the title screen).</translation>
+    </message>
+    <message>
+        <source>記録したゲームを見る速さ（0.25、0.5、1、2、4、8 倍）。</source>
+        <translation>Playback speed of a recorded game (0.25, 0.5, 1, 2, 4 or 8 times).</translation>
+    </message>
+    <message>
+        <source>記録したゲームを窓なしで確かめ、一行で結果を出します（一致 0、不一致 1、読めない 2）。</source>
+        <translation>Checks a recorded game without a window and prints the result on one line (match 0, mismatch 1, unreadable 2).</translation>
+    </message>
+    <message>
+        <source>エディットステージ（範囲 N-M を続けて書けば、そのステージ）をパック FILE に書き出して終わります（済 0、断り 1、読めない 2）。</source>
+        <translation>Writes the edit stages (or the stages N-M given after it) to the pack FILE and quits (done 0, refused 1, unreadable 2).</translation>
+    </message>
+    <message>
+        <source>パック FILE のステージをエディットステージに入れて終わります（済 0、断り 1、読めない 2）。</source>
+        <translation>Puts the stages of the pack FILE into the edit stages and quits (done 0, refused 1, unreadable 2).</translation>
+    </message>
+    <message>
+        <source>ゲームの言葉を LANG（ja か en）にします。選んだ言葉は次回も使われます。</source>
+        <translation>Plays the game in LANG (ja or en). The choice is kept for next time.</translation>
+    </message>
+    <message>
+        <source>--import-stages で、すでにステージのあるスロットも書きかえます。</source>
+        <translation>Lets --import-stages overwrite slots that already hold a stage.</translation>
+    </message>
+    <message>
+        <source>%1 の後に値がありません</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1 は値をとりません</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>オプションを読めません</source>
+        <translation>Cannot read the options</translation>
+    </message>
+    <message>
+        <source>--verify-replay は --%1 と一緒には使えません（確かめるときは窓もデータフォルダも使いません）</source>
+        <translation>--verify-replay cannot go with --%1 (a check uses no window and no data folder)</translation>
+    </message>
+    <message>
+        <source>--%1 は --%2 と一緒には使えません（窓を開きません）</source>
+        <translation>--%1 cannot go with --%2 (it opens no window)</translation>
+    </message>
+    <message>
+        <source>--replay は --data-dir と一緒には使えません（記録を見るときはデータフォルダを使いません）</source>
+        <translation>--replay cannot go with --data-dir (watching a recording uses no data folder)</translation>
+    </message>
+    <message>
+        <source>使い方: kuronemu [オプション]
+ruzoクロネム
+
+オプション:
+</source>
+        <translation>Usage: kuronemu [options]
+ruzo Kuronemu
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>この説明を出して終わります。</source>
+        <translation>Shows this help and quits.</translation>
+    </message>
+    <message>
+        <source>版を出して終わります。</source>
+        <translation>Shows the version and quits.</translation>
+    </message>
+    <message>
+        <source>kuronemu: %1
+詳しくは kuronemu --help を見てください。
+</source>
+        <translation>kuronemu: %1
+See kuronemu --help for more.
+</translation>
+    </message>
+    <message>
+        <source>知らないオプションです: %1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>余分な引数です: %1</source>
+        <translation>Unexpected argument: %1</translation>
+    </message>
+    <message>
+        <source>キー・パッドのボタン・音量・消音は、タイトルで F2 を押して開く「設定」で変えられます（M でいつでも消音）。</source>
+        <translation>Keys, pad buttons, volume and mute are set in Settings, opened with F2 on the title screen (M mutes at any time).</translation>
+    </message>
+    <message>
+        <source>--export-stages と --import-stages は一緒に使えません</source>
+        <translation>--export-stages and --import-stages cannot go together</translation>
+    </message>
+    <message>
+        <source>--replace は --import-stages と一緒に使います</source>
+        <translation>--replace only goes with --import-stages</translation>
+    </message>
+    <message>
+        <source>「%1」は普通のファイルではありません。</source>
+        <translation>&quot;%1&quot; is not a regular file.</translation>
+    </message>
+    <message>
+        <source>ステージファイル「%1」が見つかりません。</source>
+        <translation>Stage file &quot;%1&quot; not found.</translation>
+    </message>
+    <message>
+        <source>「%1」に書き込めません。</source>
+        <translation>Cannot write to &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>ステージ %1 を「%2」に書き出しました。</source>
+        <translation>Wrote stages %1 to &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>パックに誤りがあるので、何も書きかえませんでした。</source>
+        <translation>The pack has errors, so nothing was changed.</translation>
+    </message>
+    <message>
+        <source>何も書きかえませんでした。</source>
+        <translation>Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>ステージ %1 にはもうステージがあります。書きかえるときは --replace を付けてください。何も書きかえませんでした。</source>
+        <translation>Stage %1 already holds a stage. Add --replace to overwrite it. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>ステージを書き込めませんでした。%1</source>
+        <translation>Could not write the stages. %1</translation>
+    </message>
+    <message>
+        <source>ステージ %1 を入れました。</source>
+        <translation>Added stages %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Editor</name>
+    <message>
+        <source>ruzoクロネム&#x3000;ステージエディタ</source>
+        <translation>ruzo Kuronemu Stage Editor</translation>
+    </message>
+    <message>
+        <source>ruzoｴﾃﾞｨﾀ</source>
+        <translation>ruzo Editor</translation>
+    </message>
+    <message>
+        <source>ﾀｲﾄﾙ画面に戻ります。よろしいですか？</source>
+        <translation>Back to the title screen?</translation>
+    </message>
+    <message>
+        <source>２５面まではメインゲームなのでセーブできません。</source>
+        <translation>Stages 1 to 25 belong to the main game and cannot be saved over.</translation>
+    </message>
+    <message>
+        <source>クロネムのスタート位置が正しくありません。<byte value="xd"/>（クロネムは２×２の４ブロックをしめるキャラです。<byte value="xd"/>その左上に当たるブロックを右ｸﾘｯｸしてください)</source>
+        <translation>Kuronemu&apos;s start position is wrong.<byte value="xd"/>(Kuronemu takes up a 2x2 block of four squares.<byte value="xd"/>Right-click the top-left square of that block.)</translation>
+    </message>
+    <message>
+        <source>石の中に出た！</source>
+        <translation>Stuck inside a rock!</translation>
+    </message>
+    <message>
+        <source>指示された墓が不正です。<byte value="xd"/>(妖怪がでられません。四方ふさがりではいけません。<byte value="xd"/>どうしてもここに置きたいときは「ウソの墓」を置いて下さい)</source>
+        <translation>This grave will not do.<byte value="xd"/>(No yokai can get out: it is walled in on all four sides.<byte value="xd"/>If you really want one here, place a &quot;Decoy&quot; instead.)</translation>
+    </message>
+    <message>
+        <source>ｽﾃｰｼﾞｴﾗｰ</source>
+        <translation>Stage error</translation>
+    </message>
+    <message>
+        <source>ワープゾーンは必ず２個置いて下さい。</source>
+        <translation>Warp zones come in pairs: place exactly two.</translation>
+    </message>
+    <message>
+        <source>ワープゾーンは２個だけ置いて下さい。</source>
+        <translation>Place only two warp zones.</translation>
+    </message>
+    <message>
+        <source>墓は最低一個は置いて下さい。</source>
+        <translation>Place at least one grave.</translation>
+    </message>
+    <message>
+        <source>墓は９９までしかおけません。</source>
+        <translation>A stage holds at most 99 graves.</translation>
+    </message>
+    <message>
+        <source>敵は最低一体は設定してください。</source>
+        <translation>Set at least one yokai.</translation>
+    </message>
+    <message>
+        <source>ステージファイルに書き込めませんでした。<byte value="xd"/>%1<byte value="xd"/>ステージファイルは元のままです。</source>
+        <translation>Could not write the stage file.<byte value="xd"/>%1<byte value="xd"/>The stage file is unchanged.</translation>
+    </message>
+    <message>
+        <source>エディット中のデータを全てクリアします。よろしいですか？</source>
+        <translation>Clear everything you are editing?</translation>
+    </message>
+    <message>
+        <source>ステージ%1へセーブします。ＯＫ？</source>
+        <translation>Save to stage %1. OK?</translation>
+    </message>
+    <message>
+        <source>ステージ%1をロードします。ＯＫ?</source>
+        <translation>Load stage %1. OK?</translation>
+    </message>
+    <message>
+        <source>＊未セーブの変更あり</source>
+        <translation>* Unsaved changes</translation>
+    </message>
+    <message>
+        <source>セーブしていない変更があります。このまま終了すると、変更は失われます。よろしいですか？</source>
+        <translation>You have unsaved changes. They will be lost if you leave now. Leave anyway?</translation>
+    </message>
+    <message>
+        <source>ステージのテキスト (*.txt);;すべてのファイル (*)</source>
+        <translation>Stage text (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>ステージをテキストに書き出す</source>
+        <translation>Export stage as text</translation>
+    </message>
+    <message>
+        <source>ステージのテキストを読み込む</source>
+        <translation>Import stage text</translation>
+    </message>
+    <message>
+        <source>テキストファイルに書き込めませんでした。</source>
+        <translation>Could not write the text file.</translation>
+    </message>
+    <message>
+        <source>テキストファイルを読めませんでした。</source>
+        <translation>Could not read the text file.</translation>
+    </message>
+    <message>
+        <source>ステージのテキストにしては大きすぎるファイルです。</source>
+        <translation>This file is too large to be a stage text.</translation>
+    </message>
+    <message>
+        <source>このステージはテストプレイできません。<byte value="xd"/>%1</source>
+        <translation>This stage cannot be test played.<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>このステージはまだテキストに書き出せません。<byte value="xd"/>%1</source>
+        <translation>This stage cannot be exported as text yet.<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>%1行目：</source>
+        <translation>Line %1: </translation>
+    </message>
+    <message>
+        <source>ステージのテキストを読み込めませんでした。エディット中のデータはそのままです。<byte value="xd"/>%1%2</source>
+        <translation>Could not import the stage text. Your stage is unchanged.<byte value="xd"/>%1%2</translation>
+    </message>
+    <message>
+        <source>ブラシ</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>範囲選択</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>塗りつぶし</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>直線</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>四角（塗り）</source>
+        <translation>Box (filled)</translation>
+    </message>
+    <message>
+        <source>四角（枠）</source>
+        <translation>Box (outline)</translation>
+    </message>
+    <message>
+        <source>貼り付け：クリックで置く&#x3000;H/V反転 R回転 Escやめる</source>
+        <translation>Paste: click to place  H/V flip  R turn  Esc cancel</translation>
+    </message>
+    <message>
+        <source>２×２のタイルの上からは塗りつぶせません。</source>
+        <translation>Cannot fill over a 2x2 tile.</translation>
+    </message>
+    <message>
+        <source>２×２のタイルが入る広さがありません。</source>
+        <translation>No room for a 2x2 tile.</translation>
+    </message>
+    <message>
+        <source>２×２のタイルを切らないよう、一部は塗りませんでした。</source>
+        <translation>Some squares were left unpainted so no 2x2 tile is cut.</translation>
+    </message>
+    <message>
+        <source>２×２のタイルを切らないよう、範囲を広げました。</source>
+        <translation>The selection grew so no 2x2 tile is cut.</translation>
+    </message>
+    <message>
+        <source>ここに置くと２×２のタイルが切れてしまいます。</source>
+        <translation>Placing it here would cut a 2x2 tile.</translation>
+    </message>
+    <message>
+        <source>回すとフィールドに入りません。</source>
+        <translation>Turned, it would not fit in the field.</translation>
+    </message>
+    <message>
+        <source>範囲が選ばれていません。</source>
+        <translation>Nothing is selected.</translation>
+    </message>
+    <message>
+        <source>クリップボードのブロックを読めません：%1</source>
+        <translation>Cannot read the block on the clipboard: %1</translation>
+    </message>
+    <message>
+        <source>ステージ%1の妖怪の数に、ゲージ（０～１００）で表せない値がありました。</source>
+        <translation>Stage %1 has yokai counts the gauges (0-100) cannot show.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>%1：%2 → %3</source>
+        <translation><byte value="xd"/>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>ゲージの値で表示しています。セーブするとこの数で書き込まれます。</source>
+        <translation><byte value="xd"/>The gauge values are shown; saving writes these counts.</translation>
+    </message>
+    <message>
+        <source>右ｸﾘｯｸでｸﾛﾈﾑの初期位置決定</source>
+        <translation>Right-click sets Kuronemu&apos;s start</translation>
+    </message>
+    <message>
+        <source>ロード</source>
+        <extracomment>Editor buttons: tall narrow buttons 57 pixels wide.</extracomment>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>セーブ</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>ｸﾘｯｸで即ﾛｰﾄﾞする</source>
+        <translation>Load on click</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <extracomment>Editor buttons along the bottom, 65 to 81 pixels wide.</extracomment>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>マップリスト</source>
+        <translation>Map list</translation>
+    </message>
+    <message>
+        <source>全消去</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>妖怪の数</source>
+        <translation>Yokai</translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>ツール：%1</source>
+        <translation>Tool: %1</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <extracomment>The tool line: %1 the tool or the paste hint, %2 why a gesture was adjusted or refused.</extracomment>
+        <translation>%1  %2</translation>
+    </message>
+</context>
+<context>
+    <name>EditorHelp</name>
+    <message>
+        <source>&#x3000;ステージを完成させるには、以下のことをやる必要があります。</source>
+        <translation> To finish a stage, you need to:</translation>
+    </message>
+    <message>
+        <source>&#x3000;１，マップ画面にタイルを置いて、マップをつくる。</source>
+        <translation> 1. Lay tiles on the map to build it.</translation>
+    </message>
+    <message>
+        <source>&#x3000;２，どんな敵が何匹でるかを右下のゲージで決める。</source>
+        <translation> 2. Set which yokai appear, and how many, on the gauges.</translation>
+    </message>
+    <message>
+        <source>&#x3000;３，主人公クロネムのスタート位置を決める。（その場所で右ｸﾘｯｸ）</source>
+        <translation> 3. Choose Kuronemu&apos;s start (right-click the spot).</translation>
+    </message>
+    <message>
+        <source>&#x3000;タイルの説明をします。</source>
+        <translation> The tiles:</translation>
+    </message>
+    <message>
+        <source>&#x3000;空白&#x3000;・・・&#x3000;なにもない、空き地をつくる。</source>
+        <extracomment>Tile lines in a fixed-pitch font: keep the names padded to one width so the dots line up.</extracomment>
+        <translation>Path      ... open ground.</translation>
+    </message>
+    <message>
+        <source>&#x3000; 草 &#x3000;・・・&#x3000;誰も通れません。</source>
+        <translation>Grass     ... nobody can pass.</translation>
+    </message>
+    <message>
+        <source>墓標など・・・&#x3000;墓標や石を置きます。誰も通れません。</source>
+        <translation>Stone     ... tombstones, rocks; nobody can pass.</translation>
+    </message>
+    <message>
+        <source>ウソの墓・・・&#x3000;ゲーム中は墓に見えますが、実際は敵はでません。</source>
+        <translation>Decoy     ... looks like a grave; no yokai.</translation>
+    </message>
+    <message>
+        <source>隠し通路・・・&#x3000;クロネムのみが通れます。</source>
+        <translation>Hidden    ... a secret way only Kuronemu can pass.</translation>
+    </message>
+    <message>
+        <source>ﾜｰﾌﾟｿﾞｰﾝ・・・&#x3000;クロネムがワープするところ。敵は通れません。</source>
+        <translation>Warp      ... Kuronemu warps here; yokai cannot.</translation>
+    </message>
+    <message>
+        <source>けもの路・・・&#x3000;敵キャラのみが通れます。</source>
+        <translation>Trail     ... a beast trail only yokai can pass.</translation>
+    </message>
+    <message>
+        <source>&#x3000; 墓 &#x3000;・・・&#x3000;ここから敵が現れます。</source>
+        <translation>Grave     ... yokai rise from here.</translation>
+    </message>
+    <message>
+        <source>&#x3000;その他の注意。</source>
+        <translation> Also note:</translation>
+    </message>
+    <message>
+        <source>１－２５面はオリジナルゲームですのでセーブできません。</source>
+        <translation>Stages 1-25 are the main game and cannot be saved over.</translation>
+    </message>
+    <message>
+        <source>ワープゾーンは必ず２つ置いて下さい。３つ以上も駄目です。</source>
+        <translation>Place exactly two warp zones; three or more will not do.</translation>
+    </message>
+    <message>
+        <source>その他、ｴﾗｰがあるとセーブ時に表示されますので従って下さい。</source>
+        <translation>Anything else wrong is shown when you save; follow it.</translation>
+    </message>
+    <message>
+        <source>ruzoクロネム&#x3000;ステージエディタ&#x3000;ヘルプ</source>
+        <translation>ruzo Kuronemu Stage Editor Help</translation>
+    </message>
+</context>
+<context>
+    <name>Ending</name>
+    <message>
+        <source>&#x3000;永遠とも感じられる程の時間が過ぎ、戦いが終わった・・・
+街には再び平和が訪れた。</source>
+        <extracomment>The ending: pages of one or two lines across the ending picture; Enma is the king of hell, the last yokai.</extracomment>
+        <translation>What felt like an eternity passed, and the battle was over...
+Peace came back to the town.</translation>
+    </message>
+    <message>
+        <source>&#x3000;妖界の領域を逸脱して全てを脅かした閻魔を撃破したクロネム。
+愛するゆらぬきとの再会が、あのような形になるとは誰が予想しただろうか。</source>
+        <translation>Kuronemu had struck down Enma, who broke out of the yokai realm to threaten all.
+But who could have foreseen how she would meet her beloved Yuranuki again?</translation>
+    </message>
+    <message>
+        <source>&#x3000;愛する父ゆらぬきは、もうこの世にはいなかった。
+ゆらぬきは、邪悪なる閻魔の手によって既に命を絶たれていたのである。</source>
+        <translation>Her beloved father Yuranuki was no longer of this world.
+The wicked Enma had taken his life long before.</translation>
+    </message>
+    <message>
+        <source>クロネム「この世を去ったゆらぬきの冥福を祈る・・・しかし」</source>
+        <translation>Kuronemu: &quot;Rest in peace, Yuranuki... And yet,&quot;</translation>
+    </message>
+    <message>
+        <source>クロネム「たとえ肉体が朽ちても、その魂は永遠に消え去ることはない。」</source>
+        <translation>Kuronemu: &quot;though the body may wither, the soul never fades.&quot;</translation>
+    </message>
+    <message>
+        <source>クロネム「記憶の中でゆらぬきの魂は永遠に生き続け、」</source>
+        <translation>Kuronemu: &quot;Yuranuki&apos;s soul lives on forever in our memories,&quot;</translation>
+    </message>
+    <message>
+        <source>クロネム「私達を永遠に支え続けるだろう。」</source>
+        <translation>Kuronemu: &quot;and it will stand by us always.&quot;</translation>
+    </message>
+    <message>
+        <source>是非感想を作者に送って下さい!</source>
+        <translation>Please tell the authors what you thought!</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>ファイルが大きすぎます</source>
+        <translation>The file is too large</translation>
+    </message>
+    <message>
+        <source>WAV ファイルではありません</source>
+        <translation>Not a WAV file</translation>
+    </message>
+    <message>
+        <source>音の形式が読めません</source>
+        <translation>Unreadable sound format</translation>
+    </message>
+    <message>
+        <source>圧縮された音は使えません（PCM だけです）</source>
+        <translation>Compressed sound cannot be used (PCM only)</translation>
+    </message>
+    <message>
+        <source>音の形式が正しくありません</source>
+        <translation>Invalid sound format</translation>
+    </message>
+    <message>
+        <source>音のデータがありません</source>
+        <translation>No sound data</translation>
+    </message>
+    <message>
+        <source>音が長すぎます</source>
+        <translation>The sound is too long</translation>
+    </message>
+    <message>
+        <source>絵として読めません</source>
+        <translation>Cannot be read as a picture</translation>
+    </message>
+    <message>
+        <source>大きさが %1×%2 です（%3×%4 のはずです）</source>
+        <translation>The size is %1×%2 (it should be %3×%4)</translation>
+    </message>
+    <message>
+        <source>絵が壊れています</source>
+        <translation>The picture is damaged</translation>
+    </message>
+    <message>
+        <source>データフォルダ %1 を作れません。</source>
+        <translation>Cannot create the data folder %1.</translation>
+    </message>
+    <message>
+        <source>ステージファイルをデータフォルダ %1 へ写せません。</source>
+        <translation>Cannot copy the stage files to the data folder %1.</translation>
+    </message>
+    <message>
+        <source>ゲームに付いているファイル「%1」は書き換えないので、保存はできません。</source>
+        <translation>The game&apos;s own file &quot;%1&quot; is never overwritten, so it cannot be saved.</translation>
+    </message>
+    <message>
+        <source>フォルダ「%1」がありません。</source>
+        <translation>The folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>「%1」という名前のフォルダがあって、ファイルを置けません。</source>
+        <translation>A folder named &quot;%1&quot; is in the way of the file.</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいです。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>ディスクが読み取り専用です。</source>
+        <translation>The disk is read-only.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」が読み取り専用です。</source>
+        <translation>The file &quot;%1&quot; is read-only.</translation>
+    </message>
+    <message>
+        <source>フォルダ「%1」に書き込む許可がありません。</source>
+        <translation>No permission to write in the folder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」に書き込む許可がありません。</source>
+        <translation>No permission to write the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」に書き込めません（%2）。</source>
+        <translation>Cannot write the file &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」に書き込めません。</source>
+        <translation>Cannot write the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>「%1」はフォルダなので、ファイルとして読めません。</source>
+        <translation>&quot;%1&quot; is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>「%1」は普通のファイルではない（パイプや装置）ので、読みません。</source>
+        <translation>&quot;%1&quot; is not a regular file (a pipe or a device), so it is not read.</translation>
+    </message>
+    <message>
+        <source>「%1」を開けません（ファイルがありません）。</source>
+        <translation>Cannot open &quot;%1&quot; (no such file).</translation>
+    </message>
+    <message>
+        <source>「%1」を開けません（%2）。</source>
+        <translation>Cannot open &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>「%1」を読めません。</source>
+        <translation>Cannot read &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>「%1」は大きすぎます（%2 バイトまで）。</source>
+        <translation>&quot;%1&quot; is too large (at most %2 bytes).</translation>
+    </message>
+    <message>
+        <source>「%1」を読めません（%2）。</source>
+        <translation>Cannot read &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>このフォルダに「%1」がありません。
+そのファイルのステージは、すべて空のステージとして扱います。</source>
+        <translation>&quot;%1&quot; is missing from this folder.
+Its stages will all be treated as empty.</translation>
+    </message>
+    <message>
+        <source>データフォルダを作れませんでした。ステージの保存とスコアの記録はできません。</source>
+        <translation>Could not create the data folder. Stages and scores cannot be saved.</translation>
+    </message>
+    <message>
+        <source>ステージファイルをデータフォルダへ写せませんでした。ステージの保存とスコアの記録はできません。</source>
+        <translation>Could not copy the stage files to the data folder. Stages and scores cannot be saved.</translation>
+    </message>
+    <message>
+        <source>ファイルを開けません</source>
+        <translation>Cannot open the file</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <extracomment>One refused file in a list: %1 is the file&apos;s name, %2 what is wrong with it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>次のファイルは使えないので、ゲームに付いている絵と音を使います。
+
+</source>
+        <translation>These files cannot be used, so the game&apos;s own pictures and sounds are used instead.
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>ruzoクロネム</source>
+        <translation>ruzo Kuronemu</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>ruzoクロネム プレイ方法</source>
+        <translation>ruzo Kuronemu: How to Play</translation>
+    </message>
+    <message>
+        <source>&#x3000;テンキーまたはカーソルキーで主人公を操作します。スペースキーを一回押すと、人魂を出すことができます。人魂はクロネムと同じ方向に、クロネムより早く移動します。</source>
+        <extracomment>How to play: three lines of 409 pixels at 9 points.</extracomment>
+        <translation> Move Kuronemu with the arrow keys or the number pad. Press Space once to send out a spirit fire: it flies the way Kuronemu faces, faster than she walks.</translation>
+    </message>
+    <message>
+        <source>&#x3000;墓から煙がのぼった後、敵が出現します。スペースキーで人魂を爆発させて全員を倒して下さい。</source>
+        <extracomment>How to play: two lines of 409 pixels.</extracomment>
+        <translation> When smoke rises from a grave, a yokai follows. Press Space again to burst the spirit fire and wipe them all out.</translation>
+    </message>
+    <message>
+        <source>&#x3000;たまにアイテムが出現することがあります。これらは人魂の爆発力を大きくしてくれます。なかにはいきなり最大の力を与えてくれるアイテムもあるらしい・・・</source>
+        <translation> Now and then an item appears. Items make the spirit fire&apos;s blast bigger. Some say one of them gives full power at once...</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>テンキー%1</source>
+        <extracomment>A number pad key in the settings window; %1 is the key, such as 8 or +.</extracomment>
+        <translation>Num %1</translation>
+    </message>
+    <message>
+        <source>スペース</source>
+        <translation>Space</translation>
+    </message>
+</context>
+<context>
+    <name>Packs</name>
+    <message>
+        <source>ステージパック (*.pack *.txt);;すべてのファイル (*)</source>
+        <translation>Stage packs (*.pack *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>ステージパックを書き出す</source>
+        <translation>Export stage pack</translation>
+    </message>
+    <message>
+        <source>ステージパックを読み込む</source>
+        <translation>Import stage pack</translation>
+    </message>
+    <message>
+        <source>書き出すステージ:</source>
+        <translation>Stages to export:</translation>
+    </message>
+    <message>
+        <source>題名:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>作者:</source>
+        <translation>Author:</translation>
+    </message>
+    <message>
+        <source>ひとこと:</source>
+        <translation>Comment:</translation>
+    </message>
+    <message>
+        <source>書き出す...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>ステージ %1</source>
+        <translation>Stage %1</translation>
+    </message>
+    <message>
+        <source>書き出すステージを選んでください。</source>
+        <translation>Choose the stages to export.</translation>
+    </message>
+    <message>
+        <source>パックのファイルに書き込めませんでした。</source>
+        <translation>Could not write the pack file.</translation>
+    </message>
+    <message>
+        <source>このパックは読み込めません。何も書きかえていません。<byte value="xd"/>%1</source>
+        <translation>This pack cannot be imported. Nothing was changed.<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>「%1」（%2）<byte value="xd"/>ステージ %3 を読み込みます。</source>
+        <translation>&quot;%1&quot; (%2)<byte value="xd"/>Import stages %3?</translation>
+    </message>
+    <message>
+        <source>ステージ %1 にはもうステージがあります。置きかえますか？</source>
+        <translation>Stage %1 already holds a stage. Replace it?</translation>
+    </message>
+    <message>
+        <source>ステージを書き込めませんでした。何も書きかえていません。<byte value="xd"/>%1</source>
+        <translation>Could not write the stages. Nothing was changed.<byte value="xd"/>%1</translation>
+    </message>
+</context>
+<context>
+    <name>Play</name>
+    <message>
+        <source>STAGE 裏-%1</source>
+        <extracomment>The play screen&apos;s stage banner; 裏 marks the reverse mode. %1 is the stage number.</extracomment>
+        <translation>STAGE R-%1</translation>
+    </message>
+    <message>
+        <source>裏-%1</source>
+        <extracomment>The side panel&apos;s stage number in the reverse mode; the box is 105 pixels wide.</extracomment>
+        <translation>R-%1</translation>
+    </message>
+    <message>
+        <source>墓： %1個</source>
+        <extracomment>The graves left on the field, in the debug strip&apos;s box 54 pixels wide.</extracomment>
+        <translation>Graves: %1</translation>
+    </message>
+    <message>
+        <source>ステージ %1 は遊べません。
+%2</source>
+        <translation>Stage %1 cannot be played.
+%2</translation>
+    </message>
+    <message>
+        <source>ステージ番号は１から１００までです。</source>
+        <translation>Stage numbers run from 1 to 100.</translation>
+    </message>
+    <message>
+        <source>裏モードでは、クロネムのスタート位置が墓などに重なってしまいます。</source>
+        <translation>In reverse mode, Kuronemu&apos;s start lands on a grave or another tile.</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayCheck</name>
+    <message>
+        <source>ステージ %1 が記録にありません</source>
+        <translation>Stage %1 is not in the recording</translation>
+    </message>
+    <message>
+        <source>ステージ %1 の次が記録にありません</source>
+        <translation>The stage after %1 is not in the recording</translation>
+    </message>
+    <message>
+        <source>途中から練習に切り替えました</source>
+        <translation>Switched to practice part way through</translation>
+    </message>
+    <message>
+        <source>再生を途中で止めました</source>
+        <translation>Playback was stopped part way through</translation>
+    </message>
+    <message>
+        <source>記録に終わりがありません</source>
+        <translation>The recording has no end</translation>
+    </message>
+    <message>
+        <source>記録が尽きても、ゲームが終わりませんでした</source>
+        <translation>The recording ran out before the game ended</translation>
+    </message>
+    <message>
+        <source>終わりが記録と違います（記録：%1 %2 点 ステージ %3）</source>
+        <translation>The end differs from the recording (recorded: %1, %2 points, stage %3)</translation>
+    </message>
+    <message>
+        <source>時の刻みの数が記録と違います（記録：%1）</source>
+        <translation>The number of ticks differs from the recording (recorded: %1)</translation>
+    </message>
+    <message>
+        <source>ゲームが終わった後にまだ記録があります</source>
+        <translation>The recording goes on after the game ended</translation>
+    </message>
+    <message>
+        <source>%1 番目のタイマーが動いていないのに記録では動きました（%2 回目の時の刻み）</source>
+        <translation>Timer %1 is stopped but fired in the recording (tick %2)</translation>
+    </message>
+    <message>
+        <source>%1 回目の時の刻みで、ゲームの状態が記録と違います</source>
+        <translation>At tick %1 the game state differs from the recording</translation>
+    </message>
+    <message>
+        <source>「%1」は %2 から %3 までの数ではありません</source>
+        <translation>&quot;%1&quot; is not a number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>16 桁の 16 進数がありません</source>
+        <translation>A 16-digit hex number is missing</translation>
+    </message>
+    <message>
+        <source>%1 バイトの 16 進データがありません</source>
+        <translation>%1 bytes of hex data are missing</translation>
+    </message>
+    <message>
+        <source>16 進データに使えない文字があります</source>
+        <translation>The hex data holds a bad character</translation>
+    </message>
+    <message>
+        <source>語の数が違います（%1 個のはずが %2 個）</source>
+        <translation>Wrong number of words (%2 where %1 belong)</translation>
+    </message>
+    <message>
+        <source>リプレイファイルが大きすぎます。</source>
+        <translation>The replay file is too large.</translation>
+    </message>
+    <message>
+        <source>リプレイファイルではありません</source>
+        <translation>Not a replay file</translation>
+    </message>
+    <message>
+        <source>この版では読めない形式（版 %1）です</source>
+        <translation>This version cannot read the format (version %1)</translation>
+    </message>
+    <message>
+        <source>end の行の後にまだ行があります</source>
+        <translation>There are lines after the end line</translation>
+    </message>
+    <message>
+        <source>出来事が多すぎます</source>
+        <translation>Too many events</translation>
+    </message>
+    <message>
+        <source>normal か reverse のはずです</source>
+        <translation>Should be normal or reverse</translation>
+    </message>
+    <message>
+        <source>元のリプレイファイルの名前がありません</source>
+        <translation>The name of the original replay file is missing</translation>
+    </message>
+    <message>
+        <source>タイマーの回数が多すぎます</source>
+        <translation>Too many timer counts</translation>
+    </message>
+    <message>
+        <source>指紋の行が多すぎます</source>
+        <translation>Too many fingerprint lines</translation>
+    </message>
+    <message>
+        <source>終わり方「%1」がわかりません</source>
+        <translation>Unknown ending &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>知らない行「%1」です</source>
+        <translation>Unknown line &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>ファイルが空です</source>
+        <translation>The file is empty</translation>
+    </message>
+    <message>
+        <source>リプレイファイルに start か random の行がありません。</source>
+        <translation>The replay file has no start or random line.</translation>
+    </message>
+    <message>
+        <source>リプレイファイルの %1 行目が読めません：%2。</source>
+        <translation>Line %1 of the replay file cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>リプレイファイルを読めません：%1</source>
+        <translation>Cannot read the replay file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Replays</name>
+    <message>
+        <source> 裏</source>
+        <translation> R</translation>
+    </message>
+    <message>
+        <source>練習（%1 から）</source>
+        <translation>Practice (from %1)</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Kept</translation>
+    </message>
+    <message>
+        <source>リプレイ</source>
+        <translation>Replays</translation>
+    </message>
+    <message>
+        <source>日時</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>終わり方</source>
+        <translation>Ending</translation>
+    </message>
+    <message>
+        <source>得点</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>ステージ</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>メモ</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Enter 見る&#x3000;Delete 消す&#x3000;K 保存（50 個を超えても消えない）&#x3000;F5 読み直す&#x3000;Esc 戻る</source>
+        <extracomment>The key line under the replay list.</extracomment>
+        <translation>Enter watch  Delete remove  K keep (stays past 50)  F5 reload  Esc back</translation>
+    </message>
+    <message>
+        <source>読めません</source>
+        <translation>Unreadable</translation>
+    </message>
+    <message>
+        <source>%1（%2 面）</source>
+        <translation>%1 (%2 stages)</translation>
+    </message>
+    <message>
+        <source>リプレイはまだありません。ゲームを遊ぶと記録されます。Esc 戻る</source>
+        <translation>No replays yet. Every game you play is recorded. Esc back</translation>
+    </message>
+    <message>
+        <source>このリプレイは見られません。
+%1</source>
+        <translation>This replay cannot be watched.
+%1</translation>
+    </message>
+    <message>
+        <source>リプレイ「%1」を消します。よろしいですか？</source>
+        <translation>Delete the replay &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>「%1」を消せません。</source>
+        <translation>Cannot delete &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>リプレイファイルの始まりが長すぎます。</source>
+        <translation>The start of the replay file is too long.</translation>
+    </message>
+    <message>
+        <source>開けません：%1</source>
+        <translation>Cannot open: %1</translation>
+    </message>
+    <message>
+        <source>リプレイファイルが大きすぎます。</source>
+        <translation>The replay file is too large.</translation>
+    </message>
+    <message>
+        <source>終わりの行がありません（記録が途中で切れています）。</source>
+        <translation>There is no end line (the recording stops part way).</translation>
+    </message>
+    <message>
+        <source>終わりの行が読めません。</source>
+        <translation>The end line cannot be read.</translation>
+    </message>
+    <message>
+        <source>手で名前を付けたリプレイはいつも残ります。消すときは Delete キーを押してください。</source>
+        <translation>A replay you named yourself is always kept. Press Delete to remove it.</translation>
+    </message>
+    <message>
+        <source>「%1」の名前を「%2」に変えられません。</source>
+        <translation>Cannot rename &quot;%1&quot; to &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>ゲームオーバー</source>
+        <translation>Game over</translation>
+    </message>
+    <message>
+        <source>エンディング</source>
+        <translation>Ending</translation>
+    </message>
+    <message>
+        <source>遊べないステージ</source>
+        <translation>Unplayable stage</translation>
+    </message>
+    <message>
+        <source>途中で閉じた</source>
+        <translation>Closed early</translation>
+    </message>
+    <message>
+        <source>練習中（記録されます・ランキングなし・窓を閉じると終わります）</source>
+        <translation>Practice (recorded, no ranking; close the window to stop)</translation>
+    </message>
+    <message>
+        <source>&#x3000;一時停止（→ 1 コマ）</source>
+        <translation>  Paused (→ one frame)</translation>
+    </message>
+    <message>
+        <source>&#x3000;Space 停止&#x3000;↑↓ 速さ&#x3000;PgDn 次へ&#x3000;Enter 交代&#x3000;Esc 終わる</source>
+        <extracomment>The key line along the bottom of a watched replay.</extracomment>
+        <translation>  Space pause  ↑↓ speed  PgDn next  Enter take over  Esc stop</translation>
+    </message>
+</context>
+<context>
+    <name>Scores</name>
+    <message>
+        <source>栄誉の殿堂</source>
+        <translation>Hall of Fame</translation>
+    </message>
+    <message>
+        <source>スコアがランキング入りしました！！</source>
+        <translation>Your score made the ranking!!</translation>
+    </message>
+    <message>
+        <source>名前を入力して下さい。</source>
+        <translation>Enter your name.</translation>
+    </message>
+    <message>
+        <source>名前に使えない文字があります：%1
+使えない文字を除いてもう一度入力して下さい。</source>
+        <extracomment>%1 lists the letters the score file cannot hold, such as emoji.</extracomment>
+        <translation>These letters cannot be used in a name: %1
+Please enter your name again without them.</translation>
+    </message>
+    <message>
+        <source>スコアファイル「%1」に書き込めませんでした。
+%2
+ゲームはこのまま続けられます。</source>
+        <translation>Could not write the score file &quot;%1&quot;.
+%2
+You can keep playing.</translation>
+    </message>
+</context>
+<context>
+    <name>Sequel</name>
+    <message>
+        <source>続編予告</source>
+        <translation>Coming Next</translation>
+    </message>
+    <message>
+        <source>１９９８ THE RETURN OF ROZIV BRINGS HELL TO YOUR WORLD</source>
+        <translation>1998 THE RETURN OF ROZIV BRINGS HELL TO YOUR WORLD</translation>
+    </message>
+    <message>
+        <source>裏</source>
+        <translation>Secret</translation>
+    </message>
+    <message>
+        <source>「%1」を書き込めませんでした。
+%2</source>
+        <translation>Could not write &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>タイトル画面で、「ＣＴＲＬ＋ＳＨＩＦＴ＋Ｕ」を押すと何かが起こる！！</source>
+        <translation>Press CTRL+SHIFT+U on the title screen and something happens!!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>設定 %1 の値「%2」は使えないため、既定の値を使います。</source>
+        <translation>Setting %1 has an unusable value &quot;%2&quot;; the default is used.</translation>
+    </message>
+    <message>
+        <source>設定 %1 のキーがほかの動作と重なって残らないため、すべてのキーを既定に戻します。</source>
+        <translation>The keys of setting %1 clash with other actions, so all keys go back to their defaults.</translation>
+    </message>
+    <message>
+        <source>設定 %1 のボタンがほかの役目と重なるため、パッドのボタンをすべて既定に戻します。</source>
+        <translation>The button of setting %1 clashes with another role, so all pad buttons go back to their defaults.</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>↑↓：えらぶ&#x3000;←→：変える&#x3000;スペース：決める・キーを変える
+Delete：キーを外す&#x3000;Esc：キャンセル</source>
+        <translation>↑↓: choose  ←→: change  Space: select or rebind
+Delete: remove key  Esc: cancel</translation>
+    </message>
+    <message>
+        <source>設定をファイルに保存できませんでした。
+%1
+このたびの起動のあいだだけ使います。</source>
+        <translation>Could not save the settings to the file.
+%1
+They are used until the game closes.</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <extracomment>Settings window: an action&apos;s name, in a row 144 pixels wide; also quoted in its messages.</extracomment>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>人魂</source>
+        <translation>Spirit fire</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>パッド&#x3000;人魂</source>
+        <extracomment>Settings window: a row name, 144 pixels wide at 9 points.</extracomment>
+        <translation>Pad: spirit fire</translation>
+    </message>
+    <message>
+        <source>パッド&#x3000;一時停止</source>
+        <translation>Pad: pause</translation>
+    </message>
+    <message>
+        <source>パッド&#x3000;もどる</source>
+        <translation>Pad: back</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>消音（Ｍ）</source>
+        <translation>Mute (M)</translation>
+    </message>
+    <message>
+        <source>表示倍率</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>全画面（F11）</source>
+        <translation>Full screen (F11)</translation>
+    </message>
+    <message>
+        <source>言語（Language）</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>初期設定に戻す</source>
+        <translation>Restore defaults</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>保存して閉じる</source>
+        <translation>Save and close</translation>
+    </message>
+    <message>
+        <source>入</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>切</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>%1 ％</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>自動</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>%1 倍</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>（次の起動から）</source>
+        <translation> (next start)</translation>
+    </message>
+    <message>
+        <source>「%1」の新しいキーを押してください（Esc でやめる）</source>
+        <extracomment>Settings window: the message under the rows, two lines of 396 pixels. %1 is an action.</extracomment>
+        <translation>Press the new key for &quot;%1&quot; (Esc to stop)</translation>
+    </message>
+    <message>
+        <source>初期設定に戻しました（保存するまで決まりません）</source>
+        <translation>Defaults restored (nothing is kept until you save)</translation>
+    </message>
+    <message>
+        <source>「%1」に「%2」を割り当てました</source>
+        <extracomment>%1 is the action, %2 the key just bound to it.</extracomment>
+        <translation>&quot;%2&quot; now does &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>「%1」はゲームが使うキーなので割り当てられません</source>
+        <translation>&quot;%1&quot; is one of the game&apos;s own keys and cannot be bound</translation>
+    </message>
+    <message>
+        <source>このキーは割り当てられません</source>
+        <translation>This key cannot be bound</translation>
+    </message>
+    <message>
+        <source>「%1」は「%2」に使われています。入れ替えますか？（スペース：はい&#x3000;Esc：いいえ）</source>
+        <extracomment>%1 is the key pressed, %2 the action that has it; Space answers yes, Esc no.</extracomment>
+        <translation>&quot;%1&quot; already does &quot;%2&quot;. Swap them? (Space: yes  Esc: no)</translation>
+    </message>
+    <message>
+        <source>そのままにしました</source>
+        <translation>Left as it was</translation>
+    </message>
+    <message>
+        <source>「%1」を移すと「%2」のキーがなくなるので、入れ替えられません</source>
+        <translation>Moving &quot;%1&quot; would leave &quot;%2&quot; without a key, so they cannot swap</translation>
+    </message>
+    <message>
+        <source>入れ替えました</source>
+        <translation>Swapped</translation>
+    </message>
+    <message>
+        <source>「%1」のキーがなくなるので外せません</source>
+        <translation>&quot;%1&quot; would be left without a key, so it stays</translation>
+    </message>
+</context>
+<context>
+    <name>StageChoice</name>
+    <message>
+        <source>スペースキーを押して下さい。</source>
+        <extracomment>Second line of the stage choice box, after the line that says how to pick with 4 and 6.</extracomment>
+        <translation>Then press Space.</translation>
+    </message>
+    <message>
+        <source>&#x3000;「４」、「６」でスタートステージを選んで</source>
+        <translation> Pick a start stage with 4 and 6,</translation>
+    </message>
+    <message>
+        <source>エディット面をプレイ</source>
+        <translation>Play an edit stage</translation>
+    </message>
+    <message>
+        <source>&#x3000;「４」、「６」でプレイするステージを選んで</source>
+        <translation> Pick a stage to play with 4 and 6,</translation>
+    </message>
+</context>
+<context>
+    <name>StageFiles</name>
+    <message>
+        <source>ステージ%1は書き出せません：%2</source>
+        <translation>Stage %1 cannot be exported: %2</translation>
+    </message>
+    <message>
+        <source>書き出すステージがありません。</source>
+        <translation>There are no stages to export.</translation>
+    </message>
+    <message>
+        <source>ステージ%1～%2には、書き出すステージがありません。</source>
+        <translation>Stages %1-%2 hold nothing to export.</translation>
+    </message>
+    <message>
+        <source>ステージ%1はメインステージです。パックで入れられるのは%2～%3だけです。</source>
+        <translation>Stage %1 is a main stage. A pack can only fill stages %2-%3.</translation>
+    </message>
+    <message>
+        <source>block の行には幅（１～３０）と高さ（１～２３）が必要です。</source>
+        <translation>The block line needs a width (1-30) and a height (1-23).</translation>
+    </message>
+    <message>
+        <source>ステージエディタのブロックではありません。</source>
+        <translation>This is not a stage editor block.</translation>
+    </message>
+    <message>
+        <source>ブロックの高さより多くの行があります。</source>
+        <translation>There are more lines than the block is high.</translation>
+    </message>
+    <message>
+        <source>行の長さ（%1）がブロックの幅（%2）と違います。</source>
+        <translation>The line length (%1) differs from the block width (%2).</translation>
+    </message>
+    <message>
+        <source>「%1」はタイルの番号ではありません。</source>
+        <translation>&quot;%1&quot; is not a tile number.</translation>
+    </message>
+    <message>
+        <source>ブロックがありません。</source>
+        <translation>There is no block.</translation>
+    </message>
+    <message>
+        <source>ブロックの行が足りません（%1行／高さ%2）。</source>
+        <translation>The block is missing lines (%1 lines, height %2).</translation>
+    </message>
+    <message>
+        <source>(%1,%2)の２×２のタイルがブロックからはみ出しています。</source>
+        <translation>The 2x2 tile at (%1,%2) sticks out of the block.</translation>
+    </message>
+    <message>
+        <source>このステージはまだ作られていません。</source>
+        <translation>This stage has not been made yet.</translation>
+    </message>
+    <message>
+        <source>クロネムのスタート位置がマップの外にあります。</source>
+        <translation>Kuronemu&apos;s start is outside the map.</translation>
+    </message>
+    <message>
+        <source>クロネムのスタート位置が路の上にありません。</source>
+        <translation>Kuronemu&apos;s start is not on a path.</translation>
+    </message>
+    <message>
+        <source>マップの端からはみ出したワープゾーンがあります（%1,%2）。</source>
+        <translation>A warp zone sticks out of the map (%1,%2).</translation>
+    </message>
+    <message>
+        <source>マップの端からはみ出した墓があります（%1,%2）。</source>
+        <translation>A grave sticks out of the map (%1,%2).</translation>
+    </message>
+    <message>
+        <source>出口のない墓があります（%1,%2）。</source>
+        <translation>A grave has no way out (%1,%2).</translation>
+    </message>
+    <message>
+        <source>墓がひとつもありません。</source>
+        <translation>There is not a single grave.</translation>
+    </message>
+    <message>
+        <source>墓が９９個より多くあります。</source>
+        <translation>There are more than 99 graves.</translation>
+    </message>
+    <message>
+        <source>ワープゾーンの数が正しくありません（０個か２個です）。</source>
+        <translation>Wrong number of warp zones (it must be 0 or 2).</translation>
+    </message>
+    <message>
+        <source>妖怪の数が負の値になっています。</source>
+        <translation>A yokai count is negative.</translation>
+    </message>
+    <message>
+        <source>妖怪の数が１０００体を超えています。</source>
+        <translation>There are more than 1000 yokai.</translation>
+    </message>
+    <message>
+        <source>ステージファイル「%1」が壊れています（%2）。</source>
+        <translation>The stage file &quot;%1&quot; is damaged (%2).</translation>
+    </message>
+    <message>
+        <source>ステージファイル「%1」が見つかりません。</source>
+        <translation>Stage file &quot;%1&quot; not found.</translation>
+    </message>
+    <message>
+        <source>中身が空です</source>
+        <translation>it is empty</translation>
+    </message>
+    <message>
+        <source>ステージ %1 のデータが途中で切れています</source>
+        <translation>the data of stage %1 is cut short</translation>
+    </message>
+    <message>
+        <source>ファイルが途中で切れています</source>
+        <translation>the file is cut short</translation>
+    </message>
+    <message>
+        <source>ステージ %1 のデータがありません</source>
+        <translation>stage %1 has no data</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を読めません。</source>
+        <translation>Cannot read the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>ほかのゲームがステージファイルを保存しています。少し待ってから、もう一度保存してください。</source>
+        <translation>Another copy of the game is saving the stage file. Wait a moment, then save again.</translation>
+    </message>
+    <message>
+        <source>%1行目で始まるステージに「end」の行がありません。</source>
+        <translation>The stage that starts on line %1 has no &quot;end&quot; line.</translation>
+    </message>
+    <message>
+        <source>ステージパックではありません（「pack」の行がありません）。</source>
+        <translation>This is not a stage pack (there is no &quot;pack&quot; line).</translation>
+    </message>
+    <message>
+        <source>ステージがひとつも入っていません。</source>
+        <translation>There is not a single stage in it.</translation>
+    </message>
+    <message>
+        <source>「title」の行がありません。</source>
+        <translation>There is no &quot;title&quot; line.</translation>
+    </message>
+    <message>
+        <source>「author」の行がありません。</source>
+        <translation>There is no &quot;author&quot; line.</translation>
+    </message>
+    <message>
+        <source>%1行目：%2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>ステージパックは「pack %1」の行で始まります。</source>
+        <translation>A stage pack starts with the line &quot;pack %1&quot;.</translation>
+    </message>
+    <message>
+        <source>パックの形式「%1」は読めません（読めるのは%2までです）。</source>
+        <translation>Pack format &quot;%1&quot; cannot be read (this game reads up to %2).</translation>
+    </message>
+    <message>
+        <source>ステージが%1より多く入っています。</source>
+        <translation>It holds more than %1 stages.</translation>
+    </message>
+    <message>
+        <source>最初の「begin」の後にはステージしか書けません。</source>
+        <translation>Only stages may follow the first &quot;begin&quot;.</translation>
+    </message>
+    <message>
+        <source>読めない行です（「%1」）。</source>
+        <translation>Unreadable line (&quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>「%1」の行が二つあります。</source>
+        <translation>There are two &quot;%1&quot; lines.</translation>
+    </message>
+    <message>
+        <source>ステージ%1</source>
+        <translation>stage %1</translation>
+    </message>
+    <message>
+        <source>%1番目のステージ</source>
+        <translation>stage no. %1</translation>
+    </message>
+    <message>
+        <source>%1行目（%2）：%3</source>
+        <translation>Line %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>ステージ%1が二つあります。</source>
+        <translation>Stage %1 appears twice.</translation>
+    </message>
+    <message>
+        <source>タイル</source>
+        <translation>tile</translation>
+    </message>
+    <message>
+        <source>（%1,%2）の%3がマップの外にはみ出しています。</source>
+        <translation>The %3 at (%1,%2) sticks out of the map.</translation>
+    </message>
+    <message>
+        <source>（%1,%2）の%3は、（%4,%5）のマスが%6でなければなりません（いまは%7）。</source>
+        <translation>The %3 at (%1,%2) needs %6 at (%4,%5) (it is %7 now).</translation>
+    </message>
+    <message>
+        <source>（%1,%2）の%3が（%4,%5）のタイルと重なっています。</source>
+        <translation>The %3 at (%1,%2) overlaps the tile at (%4,%5).</translation>
+    </message>
+    <message>
+        <source>クロネムのスタート位置の２×２マスが、すべて路（0）になっていません。</source>
+        <translation>The 2x2 squares of Kuronemu&apos;s start are not all path (0).</translation>
+    </message>
+    <message>
+        <source>（%1,%2）の墓は四方がふさがっていて、妖怪がでられません。</source>
+        <translation>The grave at (%1,%2) is walled in on all four sides; no yokai can get out.</translation>
+    </message>
+    <message>
+        <source>ワープゾーンは必ず２個置いて下さい。</source>
+        <translation>Warp zones come in pairs: place exactly two.</translation>
+    </message>
+    <message>
+        <source>ワープゾーンは２個だけ置いて下さい。</source>
+        <translation>Place only two warp zones.</translation>
+    </message>
+    <message>
+        <source>墓は最低一個は置いて下さい。</source>
+        <translation>Place at least one grave.</translation>
+    </message>
+    <message>
+        <source>墓は９９までしかおけません。</source>
+        <translation>A stage holds at most 99 graves.</translation>
+    </message>
+    <message>
+        <source>敵は最低一体は設定してください。</source>
+        <translation>Set at least one yokai.</translation>
+    </message>
+    <message>
+        <source>妖怪の数が０～１００の外にあります。</source>
+        <translation>A yokai count is outside 0-100.</translation>
+    </message>
+    <message>
+        <source>マップが%1行で終わっています（%2行必要です）。</source>
+        <translation>The map ends after %1 rows (it needs %2).</translation>
+    </message>
+    <message>
+        <source>「%1」の行がありません。</source>
+        <translation>There is no &quot;%1&quot; line.</translation>
+    </message>
+    <message>
+        <source>「version」の後には数をひとつ書いてください。</source>
+        <translation>Write one number after &quot;version&quot;.</translation>
+    </message>
+    <message>
+        <source>バージョン%1の形式は読めません（読めるのは%2までです）。</source>
+        <translation>Format version %1 cannot be read (this game reads up to %2).</translation>
+    </message>
+    <message>
+        <source>「stage」の後にはステージ番号をひとつ書いてください。</source>
+        <translation>Write one stage number after &quot;stage&quot;.</translation>
+    </message>
+    <message>
+        <source>ステージ番号%1は１～%2の外です。</source>
+        <translation>Stage number %1 is outside 1-%2.</translation>
+    </message>
+    <message>
+        <source>「start」の後には列と行の二つの数を書いてください。</source>
+        <translation>Write two numbers, column and row, after &quot;start&quot;.</translation>
+    </message>
+    <message>
+        <source>スタート位置（%1,%2）がマップの外です（列は０～%3、行は０～%4）。</source>
+        <translation>The start (%1,%2) is outside the map (columns 0-%3, rows 0-%4).</translation>
+    </message>
+    <message>
+        <source>「enemies」の後には妖怪の数を%1つ書いてください。</source>
+        <translation>Write %1 yokai counts after &quot;enemies&quot;.</translation>
+    </message>
+    <message>
+        <source>%1の数%2は０～%3の外です。</source>
+        <translation>The %1 count %2 is outside 0-%3.</translation>
+    </message>
+    <message>
+        <source>「map」の行には何も続けず、次の行からマップを書いてください。</source>
+        <translation>Put nothing after &quot;map&quot;; write the map from the next line on.</translation>
+    </message>
+    <message>
+        <source>マップの%1段目%2列目の「%3」はタイルの番号ではありません（０～６か９）。</source>
+        <translation>&quot;%3&quot; in map row %1, column %2 is not a tile number (0-6 or 9).</translation>
+    </message>
+    <message>
+        <source>マップの%1段目が%2文字です（%3文字にしてください）。</source>
+        <translation>Map row %1 has %2 characters (it needs %3).</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」が見つかりません。</source>
+        <translation>The file &quot;%1&quot; was not found.</translation>
+    </message>
+    <message>
+        <source>「%1」は普通のファイルではありません。</source>
+        <translation>&quot;%1&quot; is not a regular file.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」が大きすぎます。</source>
+        <translation>The file &quot;%1&quot; is too large.</translation>
+    </message>
+</context>
+<context>
+    <name>Story</name>
+    <message>
+        <source> Ｐ県Ｐ村、１９ＸＸ年。</source>
+        <extracomment>The story: one page a line, in the brush font on a 585-pixel page; the tale of the yokai detective Yuranuki and his daughter Kuronemu.</extracomment>
+        <translation> P Village, P Prefecture, 19XX.</translation>
+    </message>
+    <message>
+        <source>この村は、数日前突如として現れた妖怪の脅威に晒されている。</source>
+        <translation>A few days ago, yokai appeared out of nowhere to menace the village.</translation>
+    </message>
+    <message>
+        <source>妖怪達は人間をさらい、指導者に捧げているという。</source>
+        <translation>They carry people off, it is said, as offerings to their master.</translation>
+    </message>
+    <message>
+        <source>追いつめられた村人は最後の望みを託し、ある探偵を訪れた。</source>
+        <translation>Desperate, the villagers turned to their last hope: a detective.</translation>
+    </message>
+    <message>
+        <source>その名も「探偵ゆらぬき」。</source>
+        <translation>His name: &quot;Yuranuki, Detective.&quot;</translation>
+    </message>
+    <message>
+        <source>彼はたった一人で、膨大な数の妖怪達に立ち向かった。</source>
+        <translation>All alone, he stood against a horde of yokai.</translation>
+    </message>
+    <message>
+        <source>そして全ての妖怪を、己の存在と引き替えに、打破したのである。</source>
+        <translation>He defeated every last one of them, at the cost of himself.</translation>
+    </message>
+    <message>
+        <source>彼は行方不明となり、村には平和が戻った・・・</source>
+        <translation>He vanished, and peace came back to the village...</translation>
+    </message>
+    <message>
+        <source>だが２年後、再び力を蓄えた邪悪な者達が村を脅かし始めた。</source>
+        <translation>Two years later, the evil ones, strong once more, came back.</translation>
+    </message>
+    <message>
+        <source>宿命を負った「ゆらぬき」の娘が、今復讐の戦いに出陣する。</source>
+        <translation>Now Yuranuki&apos;s daughter takes up her fate, and her revenge.</translation>
+    </message>
+    <message>
+        <source>「ruzoクロネム」</source>
+        <translation>&quot;ruzo Kuronemu&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>Tiles</name>
+    <message>
+        <source>路(空白)</source>
+        <extracomment>Tile names in the editor&apos;s palette and in stage faults.</extracomment>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>草</source>
+        <translation>Grass</translation>
+    </message>
+    <message>
+        <source>墓標など</source>
+        <translation>Stone</translation>
+    </message>
+    <message>
+        <source>ウソの墓</source>
+        <translation>Decoy</translation>
+    </message>
+    <message>
+        <source>隠し通路</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>ﾜｰﾌﾟｿﾞｰﾝ</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>けもの道</source>
+        <translation>Trail</translation>
+    </message>
+    <message>
+        <source>墓</source>
+        <translation>Grave</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>ruzoクロネム</source>
+        <translation>ruzo Kuronemu</translation>
+    </message>
+    <message>
+        <source>F3：リプレイ</source>
+        <extracomment>Title screen hint beside the F2 one, 100 pixels wide at 8 points.</extracomment>
+        <translation>F3 Replays</translation>
+    </message>
+    <message>
+        <source>F2：設定</source>
+        <extracomment>Title screen hint, only 68 pixels wide.</extracomment>
+        <translation>F2 Settings</translation>
+    </message>
+    <message>
+        <source>制作&#x3000;クロネム制作班
+Program, Art &amp; Sound
+by Team KURONEMU
+Thank you for playing!</source>
+        <extracomment>The credits panel on the title: four centred lines, 161 pixels wide.</extracomment>
+        <translation>Produced by Team KURONEMU
+Program, Art &amp; Sound
+by Team KURONEMU
+Thank you for playing!</translation>
+    </message>
+</context>
+<context>
+    <name>Yokai</name>
+    <message>
+        <source>ﾉｯﾍﾟﾗ</source>
+        <extracomment>Yokai names, shown beside the editor&apos;s gauges in 49 pixels: Nopperabo (faceless), Kappa, Karakasa (umbrella), Namakubi (head), Kubiguruma (wheel), Kakuremino (cloak), Enma (king of hell).</extracomment>
+        <translation>No-face</translation>
+    </message>
+    <message>
+        <source>ｶｯﾊﾟ</source>
+        <translation>Kappa</translation>
+    </message>
+    <message>
+        <source>ｶﾗｶｻ</source>
+        <translation>Kasa</translation>
+    </message>
+    <message>
+        <source>ﾅﾏｸﾋﾞ</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>ｸﾋﾞｸﾞﾙﾏ</source>
+        <translation>Wheel</translation>
+    </message>
+    <message>
+        <source>ｶｸﾚﾐﾉ</source>
+        <translation>Cloak</translation>
+    </message>
+    <message>
+        <source>ｴﾝﾏ</source>
+        <translation>Enma</translation>
+    </message>
+</context>
+</TS>
