@@ -2,6 +2,7 @@
 #include "replaymode.h"
 
 #include "game/frmmain.h"
+#include "game/playsession.h"
 #include "platform/dialogs.h"
 #include "platform/silent.h"
 #include "platform/sound.h"
@@ -53,6 +54,8 @@ private:
         case Qt::Key_Up: p_.setSpeed(p_.speed() + 1); break;
         case Qt::Key_Down: p_.setSpeed(p_.speed() - 1); break;
         case Qt::Key_PageDown: p_.seek(+1); break;
+        case Qt::Key_PageUp: p_.seek(-1); break;
+        case Qt::Key_Home: p_.seekToTick(0); break;
         case Qt::Key_Return:
         case Qt::Key_Enter: p_.takeOver(file_); break;
         default: break;
@@ -91,8 +94,10 @@ int verifyReplayFile(const QString& path)
     int code = 1;
     {
         platform::VirtualClock clock;
-        game::FrmMain screen;
-        replay::Player player(screen, clock, *read.replay, replay::Player::Pace::Full);
+        game::BlindView view;
+        game::PlaySession session(view);
+        view.session = &session;
+        replay::Player player(session, clock, *read.replay, replay::Player::Pace::Full);
         const replay::Outcome o = player.run();
         out << replay::verdictLine(o) << '\n';
         code = o.matches ? 0 : 1;
@@ -111,7 +116,8 @@ int watchReplayFile(const QString& path)
     }
     platform::VirtualClock clock;
     game::FrmMain screen;
-    replay::Player player(screen, clock, *read.replay, replay::Player::Pace::Real);
+    replay::Player player(screen.session(), clock, *read.replay, replay::Player::Pace::Real);
+    player.onPassBegun = [&screen] { screen.show(); };
     player.setSpeed(startingSpeed());
     replay::WatchOverlay overlay(&screen);
     player.onView = [&] { overlay.show(player.view(), player.tookOver()); };
@@ -132,7 +138,7 @@ void setStartingWatchSpeed(int power)
 
 void recordGamesOn(game::FrmMain& screen)
 {
-    recorder() = std::make_unique<replay::Recorder>(screen);
+    recorder() = std::make_unique<replay::Recorder>(screen.session());
     recorder()->onFinished = [](const replay::Replay& r) { replay::saveReplay(r); };
 }
 
