@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Plays a recorded game again on a play screen: the same stages, the same random state, the same inputs
+// Plays a recorded game again on a play session: the same stages, the same random state, the same inputs
 // between the same timer fires. Checked at full speed (no waiting between fires), or watched at the pace
 // it was played; either way the fingerprints along the way and the ending must match the recording.
 //

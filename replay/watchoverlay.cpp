@@ -31,7 +31,7 @@ QString WatchOverlay::caption() const
     QString text = speedText(v_.speed);
     if (v_.paused)
         text += QStringLiteral("　一時停止（→ 1 コマ）");
-    return text + QStringLiteral("　Space 停止　↑↓ 速さ　PgDn 次へ　Enter 交代　Esc 終わる");
+    return text + QStringLiteral("　Space 停止　↑↓ 速さ　PgUp PgDn 前後へ　Home 最初から　Enter 交代　Esc 終わる");
 }
 
 void WatchOverlay::paintEvent(QPaintEvent*)
