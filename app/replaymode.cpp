@@ -94,10 +94,8 @@ int verifyReplayFile(const QString& path)
     int code = 1;
     {
         platform::VirtualClock clock;
-        game::BlindView view;
-        game::PlaySession session(view);
-        view.session = &session;
-        replay::Player player(session, clock, *read.replay, replay::Player::Pace::Full);
+        game::BlindPlay play;
+        replay::Player player(play.session, clock, *read.replay, replay::Player::Pace::Full);
         const replay::Outcome o = player.run();
         out << replay::verdictLine(o) << '\n';
         code = o.matches ? 0 : 1;

@@ -7,9 +7,12 @@
 #include "tests/support/testenv.h"
 
 #include "game/playsession.h"
+#include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "platform/silent.h"
+#include "platform/sound.h"
 #include "platform/timer.h"
 #include "replay/player.h"
 #include "replay/recorder.h"
@@ -27,10 +30,11 @@
 
 namespace {
 
-struct Headless {
+// A drawing session with a view that shows nothing: what a watched recording runs on, less the window.
+struct Drawn {
     game::BlindView view;
     game::PlaySession session{view};
-    Headless() { view.session = &session; }
+    Drawn() { view.session = &session; }
 };
 
 // Minutes of play on the shipped stages, recorded: God mode, and a player who turns now and then and
@@ -40,7 +44,7 @@ replay::Replay recordGame(int minutes)
     TestEnv env;
     std::optional<replay::Replay> done;
     {
-        Headless h;
+        game::BlindPlay h;
         replay::Recorder rec(h.session);
         rec.onFinished = [&](const replay::Replay& r) { done = r; };
         programValues().StartStage = 1;
@@ -71,19 +75,26 @@ replay::Replay recordGame(int minutes)
     return done.value_or(replay::Replay{});
 }
 
+// The recording is made once, in a test world of its own; what is measured then runs with no sound.
 const replay::Replay& tenMinutes()
 {
     static const replay::Replay r = recordGame(10);
+    static platform::Silent silent;
+    platform::setSound(&silent);
+    platform::setDialogs(&silent);
     return r;
 }
 
+// Checked as --verify-replay checks it (a session that draws nothing), and, for comparison, on a
+// session that draws every picture.
+template <class Session>
 void BM_VerifyTenMinuteReplay(benchmark::State& state)
 {
     const replay::Replay& r = tenMinutes();
     int ticks = 0;
     for (auto _ : state) {
         platform::VirtualClock clock;
-        Headless h;
+        Session h;
         replay::Player p(h.session, clock, r, replay::Player::Pace::Full);
         const replay::Outcome o = p.run();
         if (!o.matches)
@@ -93,19 +104,23 @@ void BM_VerifyTenMinuteReplay(benchmark::State& state)
     state.counters["ticks"] = ticks;
 }
 
+template <class Session>
 void BM_MakeSession(benchmark::State& state)
 {
+    tenMinutes(); // the same silence as the check
     platform::VirtualClock clock;
     for (auto _ : state) {
-        auto h = std::make_unique<Headless>();
+        auto h = std::make_unique<Session>();
         benchmark::DoNotOptimize(h.get());
     }
 }
 
 } // namespace
 
-BENCHMARK(BM_VerifyTenMinuteReplay)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MakeSession)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VerifyTenMinuteReplay<game::BlindPlay>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VerifyTenMinuteReplay<Drawn>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeSession<game::BlindPlay>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeSession<Drawn>)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -121,4 +136,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    platform::setSound(nullptr);
+    platform::setDialogs(nullptr);
 }

@@ -16,12 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::setUpOnce();
     static platform::VirtualClock clock;
     // Made on the clock, kept for every run: each run begins from a fresh play state.
-    static game::BlindView view;
-    static game::PlaySession* session = [] {
-        auto* s = new game::PlaySession(view);
-        view.session = s;
-        return s;
-    }();
+    static game::BlindPlay* play = new game::BlindPlay;
 
     const replay::ReadResult read = replay::readReplay(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     if (!read.replay)
@@ -36,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fires += e.kind == replay::Event::Timer ? e.count : 1;
     if (fires > 3000)
         return 0; // long games are the golden tests' work; here the reader and the first steps matter
-    replay::Player player(*session, clock, *read.replay, replay::Player::Pace::Full);
+    replay::Player player(play->session, clock, *read.replay, replay::Player::Pace::Full);
     player.run();
     return 0;
 }

@@ -32,7 +32,7 @@ void PlaySession::PauseGame()
     TimerTick.hold();
     TimerClear.hold();
     pausedFrame_.copyFrom(screen, 0, 0, screen.width(), screen.height(), 0, 0);
-    {
+    if (drawing()) {
         QPainter p(&screen.image());
         p.fillRect(screen.image().rect(), QColor(0, 0, 0, 160));
     }

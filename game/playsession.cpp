@@ -32,9 +32,16 @@ void BlindView::closeScreen()
 
 PlaySession::PlaySession(PlayView& view) : PlaySession(view, Sheets::load()) {}
 
-PlaySession::PlaySession(PlayView& view, Sheets sheets)
+PlaySession::PlaySession(PlayView& view, Sheets sheets) : PlaySession(view, std::move(sheets), true) {}
+
+PlaySession::PlaySession(PlayView& view, Blind) : PlaySession(view, Sheets{}, false) {}
+
+PlaySession::PlaySession(PlayView& view, Sheets sheets, bool draw)
     : view_(view), sheets_(std::move(sheets)), canvas_{screen, background, sheets_}
 {
+    if (draw)
+        for (platform::Surface* p : {&screen, &background, &wipePattern, &wipeFrame, &pausedFrame_})
+            p->resize(481, 369);
     wireTimers();
 }
 

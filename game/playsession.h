@@ -76,6 +76,17 @@ public:
     // default to the game's own pictures.
     explicit PlaySession(PlayView& view);
     PlaySession(PlayView& view, Sheets sheets);
+    // A session that draws nothing, for checking or moving through a recording: its surfaces and sheets
+    // are empty, so every picture operation falls away. The game runs exactly the same: nothing of it
+    // reads a pixel.
+    struct Blind {};
+    PlaySession(PlayView& view, Blind);
+    bool drawing() const { return !screen.isNull(); }
+
+private:
+    PlaySession(PlayView& view, Sheets sheets, bool draw);
+
+public:
     ~PlaySession() override;
     PlaySession(const PlaySession&) = delete;
     PlaySession& operator=(const PlaySession&) = delete;
@@ -146,11 +157,11 @@ public:
     bool centerShown() const { return centerShown_; }
     bool debugPanelOpen() const { return debugOpen_; }
 
-    // Surfaces.
-    platform::Surface screen{481, 369};      // the field on show
-    platform::Surface background{481, 369};  // the field without sprites, to erase from
-    platform::Surface wipePattern{481, 369}; // the wipe's pattern for its current step
-    platform::Surface wipeFrame{481, 369};   // the wipe's picture put through that pattern
+    // Surfaces, 481 x 369 (empty in a blind session).
+    platform::Surface screen;      // the field on show
+    platform::Surface background;  // the field without sprites, to erase from
+    platform::Surface wipePattern; // the wipe's pattern for its current step
+    platform::Surface wipeFrame;   // the wipe's picture put through that pattern
 
     // Timers. Tags name them in a recorded game; they never change meaning.
     platform::Timer TimerStart{1};
@@ -204,7 +215,7 @@ private:
     int16_t gameOverCount_ = 0;
     bool paused_ = false;
     int pauseKeyHeld_ = 0; // the key that paused or resumed: its release is the pause's, not play's
-    platform::Surface pausedFrame_{481, 369}; // the field as it was, shown again on resuming
+    platform::Surface pausedFrame_; // the field as it was, shown again on resuming
     AfterFade afterFade_ = AfterFade::Nothing;
     unsigned generation_ = 0; // changes on every load and close; the ranking entry's boxes may outlive one
     bool ended_ = true;       // the game of this load has ended (none before the first load)
@@ -218,6 +229,17 @@ private:
         BurstSteps steps;
     };
     BurstHold burst_;
+};
+
+} // namespace game
+
+namespace game {
+
+// A session that draws nothing with the view that shows nothing, ready to be driven.
+struct BlindPlay {
+    BlindView view;
+    PlaySession session{view, PlaySession::Blind{}};
+    BlindPlay() { view.session = &session; }
 };
 
 } // namespace game

@@ -55,11 +55,9 @@ replay::Replay playAndRecord(const GoldenGame& g)
 
 replay::Outcome verify(const replay::Replay& r)
 {
-    // A session alone, as --verify-replay checks it: no window.
-    game::BlindView view;
-    game::PlaySession session(view);
-    view.session = &session;
-    replay::Player p(session, *platform::VirtualClock::current(), r, replay::Player::Pace::Full);
+    // A session alone that draws nothing, as --verify-replay checks it: no window.
+    game::BlindPlay play;
+    replay::Player p(play.session, *platform::VirtualClock::current(), r, replay::Player::Pace::Full);
     return p.run();
 }
 
