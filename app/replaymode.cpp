@@ -94,6 +94,7 @@ int verifyReplayFile(const QString& path)
     int code = 1;
     {
         platform::VirtualClock clock;
+        clock.setEventsBetweenSteps(false); // a session alone posts no events
         game::BlindPlay play;
         replay::Player player(play.session, clock, *read.replay, replay::Player::Pace::Full);
         const replay::Outcome o = player.run();

@@ -94,6 +94,7 @@ void BM_VerifyTenMinuteReplay(benchmark::State& state)
     int ticks = 0;
     for (auto _ : state) {
         platform::VirtualClock clock;
+        clock.setEventsBetweenSteps(false); // as --verify-replay runs it
         Session h;
         replay::Player p(h.session, clock, r, replay::Player::Pace::Full);
         const replay::Outcome o = p.run();
