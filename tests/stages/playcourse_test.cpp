@@ -65,8 +65,38 @@ TEST(StagesByPlay, PrintsTheBotsClearRateAndClearTime)
 {
     std::printf("| Stage | Cleared (of %d) | Median clear time |\n|---:|---:|---:|\n", Seeds);
     for (const ByPlay& f : course())
-        std::printf("| %d | %d | %.1f s |\n", f.stage, f.clears, f.medianClearSeconds);
-    EXPECT_GT(course().front().clears, 0);
+        if (f.clears > 0)
+            std::printf("| %d | %d | %.1f s |\n", f.stage, f.clears, f.medianClearSeconds);
+        else
+            std::printf("| %d | 0 | – |\n", f.stage);
+    // The first stage teaches the spirit fire: a careful player clears it every time.
+    EXPECT_EQ(course().front().clears, Seeds);
+}
+
+TEST(StagesByPlay, GetsHarderBlockByBlock)
+{
+    // Each block of five stages is cleared less often than the one before; where two blocks are cleared
+    // equally often, the later one takes longer.
+    constexpr int Block = 5;
+    double previousRate = 2, previousTime = 0;
+    for (int first = 1; first <= MainStages; first += Block) {
+        double rate = 0, time = 0;
+        int timed = 0;
+        for (int n = first; n < first + Block; ++n) {
+            const ByPlay& f = course()[size_t(n - 1)];
+            rate += f.clearRate() / Block;
+            if (f.clears > 0) {
+                time += f.medianClearSeconds;
+                ++timed;
+            }
+        }
+        time = timed > 0 ? time / timed : 0;
+        EXPECT_TRUE(rate < previousRate || (rate == previousRate && time > previousTime))
+            << "stages " << first << "-" << first + Block - 1 << " are cleared " << rate << " of the time in "
+            << time << " s, the five before " << previousRate << " in " << previousTime << " s";
+        previousRate = rate;
+        previousTime = time;
+    }
 }
 
 } // namespace
