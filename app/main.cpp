@@ -128,9 +128,18 @@ int main(int argc, char** argv)
     }
     const StartOptions& options = commandLine.options;
     const bool watching = !options.replayFile.isEmpty();
-    if (!options.verifyReplayFile.isEmpty() || packCommandRequested(options)) {
-        // A recording checked without windows needs no display, whatever the session says; nor do the
-        // stage pack commands.
+    if (!options.verifyReplayFile.isEmpty()) {
+        // A recording is checked on a play session alone: no window, no display, no platform plugin.
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("kuronemu"));
+        QCoreApplication::setOrganizationName(QStringLiteral("kuronemu"));
+        QCoreApplication::setApplicationVersion(programVersion());
+        platform::rnd().seedFromTimeOfDay();
+        platform::decorationRnd().seedFromTimeOfDay();
+        return verifyReplayFile(options.verifyReplayFile);
+    }
+    if (packCommandRequested(options)) {
+        // The stage pack commands need no display, whatever the session says.
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else {
         if (watching) {
@@ -165,8 +174,6 @@ int main(int argc, char** argv)
     platform::installWholePixelPointer();
     platform::rnd().seedFromTimeOfDay();
     platform::decorationRnd().seedFromTimeOfDay();
-    if (!options.verifyReplayFile.isEmpty())
-        return verifyReplayFile(options.verifyReplayFile);
     const auto fullScreenWindows = [](const QWidget* w) {
         return qobject_cast<const FrmOP*>(w) || qobject_cast<const game::FrmMain*>(w);
     };

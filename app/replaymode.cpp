@@ -2,6 +2,7 @@
 #include "replaymode.h"
 
 #include "game/frmmain.h"
+#include "game/playsession.h"
 #include "platform/dialogs.h"
 #include "platform/silent.h"
 #include "platform/sound.h"
@@ -55,6 +56,8 @@ private:
         case Qt::Key_Up: p_.setSpeed(p_.speed() + 1); break;
         case Qt::Key_Down: p_.setSpeed(p_.speed() - 1); break;
         case Qt::Key_PageDown: p_.seek(+1); break;
+        case Qt::Key_PageUp: p_.seek(-1); break;
+        case Qt::Key_Home: p_.seekToTick(0); break;
         case Qt::Key_Return:
         case Qt::Key_Enter: p_.takeOver(file_); break;
         default: break;
@@ -93,8 +96,9 @@ int verifyReplayFile(const QString& path)
     int code = 1;
     {
         platform::VirtualClock clock;
-        game::FrmMain screen;
-        replay::Player player(screen, clock, *read.replay, replay::Player::Pace::Full);
+        clock.setEventsBetweenSteps(false); // a session alone posts no events
+        game::BlindPlay play;
+        replay::Player player(play.session, clock, *read.replay, replay::Player::Pace::Full);
         const replay::Outcome o = player.run();
         out << replay::verdictLine(o) << '\n';
         code = o.matches ? 0 : 1;
@@ -113,7 +117,8 @@ int watchReplayFile(const QString& path)
     }
     platform::VirtualClock clock;
     game::FrmMain screen;
-    replay::Player player(screen, clock, *read.replay, replay::Player::Pace::Real);
+    replay::Player player(screen.session(), clock, *read.replay, replay::Player::Pace::Real);
+    player.onPassBegun = [&screen] { screen.show(); };
     player.setSpeed(startingSpeed());
     replay::WatchOverlay overlay(&screen);
     player.onView = [&] { overlay.show(player.view(), player.tookOver()); };
@@ -134,7 +139,7 @@ void setStartingWatchSpeed(int power)
 
 void recordGamesOn(game::FrmMain& screen)
 {
-    recorder() = std::make_unique<replay::Recorder>(screen);
+    recorder() = std::make_unique<replay::Recorder>(screen.session());
     recorder()->onFinished = [](const replay::Replay& r) { replay::saveReplay(r); };
 }
 

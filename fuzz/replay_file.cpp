@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A replay file, whatever bytes it holds: read; when it reads, written back to the same bytes' meaning,
-// and, when short enough, played again on a real play screen at full speed.
+// and, when short enough, played again on a play session at full speed.
 #include "fuzzsupport.h"
 
-#include "game/frmmain.h"
+#include "game/playsession.h"
 #include "platform/timer.h"
 #include "replay/player.h"
 #include "replay/replayfile.h"
@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::setUpOnce();
     static platform::VirtualClock clock;
-    static game::FrmMain* screen = new game::FrmMain; // made on the clock, kept for every run
+    // Made on the clock, kept for every run: each run begins from a fresh play state.
+    static game::BlindPlay* play = new game::BlindPlay;
 
     const replay::ReadResult read = replay::readReplay(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     if (!read.replay)
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fires += e.kind == replay::Event::Timer ? e.count : 1;
     if (fires > 3000)
         return 0; // long games are the golden tests' work; here the reader and the first steps matter
-    replay::Player player(*screen, clock, *read.replay, replay::Player::Pace::Full);
+    replay::Player player(play->session, clock, *read.replay, replay::Player::Pace::Full);
     player.run();
     return 0;
 }

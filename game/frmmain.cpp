@@ -2,8 +2,6 @@
 #include "frmmain.h"
 
 #include "captions.h"
-#include "hero.h"
-#include "rules.h"
 
 #include "common/programvalues.h"
 #include "common/screens.h"
@@ -29,7 +27,10 @@ constexpr int CenterLabelTop = 144; // the stage messages, across the middle of 
 }
 
 FrmMain::FrmMain(QWidget* parent)
-    : QWidget(parent), debug(this), sheets_(Sheets::load()), canvas_{screen, background, sheets_}
+    : QWidget(parent), session_(*this), screen(session_.screen), background(session_.background),
+      TimerStart(session_.TimerStart), TimerTick(session_.TimerTick), TimerWipe(session_.TimerWipe),
+      TimerKill(session_.TimerKill), TimerClear(session_.TimerClear), TimerNextStage(session_.TimerNextStage),
+      TimerGameOver(session_.TimerGameOver), debug(this)
 {
     setWindowTitle(QCoreApplication::translate("Game", "ruzoクロネム"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -58,7 +59,6 @@ FrmMain::FrmMain(QWidget* parent)
     buildSidePanel();
     // The panel's frame lies over the side panel, so it is raised above it.
     debug.FrameDebug->raise();
-    wireTimers();
     wireDebugPanel();
 }
 
@@ -101,8 +101,8 @@ void FrmMain::wireDebugPanel()
 {
     auto click = [this](DebugSwitch which) {
         return [this, which] {
-            if (!inputsScripted)
-                apply({PlayInput::DebugClick, int(which), 0});
+            if (!session_.inputsScripted)
+                session_.apply({PlayInput::DebugClick, int(which), 0});
         };
     };
     debug.LbGod->onClick = click(DebugSwitch::God);
@@ -113,84 +113,9 @@ void FrmMain::wireDebugPanel()
     debug.LbHaka->onClick = click(DebugSwitch::GaugeCounter);
     LbScore->onClick = click(DebugSwitch::Score);
     connect(debug.powerBar, &QScrollBar::valueChanged, this, [this](int v) {
-        if (!inputsScripted)
-            apply({PlayInput::PowerBar, v, 0});
+        if (!session_.inputsScripted)
+            session_.apply({PlayInput::PowerBar, v, 0});
     });
-}
-
-void FrmMain::apply(const PlayInput& in)
-{
-    switch (in.kind) {
-    case PlayInput::KeyDown: keyDownCode(in.code, in.shift); return;
-    case PlayInput::KeyUp: keyUpCode(in.code, in.shift); return;
-    case PlayInput::PowerBar: {
-        heard(in);
-        powerBar_Change(in.code);
-        const QSignalBlocker quiet(debug.powerBar);
-        debug.powerBar->setValue(in.code);
-        return;
-    }
-    case PlayInput::FocusLost:
-        heard(in);
-        releaseHeldKeys(s_);
-        // A game left alone while the player is in another window waits for them.
-        PauseGame();
-        return;
-    case PlayInput::DebugClick: break;
-    }
-    heard(in);
-    switch (DebugSwitch(in.code)) {
-    case DebugSwitch::God: LbGod_Click(); break;
-    case DebugSwitch::Sound: LbSound_Click(); break;
-    case DebugSwitch::Info: LbDebugInfo_Click(); break;
-    case DebugSwitch::KillAll: LbKillAll_Click(); break;
-    case DebugSwitch::Next: LbNext_Click(); break;
-    case DebugSwitch::GaugeCounter: LbHaka_Click(); break;
-    case DebugSwitch::Score: LbScore_Click(); break;
-    }
-}
-
-void FrmMain::load()
-{
-    const ProgramValues& pv = programValues();
-    ++session_;
-    stopAllTimers();
-    ended_ = false;
-    testStage_.reset();
-    s_.ReverseMode = pv.ReverseMode;
-    LbTitle->setText(s_.ReverseMode ? QStringLiteral("裏ｸﾛ") : QStringLiteral("ｸﾛﾈﾑ"));
-    s_.SoundOff = 0;
-    debug.LbSound->setCaption(soundCaption(0));
-    setHeightTwips(PlayHeightTwips);
-    s_.Rest = 5;
-    LbRest->setText(QString::number(s_.Rest));
-    s_.Stage = pv.StartStage;
-    s_.Score = 0;
-    s_.TickInterval = 70;
-    s_.FadeMode = 0;
-    nextStageCount_ = 0;
-    gameOverCount_ = 0;
-    LbCenter->hide();
-    SSPanel1->hide();
-    screen.clearPicture();
-    background.clearPicture();
-    screen.refresh();
-
-    Pmychara.copyFrom(sheets_.PmyORG, 0, 0, 31, 31, 0, 0);
-    Pmychara.takePicture(Pmychara);
-    Pmychara.refresh();
-
-    InitFadeSystem();
-    TimerTick.setInterval(0);
-    TimerTick.setEnabled(true);
-    TimerStart.setEnabled(true);
-}
-
-void FrmMain::loadTestPlay(const screens::TestStage& stage)
-{
-    load();
-    testStage_ = stage;
-    s_.Stage = int16_t(stage.stage);
 }
 
 void FrmMain::setHeightTwips(int twips)
@@ -199,35 +124,125 @@ void FrmMain::setHeightTwips(int twips)
     platform::setFixedOuterTwips(this, 9270, twips);
 }
 
-void FrmMain::showCenter(const QString& text)
+// --- PlayView ---
+
+void FrmMain::showCenter(const QString& text, int top)
 {
-    LbCenter->move(LbCenter->x(), CenterLabelTop); // the pause shows its label elsewhere
+    LbCenter->move(LbCenter->x(), top);
     LbCenter->setText(text);
     LbCenter->show();
 }
 
-// --- PlayHost ---
-
-void FrmMain::playSound(const QString& name, bool noStop)
+void FrmMain::hideCenter()
 {
-    if (s_.SoundOff != 1)
-        platform::sound().play(name, noStop);
+    LbCenter->hide();
 }
 
-void FrmMain::setKilledLabel(const QString& text)
+void FrmMain::showGauge(int percent)
+{
+    if (percent < 0) {
+        SSPanel1->hide();
+        return;
+    }
+    SSPanel1->setFloodPercent(percent);
+    SSPanel1->show();
+}
+
+void FrmMain::showTitle(bool reverse)
+{
+    LbTitle->setText(reverse ? QStringLiteral("裏ｸﾛ") : QStringLiteral("ｸﾛﾈﾑ"));
+}
+
+void FrmMain::showStage(const QString& caption)
+{
+    lbstage->setText(caption);
+}
+
+void FrmMain::showScore(const QString& caption)
+{
+    LbScore->setCaption(caption);
+}
+
+void FrmMain::showRest(int16_t rest)
+{
+    LbRest->setText(QString::number(rest));
+}
+
+void FrmMain::showKilled(const QString& text)
 {
     debug.LbKilled->setText(text);
 }
 
-void FrmMain::setScoreLabel(const QString& text)
+void FrmMain::showReadOut(ReadOut which, const QString& text)
 {
-    LbScore->setCaption(text);
+    switch (which) {
+    case ReadOut::HeroCell: debug.LbXY->setText(text); break;
+    case ReadOut::EnemiesOut: debug.LbTeki->setText(text); break;
+    case ReadOut::Key: debug.LbKey->setText(text); break;
+    case ReadOut::Graves: debug.LbHaka->setCaption(text); break;
+    }
+}
+
+void FrmMain::showGod(bool on)
+{
+    debug.LbGod->setCaption(godCaption(on));
+}
+
+void FrmMain::showSound(int16_t off)
+{
+    debug.LbSound->setCaption(soundCaption(off));
+}
+
+void FrmMain::showDebugPanel(bool open, bool frame)
+{
+    setHeightTwips(open ? DebugHeightTwips : PlayHeightTwips);
+    if (frame)
+        debug.FrameDebug->setVisible(open);
+}
+
+void FrmMain::showPower(int value)
+{
+    const QSignalBlocker quiet(debug.powerBar);
+    debug.powerBar->setValue(value);
+}
+
+void FrmMain::raiseGaugeCounter()
+{
+    debug.gaugeCounter = int16_t(debug.gaugeCounter + 10);
+    SSPanel1->setFloodPercent(debug.gaugeCounter);
+}
+
+void FrmMain::loaded()
+{
+    Pmychara.copyFrom(session_.sheets().PmyORG, 0, 0, 31, 31, 0, 0);
+    Pmychara.takePicture(Pmychara);
+    Pmychara.refresh();
+}
+
+void FrmMain::closeScreen()
+{
+    close();
+}
+
+void FrmMain::rankingEntry(int32_t score)
+{
+    screens::rankingEntry(score);
+}
+
+void FrmMain::showEnding()
+{
+    screens::showEnding();
+}
+
+void FrmMain::showTitleScreen()
+{
+    screens::showTitle();
 }
 
 // --- Keys ---
 
 namespace {
-// P and Esc have no meaning of their own in play, so they are free to pause.
+// P and Esc pause; one held down would pause and resume by turns.
 constexpr int KeyP = 80;
 bool isPauseKey(int code)
 {
@@ -237,11 +252,11 @@ bool isPauseKey(int code)
 
 void FrmMain::keyPressEvent(QKeyEvent* e)
 {
-    if (inputsScripted)
+    if (session_.inputsScripted)
         return;
     const platform::KeyInput k = platform::keyDown(e);
     // The settings window opens over a paused game only; it is no input of the game's.
-    if (paused_ && k.code == platform::key::F1 + 1) {
+    if (session_.paused() && k.code == platform::key::F1 + 1) {
         if (!e->isAutoRepeat())
             screens::showSettings(this);
         return;
@@ -249,164 +264,31 @@ void FrmMain::keyPressEvent(QKeyEvent* e)
     // A pause key held down would pause and resume by turns.
     if (e->isAutoRepeat() && isPauseKey(k.code))
         return;
-    keyDownCode(k.code, k.shift);
+    session_.keyDown(k.code, k.shift);
 }
 
 void FrmMain::keyReleaseEvent(QKeyEvent* e)
 {
     platform::KeyInput k;
-    if (!inputsScripted && platform::keyUp(e, k))
-        keyUpCode(k.code, k.shift);
+    if (!session_.inputsScripted && platform::keyUp(e, k))
+        session_.keyUp(k.code, k.shift);
 }
 
 void FrmMain::changeEvent(QEvent* e)
 {
     // Keys released while another window has the keyboard never reach us; without this the hero would
     // walk on by himself when the player comes back.
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && !inputsScripted)
-        apply({PlayInput::FocusLost, 0, 0});
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && !session_.inputsScripted)
+        session_.apply({PlayInput::FocusLost, 0, 0});
     QWidget::changeEvent(e);
 }
 
-void FrmMain::keyDownCode(int code, int shift)
+void FrmMain::closeEvent(QCloseEvent* e)
 {
-    heard({PlayInput::KeyDown, code, shift});
-    if (paused_) {
-        // While paused only a pause key counts; releases still reach keyUpCode.
-        if (isPauseKey(code)) {
-            pauseKeyHeld_ = code;
-            ResumeGame();
-        }
-        return;
-    }
-    if (!LbCenter->isHidden())
-        return;
-    debug.LbKey->setText(QString::number(code));
-    if (isPauseKey(code) && canPause()) {
-        pauseKeyHeld_ = code;
-        PauseGame();
-        return;
-    }
-    switch (heroKeyDown(s_, code, shift)) {
-    case KeyAction::LaunchOrBurst:
-        // Only a stage in play takes the spirit fire: between a death or a clear and the next start no
-        // key may begin a second outcome.
-        if (!playing())
-            break;
-        if (burst_.running)
-            burst_.spaceDue = true;
-        else
-            fireKey();
-        break;
-    case KeyAction::ToggleGod: LbGod_Click(); break;
-    case KeyAction::ToggleDebugInfo: LbDebugInfo_Click(); break;
-    case KeyAction::None: break;
-    }
-}
-
-void FrmMain::keyUpCode(int code, int shift)
-{
-    heard({PlayInput::KeyUp, code, shift});
-    // The release of the key that paused or resumed would otherwise steer the hero again: a pause must
-    // leave the game as it found it.
-    if (code == pauseKeyHeld_) {
-        pauseKeyHeld_ = 0;
-        return;
-    }
-    heroKeyUp(s_, code, shift);
-}
-
-void FrmMain::fireKey()
-{
-    if (!s_.FireOn) {
-        launchFire(s_, *this);
-        return;
-    }
-    burst_ = BurstHold{};
-    burst_.running = true;
-    burst_.steps.begin(s_, *this);
-    if (burstStep())
-        blastStep_.setEnabled(true);
-}
-
-// Shows the burst's next step; true while one is on the screen to be held. With none left the burst ends.
-bool FrmMain::burstStep()
-{
-    const bool shown = burst_.steps.showNext(canvas_);
-    if (!burst_.running)
-        return false; // closed while the step showed: the burst stops there
-    if (shown)
-        return true;
-    blastStep_.setEnabled(false);
-    burstOver();
-    return false;
-}
-
-void FrmMain::burstOver()
-{
-    burst_.steps.finish(s_, canvas_, *this);
-    const BurstHold held = burst_;
-    burst_ = BurstHold{};
-    // In the order the events came: the key during the burst, then the timers.
-    if (held.spaceDue && playing())
-        fireKey();
-    if (held.tickDue && playing()) {
-        onTick();
-        if (playing())
-            TimerTick.setInterval(s_.TickInterval); // the next tick a whole period after this one
-    }
-    if (held.clearDue && TimerClear.enabled())
-        clearNow();
-}
-
-// --- Debug panel ---
-
-void FrmMain::LbGod_Click()
-{
-    s_.GodMode = !s_.GodMode;
-    debug.LbGod->setCaption(godCaption(s_.GodMode));
-}
-
-void FrmMain::LbSound_Click()
-{
-    s_.SoundOff = int16_t(1 - s_.SoundOff);
-    debug.LbSound->setCaption(soundCaption(s_.SoundOff));
-}
-
-void FrmMain::LbDebugInfo_Click()
-{
-    const bool open = heightTwips_ != DebugHeightTwips;
-    setHeightTwips(open ? DebugHeightTwips : PlayHeightTwips);
-    debug.FrameDebug->setVisible(open);
-}
-
-void FrmMain::LbKillAll_Click()
-{
-    killAllWalking(s_);
-}
-
-void FrmMain::LbNext_Click()
-{
-    if (!playing())
-        return;
-    s_.Killed = 0;
-    startClearTimer();
-}
-
-void FrmMain::LbHaka_Click()
-{
-    debug.gaugeCounter = int16_t(debug.gaugeCounter + 10);
-    SSPanel1->setFloodPercent(debug.gaugeCounter);
-}
-
-void FrmMain::LbScore_Click()
-{
-    s_.Score = 1100;
-}
-
-void FrmMain::powerBar_Change(int value)
-{
-    s_.Power = int16_t(value);
+    session_.closed();
+    e->accept();
+    if (session_.testPlay() && isVisible())
+        screens::testPlayEnded();
 }
 
 } // namespace game

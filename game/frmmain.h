@@ -1,30 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The play screen. It holds the field as the player sees it (`screen`, drawn over the sprite-free
-// `background`, with two work surfaces for the pattern wipe), the side panel (title, stage, hi-score,
-// score, lives), the centre message and load gauge, the stage flow with its timers and fades, the keys,
-// and the hidden debug panel. The rules of play live in plain functions; this window wires timers,
-// labels and keys to them.
+// The play screen. It shows the field as the player sees it (the session's `screen`), the side panel
+// (title, stage, hi-score, score, lives), the centre message and load gauge, and the hidden debug panel.
 
 #include "debugpanel.h"
-#include "playhost.h"
-#include "playinput.h"
-#include "playstate.h"
-#include "rules.h"
-#include "sheets.h"
+#include "playsession.h"
 
 #include "common/screens.h"
-#include "common/programvalues.h"
 
 #include "platform/surface.h"
 #include "platform/timer.h"
-#include "transitions/crosshatch.h"
 
 #include <QWidget>
 #include <array>
-#include <functional>
-#include <memory>
-#include <optional>
 
 class QLabel;
 
@@ -35,96 +23,88 @@ class SurfaceWidget;
 
 namespace game {
 
-class FrmMain : public QWidget, public PlayHost {
+// The play screen's window: it turns keys, clicks and the keyboard going elsewhere into inputs of its
+// PlaySession and shows what the session asks for. The game itself is all in the session.
+class FrmMain : public QWidget, public PlayView {
     Q_OBJECT
 public:
     explicit FrmMain(QWidget* parent = nullptr);
     ~FrmMain() override;
 
+    PlaySession& session() { return session_; }
+
     // The load event: a new game at programValues().StartStage, five spare lives, score 0. Call it, then
     // show(), every time the play screen opens.
-    void load();
+    void load() { session_.load(); }
     // Test play from the editor: load() with one stage in memory instead of the stage files. Every end of
-    // that game (clear, game over, close) hands back through screens::testPlayEnded; nothing is ranked,
-    // the continue limit stays, no file is written.
-    void loadTestPlay(const screens::TestStage& stage);
-    bool testPlay() const { return testStage_.has_value(); }
+    // that game (clear, game over, close) hands back through screens::testPlayEnded.
+    void loadTestPlay(const screens::TestStage& stage) { session_.loadTestPlay(stage); }
+    bool testPlay() const { return session_.testPlay(); }
 
-    // Stage flow.
-    void InitFadeSystem();
-    void StageStart();
-    void StageStartAgain();
-    void StageDie();
-    void StageClear();
-
-    // Pause: one more state of the stage flow, open only while the stage is in play. It holds the tick
-    // and the pending clear where they stand, dims the field and shows "PAUSE"; resuming lets them run
-    // on as if no time had passed, so a paused game plays out exactly like one never paused.
-    void PauseGame();
-    void ResumeGame();
-    bool paused() const { return paused_; }
-    bool canPause() const;
-
-    // PlayHost
-    void PlayerKill() override;
-    void startClearTimer() override;
-    bool clearTimerRunning() const override { return TimerClear.enabled(); }
-    void playSound(const QString& name, bool noStop = false) override;
-    void setKilledLabel(const QString& text) override;
-    void setScoreLabel(const QString& text) override;
+    void PauseGame() { session_.PauseGame(); }
+    void ResumeGame() { session_.ResumeGame(); }
+    bool paused() const { return session_.paused(); }
+    bool canPause() const { return session_.canPause(); }
 
     // Key handlers with classic key codes and shift state (1 Shift, 2 Ctrl, 4 Alt).
-    void keyDownCode(int code, int shift);
-    void keyUpCode(int code, int shift);
+    void keyDownCode(int code, int shift) { session_.keyDown(code, shift); }
+    void keyUpCode(int code, int shift) { session_.keyUp(code, shift); }
+    void apply(const PlayInput& in) { session_.apply(in); }
 
-    // Debug panel actions.
-    void LbGod_Click();
-    void LbSound_Click();
-    void LbDebugInfo_Click();
-    void LbKillAll_Click();
-    void LbNext_Click();
-    void LbHaka_Click();
-    void LbScore_Click();
-    void powerBar_Change(int value);
+    // The stage flow and the debug switches, as the session runs them.
+    void PlayerKill() { session_.PlayerKill(); }
+    void startClearTimer() { session_.startClearTimer(); }
+    void playSound(const QString& name, bool noStop = false) { session_.playSound(name, noStop); }
+    void LbGod_Click() { session_.LbGod_Click(); }
+    void LbSound_Click() { session_.LbSound_Click(); }
+    void LbDebugInfo_Click() { session_.LbDebugInfo_Click(); }
+    void LbKillAll_Click() { session_.LbKillAll_Click(); }
+    void LbNext_Click() { session_.LbNext_Click(); }
+    void LbHaka_Click() { session_.LbHaka_Click(); }
+    void LbScore_Click() { session_.LbScore_Click(); }
 
-    // --- Recording and replaying a game ---
-    // Every outside input that can change the game passes through apply() (the key handlers above call
-    // the same path); onInput hears each first. While inputsScripted is set the window's own keys,
-    // clicks and focus changes are ignored: only apply() speaks (a replay being watched).
-    void apply(const PlayInput& in);
-    std::function<void(const PlayInput&)> onInput;
-    bool inputsScripted = false;
-    // Where stages come from and which follows a cleared one: the data folder's stage files unless set.
-    std::function<StageRecords(int16_t stage)> readStage;
-    std::function<int16_t(int16_t cleared)> stageAfter;
-    static StageRecords readStageFromFiles(int16_t stage);
-    static int16_t stageAfterInFiles(int16_t cleared);
-    // Heard once per game, as it ends and before the next screen is asked for.
-    std::function<void(GameEnd)> onEnd;
-
-    PlayState& state() { return s_; }
-    Sheets& sheets() { return sheets_; } // the pictures drawn from; tests paint their own
-    const PlayState& state() const { return s_; }
-    bool playing() const { return TimerTick.interval() != 0 && !paused_; }
+    PlayState& state() { return session_.state(); }
+    const PlayState& state() const { return session_.state(); }
+    Sheets& sheets() { return session_.sheets(); } // the pictures drawn from; tests paint their own
+    bool playing() const { return session_.playing(); }
     int heightTwips() const { return heightTwips_; }
 
-    // Surfaces.
-    platform::Surface screen{481, 369};      // the field on show
-    platform::Surface background{481, 369};  // the field without sprites, to erase from
-    platform::Surface wipePattern{481, 369}; // the wipe's pattern for its current step
-    platform::Surface wipeFrame{481, 369};   // the wipe's picture put through that pattern
-    platform::Surface Pmychara{31, 31};      // the hero beside the count of lives
+    // PlayView
+    void showCenter(const QString& text, int top) override;
+    void hideCenter() override;
+    void showGauge(int percent) override;
+    void showTitle(bool reverse) override;
+    void showStage(const QString& caption) override;
+    void showScore(const QString& caption) override;
+    void showRest(int16_t rest) override;
+    void showKilled(const QString& text) override;
+    void showReadOut(ReadOut which, const QString& text) override;
+    void showGod(bool on) override;
+    void showSound(int16_t off) override;
+    void showDebugPanel(bool open, bool frame) override;
+    void showPower(int value) override;
+    void raiseGaugeCounter() override;
+    void loaded() override;
+    void closeScreen() override;
+    void rankingEntry(int32_t score) override;
+    void showEnding() override;
+    void showTitleScreen() override;
 
-    // Timers.
-    platform::Timer TimerStart{1};
-    platform::Timer TimerTick{0};   // the play tick; its interval is 0 while the stage is out of play
-    platform::Timer TimerWipe{100}; // one step of the pattern wipe
-    platform::Timer TimerKill{300};
-    platform::Timer TimerClear{3000};
-    platform::Timer TimerNextStage{1000};
-    platform::Timer TimerGameOver{1000};
+private:
+    PlaySession session_;
 
-    std::unique_ptr<transitions::CrossHatch> Fader;
+public:
+    // The session's surfaces and timers, under the names the screen has always had.
+    platform::Surface& screen;
+    platform::Surface& background;
+    platform::Surface Pmychara{31, 31}; // the hero beside the count of lives
+    platform::Timer& TimerStart;
+    platform::Timer& TimerTick;
+    platform::Timer& TimerWipe;
+    platform::Timer& TimerKill;
+    platform::Timer& TimerClear;
+    platform::Timer& TimerNextStage;
+    platform::Timer& TimerGameOver;
 
     // Controls.
     platform::SurfaceWidget* screenView;
@@ -147,58 +127,10 @@ protected:
 
 private:
     void buildSidePanel();
-    void wireTimers();
     void wireDebugPanel();
-    void onTick();
-    void onTimerNextStage();
-    void onTimerGameOver();
-    void showCenter(const QString& text);
     void setHeightTwips(int twips);
-    // The fade that Fader was armed for runs on TimerWipe; when it is over, the flow goes on with `then`.
-    // Nothing waits for it: a close stops the timer, and the flow with it.
-    enum class AfterFade { Nothing, Play, Died, Cleared };
-    void runFade(int16_t mode, AfterFade then);
-    void fadeOver();
-    void fadeInAndPlay();
-    void startPlay();
-    void afterDeathFade();
-    void afterClearFade();
-    void showStageAndScore();
-    void refuseStage(const QString& reason);
-    void stopAllTimers();
-    void heard(const PlayInput& in) { if (onInput) onInput(in); }
-    void finish(GameEnd how);
-    // The space key in play: a launch, or a burst during which the tick and the clear wait (see burst_).
-    void fireKey();
-    bool burstStep();
-    void burstOver();
-    void clearNow();
-    // Game over or a refused stage: the ranking entry runs over the play screen, which closes after it.
-    void endWithRanking();
 
-    PlayState s_;
-    Sheets sheets_;
-    Canvas canvas_;
     int heightTwips_ = PlayHeightTwips;
-    int16_t nextStageCount_ = 0;
-    int16_t gameOverCount_ = 0;
-    bool paused_ = false;
-    int pauseKeyHeld_ = 0; // the key that paused or resumed: its release is the pause's, not play's
-    platform::Surface pausedFrame_{481, 369}; // the field as it was, shown again on resuming
-    AfterFade afterFade_ = AfterFade::Nothing;
-    unsigned session_ = 0; // changes on every load and close; the ranking entry's boxes may outlive one
-    bool ended_ = true;    // the game of this load has ended (none before the first load)
-    std::optional<screens::TestStage> testStage_;
-
-    // A burst shows each step that changes the screen for one display frame, one step per fire of
-    // blastStep_. What falls due meanwhile waits for its end: the tick and the clear run once the burst
-    // is over, and a space press then launches the next fire (a second burst never starts inside one).
-    struct BurstHold {
-        bool running = false, tickDue = false, clearDue = false, spaceDue = false;
-        BurstSteps steps;
-    };
-    BurstHold burst_;
-    platform::Timer blastStep_{BlastStepMs};
 };
 
 } // namespace game

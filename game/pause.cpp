@@ -2,11 +2,10 @@
 // The pause of the play screen: the tick and a pending clear stand still, the field is dimmed and
 // "PAUSE" shows over the field's top edge, where it hides neither the middle of the field nor a hero
 // who starts there. Nothing of the play state changes while paused.
-#include "frmmain.h"
+#include "playsession.h"
 
 #include "captions.h"
 
-#include <QLabel>
 #include <QPainter>
 
 namespace game {
@@ -18,14 +17,14 @@ constexpr int PauseLabelTop = 0;
 
 } // namespace
 
-bool FrmMain::canPause() const
+bool PlaySession::canPause() const
 {
     // Only a stage in play: not while a message shows (start, death, clear, game over), a fade runs or
     // the hero lies dead; nor inside a burst, whose steps run on a timer of their own.
-    return !paused_ && playing() && LbCenter->isHidden() && s_.HeroDead == 0 && !TimerWipe.enabled() && !burst_.running;
+    return !paused_ && playing() && !centerShown_ && s_.HeroDead == 0 && !TimerWipe.enabled() && !burst_.running;
 }
 
-void FrmMain::PauseGame()
+void PlaySession::PauseGame()
 {
     if (!canPause())
         return;
@@ -33,21 +32,21 @@ void FrmMain::PauseGame()
     TimerTick.hold();
     TimerClear.hold();
     pausedFrame_.copyFrom(screen, 0, 0, screen.width(), screen.height(), 0, 0);
-    {
+    if (drawing()) {
         QPainter p(&screen.image());
         p.fillRect(screen.image().rect(), QColor(0, 0, 0, 160));
     }
     screen.refresh();
-    showCenter(PauseMessage);
-    LbCenter->move(LbCenter->x(), PauseLabelTop);
+    centerShown_ = true;
+    view_.showCenter(PauseMessage, PauseLabelTop);
 }
 
-void FrmMain::ResumeGame()
+void PlaySession::ResumeGame()
 {
     if (!paused_)
         return;
     paused_ = false;
-    LbCenter->hide();
+    hideCenter();
     screen.copyFrom(pausedFrame_, 0, 0, screen.width(), screen.height(), 0, 0);
     screen.refresh();
     TimerTick.release();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The play screen's life cycle: stage start and restart with their fade-in, the death and the clear with
 // their fade-out, the next stage, the game over and the ending's hand-off.
-#include "frmmain.h"
+#include "playsession.h"
 #include "stageorder.h"
 
 #include "captions.h"
@@ -11,18 +11,15 @@
 #include "common/programvalues.h"
 #include "common/screens.h"
 #include "platform/dialogs.h"
-#include "platform/gauge.h"
 #include "platform/paths.h"
 #include "stagefiles/stagecheck.h"
 
-#include <QCloseEvent>
-#include <QLabel>
 #include <utility>
 #include <QCoreApplication>
 
 namespace game {
 
-void FrmMain::wireTimers()
+void PlaySession::wireTimers()
 {
     TimerStart.setHandler([this] {
         TimerStart.setEnabled(false);
@@ -53,18 +50,18 @@ void FrmMain::wireTimers()
         else
             clearNow();
     });
-    blastStep_.setHandler([this] { burstStep(); });
+    blastStep.setHandler([this] { burstStep(); });
     TimerNextStage.setHandler([this] { onTimerNextStage(); });
     TimerGameOver.setHandler([this] { onTimerGameOver(); });
 
     // Tags name the timers in a recorded game; they never change meaning.
     int tag = 0;
     for (platform::Timer* t : {&TimerStart, &TimerTick, &TimerWipe, &TimerKill, &TimerClear, &TimerNextStage, &TimerGameOver,
-                               &blastStep_})
+                               &blastStep})
         t->setTag(++tag);
 }
 
-StageRecords FrmMain::readStageFromFiles(int16_t stage)
+StageRecords PlaySession::readStageFromFiles(int16_t stage)
 {
     const QString mapPath = platform::dataFile(stagefiles::MapFileName);
     const QString rosterPath = platform::dataFile(stagefiles::RosterFileName);
@@ -76,12 +73,12 @@ StageRecords FrmMain::readStageFromFiles(int16_t stage)
     return {stagefiles::readMap(mapPath, stage), stagefiles::readRoster(rosterPath, stage), {}};
 }
 
-int16_t FrmMain::stageAfterInFiles(int16_t cleared)
+int16_t PlaySession::stageAfterInFiles(int16_t cleared)
 {
     return nextStage(cleared, platform::dataFile(stagefiles::MapFileName));
 }
 
-void FrmMain::finish(GameEnd how)
+void PlaySession::finish(GameEnd how)
 {
     if (ended_)
         return;
@@ -90,17 +87,17 @@ void FrmMain::finish(GameEnd how)
         onEnd(how);
 }
 
-void FrmMain::clearNow()
+void PlaySession::clearNow()
 {
     TimerClear.setEnabled(false);
     TimerTick.setInterval(0);
     StageClear();
 }
 
-void FrmMain::stopAllTimers()
+void PlaySession::stopAllTimers()
 {
     for (platform::Timer* t :
-         {&TimerStart, &TimerWipe, &TimerKill, &TimerClear, &TimerNextStage, &TimerGameOver, &blastStep_})
+         {&TimerStart, &TimerWipe, &TimerKill, &TimerClear, &TimerNextStage, &TimerGameOver, &blastStep})
         t->setEnabled(false);
     TimerTick.setInterval(0);
     paused_ = false;
@@ -112,19 +109,16 @@ void FrmMain::stopAllTimers()
     }
 }
 
-void FrmMain::closeEvent(QCloseEvent* e)
+void PlaySession::closed()
 {
-    // Whatever was running ends with the window; a fade being waited for stops at once.
+    // Whatever was running ends with the screen; a fade being waited for stops at once.
     finish(GameEnd::Closed);
-    ++session_;
+    ++generation_;
     stopAllTimers();
-    LbCenter->hide();
-    e->accept();
-    if (testStage_ && isVisible())
-        screens::testPlayEnded();
+    hideCenter();
 }
 
-void FrmMain::InitFadeSystem()
+void PlaySession::InitFadeSystem()
 {
     Fader = std::make_unique<transitions::CrossHatch>();
     Fader->Pict1 = &screen;
@@ -137,7 +131,7 @@ void FrmMain::InitFadeSystem()
     Fader->BuildScrns(1);
 }
 
-void FrmMain::runFade(int16_t mode, AfterFade then)
+void PlaySession::runFade(int16_t mode, AfterFade then)
 {
     s_.FadeMode = mode;
     wipePattern.setKeepImage(true);
@@ -147,7 +141,7 @@ void FrmMain::runFade(int16_t mode, AfterFade then)
         fadeOver(); // a wipe with nothing to show is over at once
 }
 
-void FrmMain::fadeOver()
+void PlaySession::fadeOver()
 {
     s_.FadeMode = 0;
     switch (std::exchange(afterFade_, AfterFade::Nothing)) {
@@ -167,13 +161,13 @@ static bool startClearWhenTurned(const stagefiles::MapRecord& map)
     return turned.MoveOK(turned.StartX, turned.StartY) != 0;
 }
 
-void FrmMain::refuseStage(const QString& reason)
+void PlaySession::refuseStage(const QString& reason)
 {
     platform::dialogs().message(QCoreApplication::translate("Play", "ステージ %1 は遊べません。\n%2").arg(s_.Stage).arg(reason),
                                 QString(), false);
     finish(GameEnd::Refused);
     if (testStage_) {
-        close();
+        requestClose();
         return;
     }
     // Points already won in this game are not thrown away: they go to the ranking entry, which shows
@@ -182,21 +176,21 @@ void FrmMain::refuseStage(const QString& reason)
         endWithRanking();
         return;
     }
-    close();
-    screens::showTitle();
+    requestClose();
+    view_.showTitleScreen();
 }
 
-void FrmMain::endWithRanking()
+void PlaySession::endWithRanking()
 {
     // The play screen stays behind the entry's message and name boxes and closes once the next screen
     // shows, unless something opened it again meanwhile.
-    const unsigned session = session_;
-    screens::rankingEntry(s_.Score);
-    if (session == session_)
-        close();
+    const unsigned generation = generation_;
+    view_.rankingEntry(s_.Score);
+    if (generation == generation_)
+        requestClose();
 }
 
-void FrmMain::StageStart()
+void PlaySession::StageStart()
 {
     if (s_.Stage < 1 || s_.Stage > stagefiles::StageCount) {
         refuseStage(QCoreApplication::translate("Play", "ステージ番号は１から１００までです。"));
@@ -220,32 +214,30 @@ void FrmMain::StageStart()
 
     InitData(s_, roster);
     showStageAndScore();
-    update();
     Fader->BuildScrns(int16_t(s_.Stage % 2 + 1));
     showCenter(startMessage(s_.Stage, s_.ReverseMode));
-    SSPanel1->setFloodPercent(0);
-    SSPanel1->show();
+    view_.showGauge(0);
     screen.refresh();
 
     MapInit(s_, canvas_, map, [this](int x) {
         playSound(QStringLiteral("load.wav"));
-        SSPanel1->setFloodPercent(gaugePercent(x));
+        view_.showGauge(gaugePercent(x));
     });
-    debug.LbHaka->setCaption(graveCaption(s_.field.GraveCount));
-    SSPanel1->hide();
+    view_.showReadOut(ReadOut::Graves, graveCaption(s_.field.GraveCount));
+    view_.showGauge(-1);
 
     drawHeroAtStart(s_, canvas_);
     fadeInAndPlay();
 }
 
 // The last step of both set-ups: the side panel's stage and score.
-void FrmMain::showStageAndScore()
+void PlaySession::showStageAndScore()
 {
-    lbstage->setText(stageCaption(s_.Stage, s_.ReverseMode));
-    LbScore->setCaption(QString::number(s_.Score));
+    view_.showStage(stageCaption(s_.Stage, s_.ReverseMode));
+    view_.showScore(QString::number(s_.Score));
 }
 
-void FrmMain::StageStartAgain()
+void PlaySession::StageStartAgain()
 {
     showCenter(restartMessage(s_.Stage, s_.ReverseMode));
     InitDataRESTART(s_);
@@ -255,29 +247,29 @@ void FrmMain::StageStartAgain()
 }
 
 // The last steps of every start: the hero on the start cell, the fade-in, then the tick.
-void FrmMain::fadeInAndPlay()
+void PlaySession::fadeInAndPlay()
 {
     placeAtStart(s_);
     Fader->fadein();
     runFade(1, AfterFade::Play);
 }
 
-void FrmMain::startPlay()
+void PlaySession::startPlay()
 {
-    LbCenter->hide();
+    hideCenter();
     EraseAllCharaPm2(s_, canvas_);
     TimerTick.setInterval(s_.TickInterval);
 }
 
-void FrmMain::onTick()
+void PlaySession::onTick()
 {
     const TickEnd end = gameTick(s_, canvas_, *this);
-    debug.LbXY->setText(heroCellCaption(s_));
+    view_.showReadOut(ReadOut::HeroCell, heroCellCaption(s_));
     if (end == TickEnd::Complete)
-        debug.LbTeki->setText(enemiesOutCaption(s_));
+        view_.showReadOut(ReadOut::EnemiesOut, enemiesOutCaption(s_));
 }
 
-void FrmMain::PlayerKill()
+void PlaySession::PlayerKill()
 {
     // Once a death or a clear has begun the stage is out of play; a second outcome never starts.
     if (!playing() || s_.HeroDead == 1)
@@ -292,14 +284,14 @@ void FrmMain::PlayerKill()
     TimerTick.setInterval(0);
 }
 
-void FrmMain::startClearTimer()
+void PlaySession::startClearTimer()
 {
     if (!playing() || s_.HeroDead == 1)
         return;
     TimerClear.setEnabled(true);
 }
 
-void FrmMain::StageDie()
+void PlaySession::StageDie()
 {
     Fader->BuildScrns(int16_t(s_.Stage % 2 + 1));
     showCenter(DeadMessage);
@@ -308,14 +300,14 @@ void FrmMain::StageDie()
     runFade(2, AfterFade::Died);
 }
 
-void FrmMain::afterDeathFade()
+void PlaySession::afterDeathFade()
 {
     EraseAllCharaPm2(s_, canvas_);
     drawHeroAtStart(s_, canvas_);
     s_.RestartPending = 1;
     if (s_.Rest > 0) {
         --s_.Rest;
-        LbRest->setText(QString::number(s_.Rest));
+        view_.showRest(s_.Rest);
         TimerNextStage.setEnabled(true);
         return;
     }
@@ -326,7 +318,7 @@ void FrmMain::afterDeathFade()
     TimerGameOver.setEnabled(true);
 }
 
-void FrmMain::StageClear()
+void PlaySession::StageClear()
 {
     Fader->BuildScrns(int16_t(s_.Stage % 2 + 1));
     showCenter(clearMessage(s_.Stage, s_.ReverseMode));
@@ -335,19 +327,19 @@ void FrmMain::StageClear()
     runFade(2, AfterFade::Cleared);
 }
 
-void FrmMain::afterClearFade()
+void PlaySession::afterClearFade()
 {
     background.clearPicture();
     // A test play is one stage: its clear, shown and faded out, ends it.
     if (testStage_) {
-        close();
+        requestClose();
         return;
     }
     if (s_.Stage == 25) {
         // The ending comes over the stopped play screen, which stays behind it until the program ends
         // after the sequel notice.
         finish(GameEnd::Ending);
-        screens::showEnding();
+        view_.showEnding();
         return;
     }
     s_.Stage = stageAfter ? stageAfter(s_.Stage) : stageAfterInFiles(s_.Stage);
@@ -355,11 +347,11 @@ void FrmMain::afterClearFade()
     TimerNextStage.setEnabled(true);
 }
 
-void FrmMain::onTimerNextStage()
+void PlaySession::onTimerNextStage()
 {
     ++nextStageCount_;
     if (nextStageCount_ == 1) {
-        LbCenter->hide();
+        hideCenter();
         return;
     }
     TimerNextStage.setEnabled(false);
@@ -370,16 +362,16 @@ void FrmMain::onTimerNextStage()
         StageStart();
 }
 
-void FrmMain::onTimerGameOver()
+void PlaySession::onTimerGameOver()
 {
     if (++gameOverCount_ < 5)
         return;
     TimerGameOver.setEnabled(false);
     gameOverCount_ = 0;
-    LbCenter->hide();
+    hideCenter();
     finish(GameEnd::GameOver);
     if (testStage_)
-        close(); // a test play enters no ranking
+        requestClose(); // a test play enters no ranking
     else
         endWithRanking();
 }

@@ -1086,9 +1086,9 @@ Its stages will all be treated as empty.</translation>
         <translation>  Paused (→ one frame)</translation>
     </message>
     <message>
-        <source>&#x3000;Space 停止&#x3000;↑↓ 速さ&#x3000;PgDn 次へ&#x3000;Enter 交代&#x3000;Esc 終わる</source>
+        <source>&#x3000;Space 停止&#x3000;↑↓ 速さ&#x3000;PgUp PgDn 前後へ&#x3000;Home 最初から&#x3000;Enter 交代&#x3000;Esc 終わる</source>
         <extracomment>The key line along the bottom of a watched replay.</extracomment>
-        <translation>  Space pause  ↑↓ speed  PgDn next  Enter take over  Esc stop</translation>
+        <translation>  Space pause  ↑↓ speed  PgUp PgDn back/next  Home restart  Enter take over  Esc stop</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "glyphfallback.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
@@ -176,7 +177,10 @@ void Surface::box(int x1, int y1, int x2, int y2, QRgb colour, bool filled)
 
 void Surface::print(int x, int y, const QString& text)
 {
-    if (isNull())
+    // Fonts need a GUI application; a recording checked without one draws no text (nothing of the game
+    // depends on the pixels).
+    static const bool canDrawText = QCoreApplication::instance() && QCoreApplication::instance()->inherits("QGuiApplication");
+    if (isNull() || !canDrawText)
         return;
     QPainter p(&image_);
     QFont f = font_;

@@ -162,7 +162,8 @@ void VirtualClock::fire(Timer* t)
 
 bool VirtualClock::step()
 {
-    QCoreApplication::processEvents();
+    if (eventsBetweenSteps_)
+        QCoreApplication::processEvents();
     if (script_) {
         auto script = script_; // a step may end the script from inside
         return script();

@@ -91,6 +91,10 @@ public:
 
     static VirtualClock* current();
 
+    // Each step first lets posted events run (a window's repaint, a deferred delete), so a test sees
+    // what a user would. A clock driving nothing but a session (a recording being checked) turns that off.
+    void setEventsBetweenSteps(bool on) { eventsBetweenSteps_ = on; }
+
 private:
     friend class Timer;
     Timer* nextDue() const;
@@ -101,6 +105,7 @@ private:
     quint64 nextOrder_ = 0;
     std::vector<Timer*> timers_;
     std::function<bool()> script_;
+    bool eventsBetweenSteps_ = true;
 };
 
 // Lets other events run: in the program it blocks until an event arrives (never spins); on the virtual

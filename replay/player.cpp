@@ -6,7 +6,7 @@
 
 #include "common/programvalues.h"
 #include "common/screens.h"
-#include "game/frmmain.h"
+#include "game/playsession.h"
 #include "platform/keys.h"
 #include "platform/random.h"
 #include "platform/timer.h"
@@ -71,7 +71,7 @@ std::vector<int64_t> seekMarks(const Replay& r)
     return marks;
 }
 
-Player::Player(game::FrmMain& screen, platform::VirtualClock& clock, const Replay& r, Pace pace)
+Player::Player(game::PlaySession& screen, platform::VirtualClock& clock, const Replay& r, Pace pace)
     : w_(screen), clock_(clock), r_(r), pace_(pace), marks_(seekMarks(r))
 {
     for (const Event& e : r_.events)
@@ -141,21 +141,28 @@ Outcome Player::run()
         pv.StartStage = r_.startStage;
         pv.ReverseMode = r_.reverse;
         platform::rnd().setState(r_.randomState);
+        // Every pass begins from the same state as a session never played, whatever the last pass left.
+        w_.state() = game::PlayState{};
         w_.state().GodMode = r_.godMode;
         beginPass();
         w_.load();
-        if (pace_ == Pace::Real)
-            w_.show();
+        if (onPassBegun)
+            onPassBegun();
         while (!done_ && clock_.step()) {
         }
+        const bool again = restartTo_ >= 0 && !stopped_ && !live_;
         if (!closing_) {
             closeAsRecorded_ = closeAsRecorded_ || (!stopped_ && !live_ && out_.problem.isEmpty()
                                                     && next_ >= r_.events.size() && r_.ending
                                                     && r_.ending->how == game::GameEnd::Closed);
             closing_ = true;
-            w_.close();
+            // Going round again, the session stops but its screen stays open.
+            if (again)
+                w_.closed();
+            else
+                w_.requestClose();
         }
-        if (restartTo_ < 0 || stopped_ || live_)
+        if (!again)
             break;
         // Moving backwards: the same recording from its start, at full speed up to the tick asked for.
         seekTick_ = restartTo_ > 0 ? restartTo_ : -1;
@@ -252,9 +259,14 @@ void Player::seekToTick(int64_t tick)
     if (live_ || done_)
         return;
     tick = std::clamp<int64_t>(tick, 0, totalTicks_);
-    // Backwards would mean playing again from the start on the same screen, which does not yet begin
-    // from exactly the first state; only moves forwards are offered.
-    if (tick <= out_.ticks)
+    if (tick < out_.ticks || (tick == 0 && out_.ticks == 0 && next_ > 0)) {
+        // Backwards: this pass ends here, and the next one plays from the start up to the tick.
+        restartTo_ = tick;
+        done_ = true;
+        wake();
+        return;
+    }
+    if (tick == out_.ticks)
         return;
     seekTick_ = tick;
     updateSound();
@@ -461,7 +473,7 @@ bool Player::liveStep()
     if (done_) {
         if (!closing_) {
             closing_ = true;
-            w_.close();
+            w_.requestClose();
         } else if (++idleSteps_ > 100000) {
             qFatal("a practice game that has ended is still being waited on");
         }
@@ -498,8 +510,10 @@ bool Player::step()
         // Closing stops every timer of the screen, so each wait inside it ends; a wait that still asks
         // for more is answered with nothing.
         if (!closing_) {
+            if (restartTo_ >= 0 && !stopped_)
+                return false; // going round again: run() stops the session itself
             closing_ = true;
-            w_.close();
+            w_.requestClose();
         } else if (++idleSteps_ > 100000) {
             qFatal("a replay that has ended is still being waited on");
         }

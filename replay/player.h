@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Plays a recorded game again on a play screen: the same stages, the same random state, the same inputs
+// Plays a recorded game again on a play session: the same stages, the same random state, the same inputs
 // between the same timer fires. Checked at full speed (no waiting between fires), or watched at the pace
 // it was played; either way the fingerprints along the way and the ending must match the recording.
 //
@@ -22,7 +22,7 @@
 class QEventLoop;
 
 namespace game {
-class FrmMain;
+class PlaySession;
 }
 namespace platform {
 class VirtualClock;
@@ -64,8 +64,9 @@ constexpr int TicksBeforeDeath = 40; // about three seconds
 class Player {
 public:
     enum class Pace { Full, Real };
-    // The screen's timers must run on clock (made while it lived).
-    Player(game::FrmMain& screen, platform::VirtualClock& clock, const Replay& r, Pace pace);
+    // The session's timers must run on clock (made while it lived). A session is played again from a
+    // fresh play state on every pass, so any session will do, shown or not.
+    Player(game::PlaySession& session, platform::VirtualClock& clock, const Replay& r, Pace pace);
     ~Player();
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
@@ -81,8 +82,10 @@ public:
     void setPaused(bool paused);
     bool paused() const { return paused_; }
     void stepTick();             // while paused: on by one play tick
-    void seek(int direction);    // +1 the next mark (only forwards for now)
-    void seekToTick(int64_t tick); // forwards, at full speed without waiting
+    void seek(int direction);    // +1 the next mark, -1 the one before
+    // To this many play ticks, at full speed without waiting; backwards plays again from the start on
+    // the same session. 0 is a restart.
+    void seekToTick(int64_t tick);
     // Hands the game to the player from this moment: the recording's keys are let go, the screen takes
     // keys again and its timers run in real time; the game from here on is recorded as a practice game
     // that begins with the recording up to here. practiceFrom names the recording.
@@ -100,6 +103,8 @@ public:
     ViewState view() const;
     // Heard after every play tick a watcher sees (not while moving at full speed).
     std::function<void()> onView;
+    // Heard as each pass through the recording has loaded the session: the screen showing it opens.
+    std::function<void()> onPassBegun;
     // Heard with the practice game's recording when it ends.
     std::function<void(const Replay&)> onPracticeFinished;
 
@@ -141,7 +146,7 @@ private:
     void updateSound();
     void startLive();
 
-    game::FrmMain& w_;
+    game::PlaySession& w_;
     platform::VirtualClock& clock_;
     const Replay& r_;
     Pace pace_;

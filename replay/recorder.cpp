@@ -5,7 +5,7 @@
 #include "statehash.h"
 
 #include "common/programvalues.h"
-#include "game/frmmain.h"
+#include "game/playsession.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/timer.h"
@@ -21,14 +21,14 @@ namespace {
 constexpr int TickTag = 2; // TimerTick, the play tick
 }
 
-Recorder::Recorder(game::FrmMain& screen) : w_(screen)
+Recorder::Recorder(game::PlaySession& screen) : w_(screen)
 {
     w_.onInput = [this](const game::PlayInput& in) { addInput(in); };
     w_.readStage = [this](int16_t stage) {
         // A game that goes on from a recording plays its stages as they were, not as the files hold them now.
         if (const auto it = r_.stages.find(stage); recording_ && it != r_.stages.end())
             return it->second;
-        const game::StageRecords rec = game::FrmMain::readStageFromFiles(stage);
+        const game::StageRecords rec = game::PlaySession::readStageFromFiles(stage);
         if (recording_ && !r_.stages.count(stage))
             r_.stages[stage] = rec;
         return rec;
@@ -36,7 +36,7 @@ Recorder::Recorder(game::FrmMain& screen) : w_(screen)
     w_.stageAfter = [this](int16_t cleared) {
         if (const auto it = r_.nextStage.find(cleared); recording_ && it != r_.nextStage.end())
             return it->second;
-        const int16_t next = game::FrmMain::stageAfterInFiles(cleared);
+        const int16_t next = game::PlaySession::stageAfterInFiles(cleared);
         if (recording_)
             r_.nextStage[cleared] = next;
         return next;

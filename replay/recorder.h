@@ -9,14 +9,14 @@
 #include <functional>
 
 namespace game {
-class FrmMain;
+class PlaySession;
 }
 
 namespace replay {
 
 class Recorder {
 public:
-    explicit Recorder(game::FrmMain& screen);
+    explicit Recorder(game::PlaySession& session);
     ~Recorder();
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
@@ -35,7 +35,7 @@ private:
     void flushCheck();
     void ended(game::GameEnd how);
 
-    game::FrmMain& w_;
+    game::PlaySession& w_;
     Replay r_;
     bool recording_ = false;
     int ticks_ = 0;

@@ -33,7 +33,7 @@ QString WatchOverlay::caption() const
     if (v_.paused)
         text += QCoreApplication::translate("Replays", "　一時停止（→ 1 コマ）");
     //: The key line along the bottom of a watched replay.
-    return text + QCoreApplication::translate("Replays", "　Space 停止　↑↓ 速さ　PgDn 次へ　Enter 交代　Esc 終わる");
+    return text + QCoreApplication::translate("Replays", "　Space 停止　↑↓ 速さ　PgUp PgDn 前後へ　Home 最初から　Enter 交代　Esc 終わる");
 }
 
 void WatchOverlay::paintEvent(QPaintEvent*)

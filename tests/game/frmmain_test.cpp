@@ -130,7 +130,7 @@ TEST_F(PlayScreen, evenStagesUseTheDitherSetAndOddOnesTheStripes)
         reference.buildbitmap();
         reference.BuildScrns(stage % 2 == 0 ? 1 : 2);
         for (int p = 1; p <= 10; ++p)
-            EXPECT_EQ(std::memcmp(w->Fader->pattern(p), reference.pattern(p), 32), 0) << stage << " pattern " << p;
+            EXPECT_EQ(std::memcmp(w->session().Fader->pattern(p), reference.pattern(p), 32), 0) << stage << " pattern " << p;
         w->close();
     }
 }

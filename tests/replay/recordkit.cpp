@@ -6,6 +6,7 @@
 #include "common/programvalues.h"
 #include "common/screens.h"
 #include "game/frmmain.h"
+#include "game/playsession.h"
 #include "replay/recorder.h"
 
 #include <optional>
@@ -33,7 +34,7 @@ replay::Replay playAndRecord(const GoldenGame& g)
     std::optional<replay::Replay> done;
     {
         game::FrmMain w;
-        replay::Recorder rec(w);
+        replay::Recorder rec(w.session());
         rec.onFinished = [&](const replay::Replay& r) { done = r; };
         programValues().StartStage = int16_t(g.stage);
         programValues().ReverseMode = g.reverse;
@@ -54,8 +55,9 @@ replay::Replay playAndRecord(const GoldenGame& g)
 
 replay::Outcome verify(const replay::Replay& r)
 {
-    game::FrmMain w;
-    replay::Player p(w, *platform::VirtualClock::current(), r, replay::Player::Pace::Full);
+    // A session alone that draws nothing, as --verify-replay checks it: no window.
+    game::BlindPlay play;
+    replay::Player p(play.session, *platform::VirtualClock::current(), r, replay::Player::Pace::Full);
     return p.run();
 }
 

@@ -110,7 +110,7 @@ TEST(Replay, closingTheWindowStopsWatchingRatherThanFaultingTheRecording)
     const replay::Replay r = playAndRecord(Short);
     ASSERT_TRUE(r.ending);
     game::FrmMain w;
-    replay::Player p(w, env.clock, r, replay::Player::Pace::Full);
+    replay::Player p(w.session(), env.clock, r, replay::Player::Pace::Full);
     int fires = 0;
     platform::Timer::setFireObserver([&](int) {
         // As the close box would: through the event loop, between two events of the recording.

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <deque>
+#include <map>
 #include <gtest/gtest.h>
 
 using namespace replay;
@@ -50,7 +51,8 @@ struct Watcher {
     Outcome watch(const Replay& r, int speed = 0, std::function<void(Player&, game::FrmMain&)> more = {})
     {
         game::FrmMain w;
-        Player p(w, *platform::VirtualClock::current(), r, Player::Pace::Real);
+        Player p(w.session(), *platform::VirtualClock::current(), r, Player::Pace::Real);
+        p.onPassBegun = [&w] { w.show(); };
         p.setRealTime({[this] { return now; },
                        [this, &p, &w](qint64 ms) {
                            if (p.tookOver()) {
@@ -179,6 +181,75 @@ TEST(Watching, movingForwardLandsOnEachMarkInTurn)
     });
     EXPECT_TRUE(o.matches) << o.problem.toStdString();
     EXPECT_EQ(landed, std::vector<int64_t>(marks.begin() + 1, marks.end()));
+}
+
+TEST(Watching, movingBackAndRestartingLandOnTheStatesPlayedAndEndAsAPlainCheck)
+{
+    TestEnv env;
+    const Replay r = golden("s05-deaths.rep");
+    const Outcome plain = replaykit::verify(r);
+    ASSERT_TRUE(plain.matches) << plain.problem.toStdString();
+    ASSERT_TRUE(plain.ending);
+    const std::vector<int64_t> marks = seekMarks(r);
+    ASSERT_GE(marks.size(), 3u) << "the recording holds deaths";
+
+    // The state after every play tick, watched straight through.
+    std::map<int64_t, uint64_t> straight;
+    {
+        Watcher w;
+        w.watch(r, 3, [&](Player& p, game::FrmMain& screen) {
+            p.onView = [&] { straight[p.view().tick] = stateHash(screen.state(), platform::rnd().state()); };
+        });
+    }
+
+    // Each move is made at the first view at or after its tick; where it lands is the next view.
+    struct Move {
+        int64_t at;
+        std::function<void(Player&)> act;
+        int64_t lands;
+    };
+    const int64_t between = marks[1] / 2;
+    std::deque<Move> moves = {
+        {marks[2] + 5, [](Player& p) { p.seek(-1); }, marks[1]}, // just past a mark: the one before it
+        {marks[1], [between](Player& p) { p.seekToTick(between); }, between},
+        {between, [](Player& p) { p.seekToTick(0); }, 1}, // Home: from the start, at the watcher's pace
+        {marks[1] + 3, [](Player& p) { p.seek(+1); }, marks[2]},
+    };
+    struct Landing {
+        int64_t tick;
+        uint64_t hash;
+        bool shown;
+    };
+    std::vector<Landing> landings;
+    bool moved = false;
+    Watcher w;
+    const Outcome o = w.watch(r, 3, [&](Player& p, game::FrmMain& screen) {
+        p.onView = [&] {
+            const int64_t tick = p.view().tick;
+            if (moved) {
+                moved = false;
+                landings.push_back({tick, stateHash(screen.state(), platform::rnd().state()), screen.isVisible()});
+            }
+            if (!moves.empty() && tick >= moves.front().at) {
+                moved = true;
+                moves.front().act(p);
+                moves.pop_front();
+            }
+        };
+    });
+    EXPECT_TRUE(moves.empty());
+    ASSERT_EQ(landings.size(), 4u);
+    const int64_t expected[] = {marks[1], between, 1, marks[2]};
+    for (size_t i = 0; i < landings.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(landings[i].tick, expected[i]);
+        EXPECT_EQ(landings[i].hash, straight[landings[i].tick]) << "the same state as played straight through";
+        EXPECT_TRUE(landings[i].shown) << "on the same play screen, still open";
+    }
+    EXPECT_TRUE(o.matches) << o.problem.toStdString();
+    ASSERT_TRUE(o.ending);
+    EXPECT_EQ(o.ending->hash, plain.ending->hash);
+    EXPECT_EQ(o.ticks, plain.ticks);
 }
 
 TEST(Watching, takingOverGoesOnFromTheStateReachedAndThePracticeGameVerifies)

@@ -103,7 +103,7 @@ TEST(RemappedKeys, aGameRecordedWithRemappedKeysVerifiesWithTheDefaults)
     int16_t startX = 0, walkedX = 0;
     {
         game::FrmMain w;
-        replay::Recorder rec(w);
+        replay::Recorder rec(w.session());
         rec.onFinished = [&](const replay::Replay& r) { done = r; };
         programValues().StartStage = 2;
         rec.begin();
@@ -149,7 +149,7 @@ TEST(RemappedKeys, aGameRecordedWithRemappedKeysVerifiesWithTheDefaults)
 
     platform::setActiveBindings(platform::KeyBindings::defaults());
     game::FrmMain again;
-    replay::Player p(again, env.clock, *done, replay::Player::Pace::Full);
+    replay::Player p(again.session(), env.clock, *done, replay::Player::Pace::Full);
     const replay::Outcome o = p.run();
     EXPECT_TRUE(o.matches) << o.problem.toStdString();
 }
