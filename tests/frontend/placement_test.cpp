@@ -42,31 +42,29 @@ bool placementRun()
            && qApp->primaryScreen()->geometry().width() * qApp->primaryScreen()->devicePixelRatio() > 1024;
 }
 
+template <class Window>
+void opensOnScreen(const char* what)
+{
+    Window w;
+    w.load();
+    w.show();
+    EXPECT_TRUE(onScreen(&w)) << what;
+}
+
 TEST(ScaledPlacement, theTitleAndEveryPageOpenOnTheScreen)
 {
     if (!placementRun())
         GTEST_SKIP() << "runs on a large offscreen screen with QT_SCALE_FACTOR set";
     TestEnv env;
+    // The title stays open, as in the game, while each page opens over it.
     FrmOP title;
     title.load();
     title.show();
     EXPECT_TRUE(onScreen(&title));
-    FrmStory story;
-    story.load();
-    story.show();
-    EXPECT_TRUE(onScreen(&story));
-    FrmEnding ending;
-    ending.load();
-    ending.show();
-    EXPECT_TRUE(onScreen(&ending));
-    FrmTT2 sequel;
-    sequel.load();
-    sequel.show();
-    EXPECT_TRUE(onScreen(&sequel));
-    FrmScore scores;
-    scores.load();
-    scores.show();
-    EXPECT_TRUE(onScreen(&scores));
+    opensOnScreen<FrmStory>("the story");
+    opensOnScreen<FrmEnding>("the ending");
+    opensOnScreen<FrmTT2>("the sequel notice");
+    opensOnScreen<FrmScore>("the hall of fame");
 }
 
 // Windows centred over the title stay on the screen when the title stands at the screen's edge.

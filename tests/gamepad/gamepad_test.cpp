@@ -9,6 +9,7 @@
 #include "common/screens.h"
 #include "frontend/frmop.h"
 #include "game/frmmain.h"
+#include "tests/gamepad/virtualpad.h"
 #include "tests/support/testenv.h"
 
 #include <QApplication>
@@ -25,41 +26,6 @@
 using platform::Gamepads;
 
 namespace {
-
-// A pad made by SDL, with every button and axis a game controller has, so SDL maps it as one.
-class VirtualPad {
-public:
-    VirtualPad()
-    {
-        SDL_VirtualJoystickDesc d{};
-        d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        d.naxes = SDL_CONTROLLER_AXIS_MAX;
-        d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        d.name = "virtual test pad";
-        const int index = SDL_JoystickAttachVirtualEx(&d);
-        joystick_ = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
-        id_ = joystick_ ? SDL_JoystickInstanceID(joystick_) : -1;
-    }
-    ~VirtualPad() { unplug(); }
-    bool ok() const { return joystick_ != nullptr; }
-    void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick_, b, down); }
-    void axis(SDL_GameControllerAxis a, int value) { SDL_JoystickSetVirtualAxis(joystick_, a, Sint16(value)); }
-    void unplug()
-    {
-        if (!joystick_)
-            return;
-        SDL_JoystickClose(joystick_);
-        joystick_ = nullptr;
-        for (int i = 0; i < SDL_NumJoysticks(); ++i)
-            if (SDL_JoystickGetDeviceInstanceID(i) == id_)
-                SDL_JoystickDetachVirtual(i);
-    }
-
-private:
-    SDL_Joystick* joystick_ = nullptr;
-    SDL_JoystickID id_ = -1;
-};
 
 // A window that writes down the keys it gets: "+Left" pressed, "-Left" released.
 class KeyLog : public QWidget {

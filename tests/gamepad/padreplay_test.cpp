@@ -5,6 +5,7 @@
 #include "platform/gamepad.h"
 #include "replay/browser.h"
 #include "replay/replayfile.h"
+#include "tests/gamepad/virtualpad.h"
 #include "tests/support/testenv.h"
 
 #include <QApplication>
@@ -34,41 +35,10 @@ QByteArray recording(const QString& recorded)
     return replay::writeReplay(r);
 }
 
-class Pad {
-public:
-    Pad()
-    {
-        SDL_VirtualJoystickDesc d{};
-        d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        d.naxes = SDL_CONTROLLER_AXIS_MAX;
-        d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        d.name = "virtual replay pad";
-        const int index = SDL_JoystickAttachVirtualEx(&d);
-        joystick_ = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
-        id_ = joystick_ ? SDL_JoystickInstanceID(joystick_) : -1;
-    }
-    ~Pad()
-    {
-        if (!joystick_)
-            return;
-        SDL_JoystickClose(joystick_);
-        for (int i = 0; i < SDL_NumJoysticks(); ++i)
-            if (SDL_JoystickGetDeviceInstanceID(i) == id_)
-                SDL_JoystickDetachVirtual(i);
-    }
-    bool ok() const { return joystick_ != nullptr; }
-    void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick_, b, down); }
-
-private:
-    SDL_Joystick* joystick_ = nullptr;
-    SDL_JoystickID id_ = -1;
-};
-
 struct PadBrowser : ::testing::Test {
     TestEnv env;
     Gamepads pads;
-    Pad pad;
+    VirtualPad pad;
     QTemporaryDir folder;
     replay::ReplayBrowser b;
     QStringList watched;
