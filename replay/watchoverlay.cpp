@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "watchoverlay.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <QCoreApplication>
@@ -36,6 +37,23 @@ QString WatchOverlay::caption() const
     return text + QCoreApplication::translate("Replays", "　Space 停止　↑↓ 速さ　PgUp PgDn 前後へ　Home 最初から　Enter 交代　Esc 終わる");
 }
 
+QRect WatchOverlay::captionRect() const
+{
+    return QRect(4, 4, width() - PadWidth - 8, Height - 4);
+}
+
+QFont WatchOverlay::captionFont() const
+{
+    QFont f = font();
+    const QString text = caption();
+    for (int size = 11; size >= 8; --size) {
+        f.setPixelSize(size);
+        if (QFontMetrics(f).horizontalAdvance(text) <= captionRect().width())
+            break;
+    }
+    return f;
+}
+
 void WatchOverlay::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -46,12 +64,10 @@ void WatchOverlay::paintEvent(QPaintEvent*)
     p.fillRect(0, 0, width(), 3, QColor(70, 70, 70));
     p.fillRect(0, 0, barWidth, 3, practice_ ? QColor(80, 200, 120) : QColor(230, 60, 60));
 
-    QFont f = font();
-    f.setPixelSize(11);
-    p.setFont(f);
+    p.setFont(captionFont());
     p.setPen(Qt::white);
-    const int padWidth = 60;
-    p.drawText(QRect(4, 4, width() - padWidth - 8, Height - 4), Qt::AlignVCenter | Qt::AlignLeft, caption());
+    p.drawText(captionRect(), Qt::AlignVCenter | Qt::AlignLeft, caption());
+    const int padWidth = PadWidth;
 
     // The pad: four arrows round a centre, and the space key beside them, lit while held.
     const int cell = 5, x0 = width() - padWidth, y0 = 5;

@@ -16,8 +16,13 @@ public:
     const ViewState& shown() const { return v_; }
     // The text of the bar, as drawn: the speed, and what the watcher can do now.
     QString caption() const;
+    // Where the caption is drawn, and the font it is drawn in: 11 pixels, or smaller down to 8 where the
+    // caption would not fit (a long line while paused, or a longer language).
+    QRect captionRect() const;
+    QFont captionFont() const;
 
     static constexpr int Height = 22;
+    static constexpr int PadWidth = 60; // the small pad at the right end
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -18,6 +18,7 @@
 #include "frontend/settingsmenu.h"
 #include "frontend/stagedialog.h"
 #include "game/frmmain.h"
+#include "replay/watchoverlay.h"
 #include "platform/glyphfallback.h"
 #include "platform/keys.h"
 #include "scores/frmscore.h"
@@ -168,6 +169,27 @@ TEST_P(TextsFit, thePlayScreenAndTheHallOfFame)
     FrmScore fame;
     fame.load();
     misfits.window(QStringLiteral("hall of fame"), fame);
+    EXPECT_TRUE(misfits.found.isEmpty()) << misfits.report();
+}
+
+// The bar over a watched recording at its narrowest moments: the longest speed, paused, and practice.
+TEST_P(TextsFit, theBarOverAWatchedRecording)
+{
+    game::FrmMain play;
+    replay::WatchOverlay bar(&play);
+    for (const bool practice : {false, true})
+        for (const bool paused : {false, true})
+            for (int speed = replay::SlowestSpeed; speed <= replay::FastestSpeed; ++speed) {
+                replay::ViewState v;
+                v.speed = speed;
+                v.paused = paused;
+                bar.show(v, practice);
+                const QString text = bar.caption();
+                const int need = QFontMetrics(bar.captionFont()).horizontalAdvance(text);
+                if (need > bar.captionRect().width())
+                    misfits.found << QStringLiteral("watch bar: \"%1\" needs %2 of %3 pixels").arg(text).arg(need).arg(bar.captionRect().width());
+                EXPECT_GE(bar.captionFont().pixelSize(), 8) << text.toStdString();
+            }
     EXPECT_TRUE(misfits.found.isEmpty()) << misfits.report();
 }
 
