@@ -1755,7 +1755,7 @@ Thank you for playing!</translation>
     <name>Yokai</name>
     <message>
         <source>ﾉｯﾍﾟﾗ</source>
-        <extracomment>Yokai names, shown beside the editor&apos;s gauges in 49 pixels: Nopperabo (faceless), Kappa, Karakasa (umbrella), Namakubi (head), Kubiguruma (wheel), Kakuremino (cloak), Enma (king of hell).</extracomment>
+        <extracomment>Yokai names, shown beside the editor&apos;s gauges in 49 pixels: Nopperabo (the faceless ghost), Kappa, Karakasa (the umbrella ghost), Namakubi (a severed head), Kubiguruma (the head wheel), Kakuremino (the cloak of invisibility), Enma (the king of hell).</extracomment>
         <translation>No-face</translation>
     </message>
     <message>

@@ -19,6 +19,14 @@
 #include "frontend/stagedialog.h"
 #include "game/frmmain.h"
 #include "replay/watchoverlay.h"
+#include "replay/browser.h"
+#include "replay/replayfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include "platform/glyphfallback.h"
 #include "platform/keys.h"
 #include "scores/frmscore.h"
@@ -190,6 +198,50 @@ TEST_P(TextsFit, theBarOverAWatchedRecording)
                     misfits.found << QStringLiteral("watch bar: \"%1\" needs %2 of %3 pixels").arg(text).arg(need).arg(bar.captionRect().width());
                 EXPECT_GE(bar.captionFont().pixelSize(), 8) << text.toStdString();
             }
+    EXPECT_TRUE(misfits.found.isEmpty()) << misfits.report();
+}
+
+// The list of recordings: its headings, a game that ended each way, a kept one, and one it cannot read.
+TEST_P(TextsFit, theListOfRecordings)
+{
+    QTemporaryDir folder;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(QDir(folder.path()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    int n = 0;
+    for (const game::GameEnd end : {game::GameEnd::GameOver, game::GameEnd::Ending, game::GameEnd::Closed}) {
+        replay::Replay r;
+        r.recorded = QStringLiteral("2026-12-0%1T10:00:00").arg(++n);
+        r.startStage = 12;
+        r.reverse = n == 2;
+        r.stages[12] = {};
+        r.events.push_back({replay::Event::Timer, 2, 80, {}, 0});
+        r.ending = replay::Ending{end, 123400, 14, 1};
+        r.ticks = 80;
+        write(QStringLiteral("2026120%1-100000-s12%2.rep").arg(n).arg(n == 3 ? QStringLiteral("-keep") : QString()),
+              replay::writeReplay(r));
+    }
+    write(QStringLiteral("20261209-100000-s01.rep"), QByteArray("not a recording\n"));
+    replay::ReplayBrowser list;
+    list.setFolder(folder.path());
+    list.load();
+    list.show();
+    const QTableWidget* t = list.table();
+    ASSERT_GT(t->rowCount(), 3);
+    for (int c = 0; c < t->columnCount(); ++c) {
+        const int room = t->columnWidth(c) - 6;
+        if (const QTableWidgetItem* h = t->horizontalHeaderItem(c))
+            misfits.line(QStringLiteral("recordings heading"), *t->horizontalHeader(), h->text(), room);
+        // The last column stretches to the window's edge and holds the notes: they may run on past it.
+        if (c == t->columnCount() - 1)
+            continue;
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (const QTableWidgetItem* i = t->item(r, c))
+                misfits.line(QStringLiteral("recordings row %1").arg(r), *t, i->text(), room);
+    }
+    misfits.window(QStringLiteral("recordings"), list);
     EXPECT_TRUE(misfits.found.isEmpty()) << misfits.report();
 }
 
