@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playbot.h"
+#include "standstill.h"
 
 #include "game/hero.h"
 #include "game/rules.h"
-#include "game/setup.h"
 #include "game/tick.h"
-#include "platform/random.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,48 +16,14 @@ namespace {
 
 using game::FieldColumns;
 using game::FieldRows;
-using platform::Surface;
 
-struct BotHost final : game::PlayHost {
+// Tells the bot how its run ended.
+struct BotHost final : game::QuietHost {
     bool killed = false, cleared = false;
     void PlayerKill() override { killed = true; }
     void startClearTimer() override { cleared = true; }
     bool clearTimerRunning() const override { return cleared; }
-    void playSound(const QString&, bool) override {}
-    void setKilledLabel(const QString&) override {}
-    void setScoreLabel(const QString&) override {}
 };
-
-Surface blank(int w, int h)
-{
-    Surface s(w, h);
-    s.fillRect(0, 0, w, h, 0xff000000);
-    return s;
-}
-
-const game::Sheets& blankSheets()
-{
-    static const game::Sheets sheets = [] {
-        game::Sheets t;
-        t.Ptile = blank(250, 16);
-        t.PtileB = blank(250, 16);
-        t.PtileBig = blank(200, 100);
-        t.PChara = blank(131, 197);
-        t.PmyORG = blank(32, 65);
-        for (auto& p : t.PTeki)
-            p = blank(131, 131);
-        for (auto& p : t.PTekiDie)
-            p = blank(296, 65);
-        t.Pfire = blank(41, 211);
-        t.Pball = blank(41, 211);
-        t.PHito = blank(41, 124);
-        t.PSmoke = blank(84, 33);
-        t.PTomb = blank(206, 32);
-        t.Pitem = blank(395, 32);
-        return t;
-    }();
-    return sheets;
-}
 
 constexpr int Dirs[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}}; // up, right, down, left
 constexpr int DirKeys[4] = {38, 39, 40, 37};
@@ -472,16 +436,9 @@ namespace playbot {
 
 Outcome play(const stagefiles::MapRecord& map, const stagefiles::RosterRecord& roster, uint32_t seed, int capTicks)
 {
-    platform::rnd().seed(seed);
-    auto state = std::make_unique<game::PlayState>();
-    game::PlayState& s = *state;
-    game::InitData(s, roster);
-    s.field.load(map, false);
-    s.field.scanLists();
-    game::placeAtStart(s);
-
-    Surface pm = blank(481, 369), pm2 = blank(481, 369);
-    game::Canvas canvas{pm, pm2, blankSheets()};
+    standstill::RulesOnly stage(map, roster, seed);
+    game::PlayState& s = *stage.state;
+    game::Canvas& canvas = stage.canvas;
     BotHost host;
     Bot bot(s);
     for (int tick = 1; tick <= capTicks; ++tick) {

@@ -48,21 +48,24 @@ const game::Sheets& blankSheets()
 
 namespace standstill {
 
-int ticksAlive(const stagefiles::MapRecord& map, const stagefiles::RosterRecord& roster, uint32_t seed, int capTicks)
+RulesOnly::RulesOnly(const stagefiles::MapRecord& map, const stagefiles::RosterRecord& roster, uint32_t seed)
+    : state(std::make_unique<game::PlayState>()), screen(blank(481, 369)), background(blank(481, 369)),
+      canvas{screen, background, blankSheets()}
 {
     platform::rnd().seed(seed);
-    auto state = std::make_unique<game::PlayState>();
     game::PlayState& s = *state;
     game::InitData(s, roster);
     s.field.load(map, false);
     s.field.scanLists();
     game::placeAtStart(s);
+}
 
-    Surface pm = blank(481, 369), pm2 = blank(481, 369);
-    game::Canvas canvas{pm, pm2, blankSheets()};
+int ticksAlive(const stagefiles::MapRecord& map, const stagefiles::RosterRecord& roster, uint32_t seed, int capTicks)
+{
+    RulesOnly stage(map, roster, seed);
     game::QuietHost host;
     for (int tick = 1; tick <= capTicks; ++tick)
-        if (game::gameTick(s, canvas, host) == game::TickEnd::HeroKilled)
+        if (game::gameTick(*stage.state, stage.canvas, host) == game::TickEnd::HeroKilled)
             return tick;
     return capTicks;
 }

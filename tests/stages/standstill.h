@@ -5,10 +5,25 @@
 
 #include "stagefiles/stagefiles.h"
 
+#include "game/playhost.h"
+#include "game/playstate.h"
+#include "platform/surface.h"
+
+#include <memory>
+
 #include <cstdint>
 #include <vector>
 
 namespace standstill {
+
+// A stage set up as the play screen sets it up, with the random generator seeded, drawing on black
+// sheets of the real sizes: the rules draw as they do in play, but nothing here looks at a picture.
+struct RulesOnly {
+    RulesOnly(const stagefiles::MapRecord& map, const stagefiles::RosterRecord& roster, uint32_t seed);
+    std::unique_ptr<game::PlayState> state;
+    platform::Surface screen, background;
+    game::Canvas canvas;
+};
 
 constexpr int TickMs = 70;
 
