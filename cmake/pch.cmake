@@ -10,6 +10,13 @@ set(kuronemu_pch_headers
   <QApplication> <QByteArray> <QCloseEvent> <QColor> <QDir> <QFile> <QFileInfo> <QImage> <QKeyEvent>
   <QLabel> <QMouseEvent> <QPainter> <QPushButton> <QString> <QStringList> <QTimer> <QWidget>)
 
+# A test's own code is assertions and set-up, and a benchmark's is a harness: the game's code they call
+# keeps the build's optimisation. Lightly optimised with line tables only, the tests build in about half
+# the time. The programs' donor is built the same way, since a precompiled header serves only compilations
+# with its own optimisation. A program whose own code does the heavy work (the stage measures) sets the
+# target property KURONEMU_OWN_CODE_OPTIMISED and is compiled as the build says, without the header.
+set(kuronemu_test_code_options $<$<NOT:$<CONFIG:Debug>>:-O1 -g1>)
+
 if(KURONEMU_PCH)
   # Clang stamps its precompiled headers with the build time, which the compiler cache cannot reuse.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -32,6 +39,9 @@ if(KURONEMU_PCH)
   target_precompile_headers(kuronemu_pch_lib PRIVATE ${kuronemu_pch_headers})
   # Most programs are tests.
   target_include_directories(kuronemu_pch_exe PRIVATE $<TARGET_PROPERTY:GTest::gtest,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_definitions(kuronemu_pch_exe PRIVATE
+    $<TARGET_PROPERTY:GTest::gtest,INTERFACE_COMPILE_DEFINITIONS>)
+  target_compile_options(kuronemu_pch_exe PRIVATE ${kuronemu_test_code_options})
   target_precompile_headers(kuronemu_pch_exe PRIVATE ${kuronemu_pch_headers} <gtest/gtest.h>)
   # Should a compilation still not match, GCC falls back to the plain headers and says so; that costs
   # time, not correctness, so it stays a warning under KURONEMU_WERROR.
@@ -52,6 +62,10 @@ function(kuronemu_precompile_dir dir)
       # Only the tests and benchmarks: the game and the build tools must not see the test headers.
       get_target_property(links ${t} LINK_LIBRARIES)
       if(NOT links OR NOT ("testsupport" IN_LIST links OR "GTest::gtest" IN_LIST links))
+        continue()
+      endif()
+      get_target_property(own_code_optimised ${t} KURONEMU_OWN_CODE_OPTIMISED)
+      if(own_code_optimised)
         continue()
       endif()
       set(donor kuronemu_pch_exe)

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Unity builds (-DCMAKE_UNITY_BUILD=ON, which the sanitizer build of ./run-tests uses) compile a target's
-# files in batches, one compilation per batch. A file whose file-local names clash with a neighbour's in
-# its batch is compiled on its own instead; the list names each such file by its folder. A target whose
-# files share many helper names is compiled file by file.
+# Unity builds compile a target's files in batches, one compilation per batch. Every test target is built
+# so, and -DCMAKE_UNITY_BUILD=ON (the sanitizer build of ./run-tests) batches the libraries too. A file
+# whose file-local names clash with a neighbour's in its batch is compiled on its own instead; the list
+# names each such file by its folder. A target whose files share many helper names is compiled file by file.
 set(kuronemu_unity_alone
   frontend:frmsettings.cpp frontend:frmtt2.cpp frontend:stagedialog.cpp
   replay:player.cpp
@@ -11,9 +11,6 @@ set(kuronemu_unity_alone
 set(kuronemu_unity_off stages_test)
 
 function(kuronemu_unity_exclusions)
-  if(NOT CMAKE_UNITY_BUILD)
-    return()
-  endif()
   foreach(entry ${kuronemu_unity_alone})
     string(REPLACE ":" ";" parts ${entry})
     list(GET parts 0 dir)
