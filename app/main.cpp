@@ -36,6 +36,7 @@
 #include <QIcon>
 #include <QCoreApplication>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -113,14 +114,15 @@ std::unique_ptr<QCoreApplication> startLanguage(const QString& language, int& ar
 }
 
 // Runs once, just after the first window has painted: what the title does not need waits until the
-// player sees it.
+// player sees it. A window paints while its exposure is handled, whatever it holds (a full-screen view
+// included), so the exposure stands for the paint.
 class AfterFirstPaint : public QObject {
 public:
     explicit AfterFirstPaint(std::function<void()> then) : then_(std::move(then)) { qApp->installEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint && then_ && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->isWindow()) {
+        if (e->type() == QEvent::Expose && then_ && watched->isWindowType()
+            && static_cast<QWindow*>(watched)->isExposed()) {
             qApp->removeEventFilter(this);
             QTimer::singleShot(0, qApp, std::exchange(then_, nullptr));
         }
