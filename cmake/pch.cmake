@@ -39,9 +39,9 @@ if(KURONEMU_PCH)
   target_precompile_headers(kuronemu_pch_lib PRIVATE ${kuronemu_pch_headers})
   # Most programs are tests.
   target_include_directories(kuronemu_pch_exe PRIVATE $<TARGET_PROPERTY:GTest::gtest,INTERFACE_INCLUDE_DIRECTORIES>)
-  target_compile_definitions(kuronemu_pch_exe PRIVATE
-    $<TARGET_PROPERTY:GTest::gtest,INTERFACE_COMPILE_DEFINITIONS>)
-  target_compile_options(kuronemu_pch_exe PRIVATE ${kuronemu_test_code_options})
+  # gtest's package config defines GTEST_HAS_PTHREAD as a compile option of its users.
+  target_compile_options(kuronemu_pch_exe PRIVATE $<TARGET_PROPERTY:GTest::gtest,INTERFACE_COMPILE_OPTIONS>
+    ${kuronemu_test_code_options})
   target_precompile_headers(kuronemu_pch_exe PRIVATE ${kuronemu_pch_headers} <gtest/gtest.h>)
   # Should a compilation still not match, GCC falls back to the plain headers and says so; that costs
   # time, not correctness, so it stays a warning under KURONEMU_WERROR.
