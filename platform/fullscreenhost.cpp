@@ -123,7 +123,8 @@ void FullScreenHost::fit()
     const int n = displayScale();
     const QSize content = hosted_->size();
     const QSize screenDevice = size() * n;
-    factor_ = std::max(n, fittingScale(content, screenDevice));
+    // Mostly more than the windows' own scale; less when a scale the player forced would not fit.
+    factor_ = fittingScale(content, screenDevice);
     const double s = double(factor_) / n;
     setTransform(QTransform::fromScale(s, s));
     // Whole device pixels around the content, so every window pixel covers exactly factor² of them.
