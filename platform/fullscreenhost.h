@@ -47,6 +47,8 @@ private:
     void tellActivation();
     // A window the hosted one opened, shown inside the scene by Qt: framed, placed and focused as ours.
     void adopt(QWidget* w);
+    // Its factor and its place in the picture, again whenever its size or the picture's changes.
+    void place(QWidget* w);
     void giveKeyboardBack();
     bool isOpenedByHosted(const QWidget* w) const;
 

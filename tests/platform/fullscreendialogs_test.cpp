@@ -3,6 +3,7 @@
 // without a title bar of the scene's own; they take the keyboard and the pad (which follows the focus)
 // while open and give both back when closed.
 #include "platform/dialogs.h"
+#include "platform/displayscale.h"
 #include "platform/fullscreenhost.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -109,6 +111,34 @@ TEST_F(FullScreenDialogs, aWindowItOpensStandsCentredInThePictureAndHasTheKeyboa
     press(Qt::Key_Down);
     padPress(Qt::Key_Right);
     EXPECT_EQ(window.keys, (QList<int>{Qt::Key_Down, Qt::Key_Right})) << "the window has the keyboard back at once";
+}
+
+// A box too tall for the screen at the picture's factor (the settings over a small window on a large
+// screen): shown whole, at the largest whole factor at which it fits, and still answering its keys.
+TEST_F(FullScreenDialogs, aBoxTooLargeForTheScreenAtThePicturesFactorIsShownWholeAtALowerWholeFactor)
+{
+    const int k = host.factor();
+    const QSize screen = host.size() * displayScale(); // device pixels
+    Opened settings(&window);
+    settings.setFixedSize(60, screen.height() / k + 10);
+    const int fits = fittingScale(settings.size(), screen);
+    ASSERT_LT(fits, k) << "the box fits at the picture's factor: nothing to prove";
+    settings.show();
+    QCoreApplication::processEvents();
+    const QGraphicsProxyWidget* p = settings.graphicsProxyWidget();
+    ASSERT_NE(p, nullptr);
+    const QRectF shown = host.viewportTransform().mapRect(p->sceneBoundingRect());
+    const QRectF device(shown.topLeft() * displayScale(), shown.size() * displayScale());
+    EXPECT_DOUBLE_EQ(device.height(), double(settings.height() * fits)) << "a whole number of device pixels a pixel";
+    EXPECT_DOUBLE_EQ(device.width(), double(settings.width() * fits));
+    EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(screen)).contains(device)) << "runs off the screen";
+    EXPECT_EQ(device.left(), std::floor(device.left())) << "between device pixels";
+    EXPECT_EQ(device.top(), std::floor(device.top())) << "between device pixels";
+    EXPECT_NEAR(device.center().x(), screen.width() / 2.0, fits);
+    EXPECT_NEAR(device.center().y(), screen.height() / 2.0, fits);
+    press(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(settings.isHidden());
 }
 
 TEST_F(FullScreenDialogs, aMessageBoxOpensInThePictureAnswersItsKeysAndGivesTheKeyboardBack)
