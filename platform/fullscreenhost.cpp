@@ -2,6 +2,7 @@
 #include "fullscreenhost.h"
 
 #include "displayscale.h"
+#include "ui.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <QGraphicsProxyWidget>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 #include <QCoreApplication>
 
@@ -90,6 +92,11 @@ void FullScreenHost::enter(QWidget* window)
 void FullScreenHost::leave()
 {
     QWidget* w = hosted_;
+    // Boxes open in the picture stay open, as they are: a choice half made, a question not yet answered.
+    QList<QPointer<QWidget>> open;
+    for (const QPointer<QWidget>& box : adopted_)
+        if (box && box->isVisible() && box->graphicsProxyWidget())
+            open << box;
     release();
     hide();
     if (w && !w->isHidden()) {
@@ -99,6 +106,19 @@ void FullScreenHost::leave()
         w->show();
         w->raise();
         w->activateWindow();
+    }
+    // Out of the picture such a box is still open as far as Qt knows, but nothing shows it: its own window
+    // does, over the window it belongs to. No hide and show again, which would tell its owner it was closed.
+    for (const QPointer<QWidget>& box : open) {
+        if (!box || !box->isVisible() || box->graphicsProxyWidget())
+            continue;
+        if (const QWidget* owner = box->parentWidget())
+            centreOver(box, owner->window());
+        box->winId(); // its own window, made now if it had none
+        if (QWindow* own = box->windowHandle())
+            own->setVisible(true);
+        box->raise();
+        box->activateWindow();
     }
 }
 

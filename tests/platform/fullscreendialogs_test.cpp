@@ -331,4 +331,55 @@ TEST_F(SwitchingFullScreen, aMessageBoxOpensInsideExactlyWhenFullScreen)
     }
 }
 
+// F11 while a box is open: the box stays open as it is, now a window of its own over the window it
+// belongs to, and answers its keys; once it closes the window has the keyboard, and the box opens as
+// a window the next time.
+TEST_F(SwitchingFullScreen, aBoxOpenWhenFullScreenEndsGoesOnAsAWindowOverItsOwner)
+{
+    window.move(40, 30);
+    KeptPage page(&window);
+    setFullScreen(true);
+    page.show();
+    QCoreApplication::processEvents();
+    press(&page, Qt::Key_Right);
+    setFullScreen(false);
+    expectShownRightly(&page, "the page open across the switch");
+    EXPECT_TRUE(window.geometry().contains(page.geometry().center())) << "not over its window";
+    press(&page, Qt::Key_Left);
+    press(&page, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page.isHidden());
+    EXPECT_EQ(page.keys, (QList<int>{Qt::Key_Right, Qt::Key_Left, Qt::Key_Escape})) << "state lost on the way";
+    expectKeyboardBack();
+    page.show();
+    QCoreApplication::processEvents();
+    expectShownRightly(&page, "the page opened again");
+    page.close();
+}
+
+TEST_F(SwitchingFullScreen, aMessageBoxOpenWhenFullScreenEndsCanStillBeAnswered)
+{
+    setFullScreen(true);
+    bool stuck = false;
+    QTimer::singleShot(0, [&] {
+        QPointer<QMessageBox> box;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible())
+                box = b;
+        ASSERT_FALSE(box.isNull());
+        setFullScreen(false);
+        expectShownRightly(box, "a message box open across the switch");
+        press(box, Qt::Key_Return);
+        QTimer::singleShot(0, [&, box] {
+            if (box && box->isVisible()) {
+                stuck = true;
+                box->reject();
+            }
+        });
+    });
+    EXPECT_EQ(dialogs().message(QStringLiteral("よろしいですか？"), QString(), true), Answer::Ok);
+    EXPECT_FALSE(stuck) << "the box could not be answered";
+    expectKeyboardBack();
+}
+
 } // namespace
