@@ -109,17 +109,21 @@ void FullScreenHost::leave()
     }
     // Out of the picture such a box is still open as far as Qt knows, but nothing shows it: its own window
     // does, over the window it belongs to. No hide and show again, which would tell its owner it was closed.
-    for (const QPointer<QWidget>& box : open) {
-        if (!box || !box->isVisible() || box->graphicsProxyWidget())
-            continue;
-        if (const QWidget* owner = box->parentWidget())
-            centreOver(box, owner->window());
-        box->winId(); // its own window, made now if it had none
-        if (QWindow* own = box->windowHandle())
-            own->setVisible(true);
-        box->raise();
-        box->activateWindow();
-    }
+    // A moment later, so that a box that ended full screen and closes (the settings) never flashes up.
+    if (!open.isEmpty())
+        QTimer::singleShot(0, this, [this, open] {
+            for (const QPointer<QWidget>& box : open) {
+                if (!box || !box->isVisible() || box->graphicsProxyWidget())
+                    continue;
+                if (const QWidget* owner = box->parentWidget())
+                    centreOver(box, owner->window());
+                box->winId(); // its own window, made now if it had none
+                if (QWindow* own = box->windowHandle())
+                    own->setVisible(true);
+                box->raise();
+                box->activateWindow();
+            }
+        });
 }
 
 void FullScreenHost::release()

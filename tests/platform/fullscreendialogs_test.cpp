@@ -382,4 +382,29 @@ TEST_F(SwitchingFullScreen, aMessageBoxOpenWhenFullScreenEndsCanStillBeAnswered)
     expectKeyboardBack();
 }
 
+// A box that ends full screen itself and closes at once (the settings, saved with full screen off) never
+// shows up on the desktop on its way out.
+TEST_F(SwitchingFullScreen, aBoxThatClosesAsFullScreenEndsNeverFlashesOnTheDesktop)
+{
+    KeptPage settings(&window);
+    setFullScreen(true);
+    settings.show();
+    QCoreApplication::processEvents();
+    struct ShowCounter : QObject {
+        int shows = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            shows += e->type() == QEvent::Show;
+            return false;
+        }
+    } counter;
+    settings.installEventFilter(&counter);
+    host.leave();
+    settings.close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.shows, 0);
+    EXPECT_FALSE(settings.windowHandle() && settings.windowHandle()->isVisible());
+    settings.removeEventFilter(&counter);
+}
+
 } // namespace
