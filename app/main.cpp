@@ -31,11 +31,17 @@
 #include "game/frmmain.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QIcon>
 #include <QCoreApplication>
+#include <QTimer>
+#include <QWindow>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -107,10 +113,55 @@ std::unique_ptr<QCoreApplication> startLanguage(const QString& language, int& ar
     return early;
 }
 
+// Runs once, just after the first window has painted: what the title does not need waits until the
+// player sees it. A window paints while its exposure is handled, whatever it holds (a full-screen view
+// included), so the exposure stands for the paint.
+class AfterFirstPaint : public QObject {
+public:
+    explicit AfterFirstPaint(std::function<void()> then) : then_(std::move(then)) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Expose && then_ && watched->isWindowType()
+            && static_cast<QWindow*>(watched)->isExposed()) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, std::exchange(then_, nullptr));
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+// KURONEMU_STARTUP_MARK=1, for measuring the start: the times of its steps go to the error output and the
+// program ends as soon as the title has painted.
+class StartupMarks {
+public:
+    StartupMarks() : on_(qEnvironmentVariableIsSet("KURONEMU_STARTUP_MARK")) { clock_.start(); }
+    void mark(const char* what)
+    {
+        if (on_)
+            std::fprintf(stderr, "kuronemu start: %6.1f ms %s\n", double(clock_.nsecsElapsed()) / 1e6, what);
+    }
+    void endIfMeasuring()
+    {
+        if (!on_)
+            return;
+        mark("title painted");
+        std::fflush(stderr);
+        std::_Exit(0);
+    }
+
+private:
+    bool on_;
+    QElapsedTimer clock_;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    StartupMarks marks;
     const QStringList arguments = argumentsOf(argc, argv);
     const QString language = platform::chooseLanguage(platform::languageArgument(arguments));
     std::unique_ptr<QCoreApplication> early = startLanguage(language, argc, argv);
@@ -160,7 +211,9 @@ int main(int argc, char** argv)
     }
 
     early.reset();
+    marks.mark("before the application");
     QApplication app(argc, argv);
+    marks.mark("application made");
     // Runs before the application object goes, on every way out of main.
     struct ReleaseSoundsFirst {
         ~ReleaseSoundsFirst() { platform::releaseSounds(); }
@@ -224,14 +277,21 @@ int main(int argc, char** argv)
     // The player's keys, pad buttons and volume; M mutes from every window.
     platform::applyPlayerSettingsAtStart();
     platform::installMuteKey();
-    // Pads drive every window as keys; without SDL's game controllers the keyboard alone does.
-    platform::Gamepads pads;
     wireScreens();
     installFullScreenSwitch(fullScreenWindows, options.fullscreen || platform::rememberedFullScreen());
     setStartingWatchSpeed(options.replaySpeed);
+    marks.mark("settings read");
+    // Pads drive every window as keys; without SDL's game controllers the keyboard alone does. Looking
+    // for pads takes a while, and the first window is shown first.
+    std::unique_ptr<platform::Gamepads> pads;
+    const AfterFirstPaint afterFirstPaint([&] {
+        marks.endIfMeasuring();
+        pads = std::make_unique<platform::Gamepads>();
+    });
     if (options.replayBrowser)
         openReplayBrowser(false); // closing it ends the program
     else
         screens::showTitle();
+    marks.mark("title shown");
     return app.exec();
 }

@@ -106,7 +106,13 @@ void wireScreens()
         beginRecording();
         open<game::FrmMain>();
     };
-    h.showHallOfFame = [] { open<FrmScore>(); };
+    h.showHallOfFame = [](int16_t newRank) {
+        FrmScore& w = window<FrmScore>();
+        w.load(newRank);
+        w.show();
+        w.raise();
+        w.activateWindow();
+    };
     h.showEditor = [] { open<editor::FrmEDMain>(); };
     h.showEnding = [] { open<FrmEnding>(); };
     h.rankingEntry = [](int32_t score) { scores::rankingEntry(score); };

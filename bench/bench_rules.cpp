@@ -14,7 +14,8 @@
 #include <cstdlib>
 #include <memory>
 
-// Every allocation, Qt's included, goes through malloc: count the calls by wrapping glibc's allocator.
+// Every allocation, Qt's and operator new's included, goes through malloc: count the calls by wrapping
+// glibc's allocator.
 // Sanitizer builds bring their own allocator, so there the count stays off (-1).
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
@@ -177,35 +178,42 @@ void BM_BurstPower18(benchmark::State& state)
     state.counters["allocs_per_burst"] = Counting ? double(allocations) / bursts : -1;
 }
 
-// The enemy step of a tick after a big blast: 100 enemies print their points, the rest walk.
+// The enemy step of a tick after a big blast: the first N enemies print their points (each a different
+// number), the rest walk. Target for 100 and for all 1000 printing: under 0.7 ms a tick, no allocation
+// per print once each number has been printed once (the first blast of a game makes them).
 void BM_TickPointsShowing(benchmark::State& state)
 {
     World& w = world();
     auto s = crowdedField();
-    constexpr int Showing = 100;
-    for (int i = 0; i < Showing; ++i) {
+    const int showing = int(state.range(0));
+    for (int i = 0; i < showing; ++i) {
         s->Enemies[i].Points = 100 * (i + 1);
         s->Enemies[i].Speed = 1;
     }
+    auto tick = [&] {
+        for (int i = 0; i < showing; ++i)
+            s->Enemies[i].State = 41; // keep them printing
+        s->TickCount = int16_t(s->TickCount + 1 == 60 ? 0 : s->TickCount + 1);
+        enemyStep(*s, w.canvas, w.host);
+    };
+    tick(); // every number printed once
     long allocations = 0;
     int ticks = 0;
     for (auto _ : state) {
-        for (int i = 0; i < Showing; ++i)
-            s->Enemies[i].State = 41; // keep them printing
-        s->TickCount = int16_t(s->TickCount + 1 == 60 ? 0 : s->TickCount + 1);
         const long before = g_allocations;
-        enemyStep(*s, w.canvas, w.host);
+        tick();
         allocations += g_allocations - before;
         ++ticks;
     }
-    state.counters["allocs_per_print"] = Counting ? double(allocations) / ticks / Showing : -1;
+    state.counters["prints_per_tick"] = showing;
+    state.counters["allocs_per_print"] = Counting ? double(allocations) / ticks / showing : -1;
 }
 
 } // namespace
 
 BENCHMARK(BM_TickRules)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BurstPower18)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TickPointsShowing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickPointsShowing)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

@@ -16,9 +16,7 @@ struct ProgramValues {
     int16_t StartStage = 1;
     int16_t ContinueLimit = 0;
     bool ReverseMode = false;
-    int16_t ChosenStage = 0;
     ScoreTable Scores;
-    int16_t NewRank = 0;
     QString LastPlayerName;
 };
 

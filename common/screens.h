@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -23,7 +24,8 @@ struct Handlers {
     std::function<void()> showTitle;          // load the title (its start-up runs) and show it
     std::function<QWidget*()> titleForPlacing; // the title window, loaded hidden when it is not open
     std::function<void()> showPlay;           // open the play screen at StartStage
-    std::function<void()> showHallOfFame;     // open the hall of fame
+    // Open the hall of fame; newRank is the row of the entry just made (it pulses), 0 from the title's menu.
+    std::function<void(int16_t newRank)> showHallOfFame;
     std::function<void()> showEditor;         // open the stage editor
     std::function<void()> showEnding;         // the ending after stage 25
     // Game over: compare the score with the score file, ask for a name when it ranks, then show the hall
@@ -46,7 +48,7 @@ Handlers& handlers();
 inline void showTitle() { if (handlers().showTitle) handlers().showTitle(); }
 inline QWidget* titleForPlacing() { return handlers().titleForPlacing ? handlers().titleForPlacing() : nullptr; }
 inline void showPlay() { if (handlers().showPlay) handlers().showPlay(); }
-inline void showHallOfFame() { if (handlers().showHallOfFame) handlers().showHallOfFame(); }
+inline void showHallOfFame(int16_t newRank = 0) { if (handlers().showHallOfFame) handlers().showHallOfFame(newRank); }
 inline void showEditor() { if (handlers().showEditor) handlers().showEditor(); }
 inline void showEnding() { if (handlers().showEnding) handlers().showEnding(); }
 inline void rankingEntry(int32_t score) { if (handlers().rankingEntry) handlers().rankingEntry(score); }
@@ -55,6 +57,19 @@ inline void showTestPlay(const TestStage& t) { if (handlers().showTestPlay) hand
 inline void showReplays() { if (handlers().showReplays) handlers().showReplays(); }
 inline void testPlayEnded() { if (handlers().testPlayEnded) handlers().testPlayEnded(); }
 inline void showSettings(QWidget* opener) { if (handlers().showSettings) handlers().showSettings(opener); }
+// While one lives, no screen hands over (a game played for a check leads nowhere); the hand-overs wired
+// before come back when it ends.
+class Unwired {
+public:
+    Unwired() : saved_(std::exchange(handlers(), Handlers{})) {}
+    ~Unwired() { handlers() = std::move(saved_); }
+    Unwired(const Unwired&) = delete;
+    Unwired& operator=(const Unwired&) = delete;
+
+private:
+    Handlers saved_;
+};
+
 inline bool isFullScreen() { return handlers().isFullScreen && handlers().isFullScreen(); }
 inline void setFullScreen(bool on) { if (handlers().setFullScreen) handlers().setFullScreen(on); }
 

@@ -413,14 +413,14 @@ void FrmOP::choose()
     }
 }
 
-void FrmOP::chooseStage(QWidget* dialog)
+void FrmOP::chooseStage(StageDialog* dialog)
 {
     dialog->show();
     waitUntilHidden(dialog);
-    ProgramValues& pv = programValues();
-    if (pv.ChosenStage <= 0)
+    const int16_t chosen = dialog->chosenStage();
+    if (chosen <= 0)
         return;
-    pv.StartStage = pv.ChosenStage;
+    programValues().StartStage = chosen;
     screens::showPlay();
     unload();
 }

@@ -15,6 +15,7 @@
 
 class QLabel;
 class QPushButton;
+class StageDialog;
 class FrmGetNo;
 class FrmEditPlay;
 class FrmStory;
@@ -65,7 +66,7 @@ private:
     void showPanel(frontend::Panel p);
     void recolour();
     void choose();
-    void chooseStage(QWidget* dialog);
+    void chooseStage(StageDialog* dialog);
     void unload();
 
     frontend::TitleState s_;

@@ -49,7 +49,7 @@ StageDialog::StageDialog(QWidget* title, const Layout& layout)
 
 void StageDialog::load()
 {
-    programValues().ChosenStage = 0;
+    ChosenStage = 0;
     shown_ = lowest();
     Label1->setText(QString::number(shown_) + QLatin1Char(' '));
     Label3->setText(rangeText());
@@ -77,7 +77,7 @@ void StageDialog::keyPressEvent(QKeyEvent* e)
     if ((k.code == key::Space || k.code == key::Esc) && e->isAutoRepeat())
         return;
     if (k.code == key::Space) {
-        programValues().ChosenStage = shown_;
+        ChosenStage = shown_;
         close();
         return;
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The two stage selection dialogs. The title shows one and waits until it closes, then reads
+// The two stage selection dialogs. The title shows one and waits until it closes, then reads its result,
 // ChosenStage: the stage confirmed with Space, or 0 when the player left with Esc or the close box.
 
 #include <QWidget>
@@ -14,6 +14,8 @@ public:
     // Start-up: ChosenStage 0, the lowest stage shown, centred over the window that owns the dialog.
     void load();
     int16_t shownNumber() const { return shown_; }
+    // The dialog's result once it has closed.
+    int16_t chosenStage() const { return ChosenStage; }
     QLabel* numberLabel() const { return Label1; }
     QLabel* rangeLabel() const { return Label3; }
 
@@ -36,6 +38,7 @@ private:
     QLabel* Label1 = nullptr;
     QLabel* Label3 = nullptr;
     int16_t shown_ = 1;
+    int16_t ChosenStage = 0;
 };
 
 // "Continue": stages 1 to ContinueLimit.

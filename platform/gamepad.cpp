@@ -4,6 +4,7 @@
 #include "bindings.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -16,10 +17,56 @@
 #include <QWidget>
 #include <array>
 #include <map>
+#include <type_traits>
 
 namespace platform {
 
 namespace {
+
+// SDL is opened by the first pad layer rather than linked: the program starts, shows its title and checks
+// recordings without loading SDL and the many libraries it brings. Without SDL the keyboard alone plays.
+struct Sdl {
+    decltype(&SDL_SetHint) SetHint = nullptr;
+    decltype(&SDL_Init) Init = nullptr;
+    decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+    decltype(&SDL_Quit) Quit = nullptr;
+    decltype(&SDL_PollEvent) PollEvent = nullptr;
+    decltype(&SDL_IsGameController) IsGameController = nullptr;
+    decltype(&SDL_GameControllerOpen) GameControllerOpen = nullptr;
+    decltype(&SDL_GameControllerClose) GameControllerClose = nullptr;
+    decltype(&SDL_GameControllerGetJoystick) GameControllerGetJoystick = nullptr;
+    decltype(&SDL_GameControllerGetButtonFromString) GameControllerGetButtonFromString = nullptr;
+    decltype(&SDL_JoystickInstanceID) JoystickInstanceID = nullptr;
+};
+
+// Null when SDL's library cannot be opened or lacks one of the functions.
+const Sdl* sdl()
+{
+    static const Sdl* const loaded = []() -> const Sdl* {
+        void* lib = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!lib)
+            return nullptr;
+        static Sdl s;
+        bool complete = true;
+        auto take = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+            complete = complete && fn;
+        };
+        take(s.SetHint, "SDL_SetHint");
+        take(s.Init, "SDL_Init");
+        take(s.QuitSubSystem, "SDL_QuitSubSystem");
+        take(s.Quit, "SDL_Quit");
+        take(s.PollEvent, "SDL_PollEvent");
+        take(s.IsGameController, "SDL_IsGameController");
+        take(s.GameControllerOpen, "SDL_GameControllerOpen");
+        take(s.GameControllerClose, "SDL_GameControllerClose");
+        take(s.GameControllerGetJoystick, "SDL_GameControllerGetJoystick");
+        take(s.GameControllerGetButtonFromString, "SDL_GameControllerGetButtonFromString");
+        take(s.JoystickInstanceID, "SDL_JoystickInstanceID");
+        return complete ? &s : nullptr; // the library stays open for the program's life
+    }();
+    return loaded;
+}
 
 // The keys a pad can hold; arrows first, in the order of the table below.
 enum PadKey { Left, Up, Right, Down, Space, Escape, Pause, PadKeyCount };
@@ -58,7 +105,7 @@ int roleKey(Uint8 which)
     constexpr std::array<PadKey, PadRoleCount> Roles = {Space, Pause, Escape};
     for (int r = 0; r < PadRoleCount; ++r) {
         const QByteArray name = activePadButtons().of(PadRole(r)).toLatin1();
-        if (SDL_GameControllerGetButtonFromString(name.constData()) == which)
+        if (sdl()->GameControllerGetButtonFromString(name.constData()) == which)
             return Roles[size_t(r)];
     }
     return -1;
@@ -106,14 +153,14 @@ struct Gamepads::Impl {
 
     void open(int deviceIndex)
     {
-        if (!SDL_IsGameController(deviceIndex))
+        if (!sdl()->IsGameController(deviceIndex))
             return;
-        SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+        SDL_GameController* c = sdl()->GameControllerOpen(deviceIndex);
         if (!c)
             return;
-        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+        const SDL_JoystickID id = sdl()->JoystickInstanceID(sdl()->GameControllerGetJoystick(c));
         if (pads.count(id)) {
-            SDL_GameControllerClose(c); // already open: SDL counts opens
+            sdl()->GameControllerClose(c); // already open: SDL counts opens
             return;
         }
         pads[id].controller = c;
@@ -124,7 +171,7 @@ struct Gamepads::Impl {
         const auto it = pads.find(id);
         if (it == pads.end())
             return;
-        SDL_GameControllerClose(it->second.controller);
+        sdl()->GameControllerClose(it->second.controller);
         pads.erase(it);
     }
 
@@ -217,9 +264,11 @@ Gamepads::Gamepads()
 {
     // SDL must leave Ctrl+C and the termination signal to the program, and report pads whatever window
     // has the focus: which window hears a pad is decided here, by the keyboard focus.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    d_->ready = SDL_Init(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!sdl())
+        return;
+    sdl()->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl()->SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    d_->ready = sdl()->Init(SDL_INIT_GAMECONTROLLER) == 0;
     if (!d_->ready)
         return;
     pollTimer_.setHandler([this] { poll(); });
@@ -234,10 +283,10 @@ Gamepads::~Gamepads()
     if (!d_->ready)
         return;
     for (auto& [id, pad] : d_->pads)
-        SDL_GameControllerClose(pad.controller);
+        sdl()->GameControllerClose(pad.controller);
     d_->pads.clear();
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    SDL_Quit();
+    sdl()->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    sdl()->Quit();
 }
 
 bool Gamepads::available() const
@@ -255,7 +304,7 @@ void Gamepads::poll()
     if (!d_->ready)
         return;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (sdl()->PollEvent(&e)) {
         switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED: d_->open(e.cdevice.which); break;
         case SDL_CONTROLLERDEVICEREMOVED: d_->close(e.cdevice.which); break;

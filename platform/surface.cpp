@@ -4,12 +4,104 @@
 #include "glyphfallback.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace platform {
+
+namespace {
+
+// The pixels one text sets, relative to where it is printed: runs along rows.
+struct TextStamp {
+    struct Run {
+        int16_t dx, dy, length;
+    };
+    std::vector<Run> runs;
+    bool usable = false; // false: the painter must draw it (shaded edges, or more than the stamp could hold)
+};
+
+struct FontStamps {
+    QFont font;
+    QHash<QString, TextStamp> texts;
+};
+
+// Few fonts and a few hundred texts are ever printed; past this the painter draws what is new.
+constexpr int MaxStamps = 4096;
+
+struct StampCache {
+    std::mutex lock;
+    std::vector<FontStamps> fonts;
+    int count = 0;
+};
+
+StampCache& stampCache()
+{
+    static StampCache c;
+    return c;
+}
+
+QFont crisp(const QFont& font)
+{
+    QFont f = font;
+    f.setStyleStrategy(QFont::NoAntialias); // crisp pixels in the fore colour, as on the old screens
+    return f;
+}
+
+// Prints white on black with room around, then keeps the white pixels. Any other shade, or ink at the
+// edge of the room, leaves the stamp unusable.
+TextStamp makeStamp(const QFont& font, const QString& text)
+{
+    TextStamp stamp;
+    if (text.contains(QLatin1Char('\n')) || needsGlyphFallback(crisp(font), text))
+        return stamp;
+    const QFontMetrics fm(font);
+    const int pad = fm.height() + 8;
+    QImage img(fm.horizontalAdvance(text) + 2 * pad, fm.height() + 2 + 2 * pad, QImage::Format_RGB32);
+    if (img.isNull())
+        return stamp;
+    img.fill(0xff000000u);
+    paintText(img, font, 0xffffffffu, pad, pad, text);
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width();) {
+            if (row[x] == 0xff000000u) {
+                ++x;
+                continue;
+            }
+            if (row[x] != 0xffffffffu || y == 0 || y == img.height() - 1 || x == 0)
+                return stamp;
+            const int start = x;
+            while (x < img.width() && row[x] == 0xffffffffu)
+                ++x;
+            if (x == img.width())
+                return stamp;
+            stamp.runs.push_back({int16_t(start - pad), int16_t(y - pad), int16_t(x - start)});
+        }
+    }
+    stamp.runs.shrink_to_fit();
+    stamp.usable = true;
+    return stamp;
+}
+
+} // namespace
+
+void paintText(QImage& image, const QFont& font, QRgb colour, int x, int y, const QString& text)
+{
+    QPainter p(&image);
+    const QFont f = crisp(font);
+    p.setFont(f);
+    p.setPen(QColor::fromRgb(colour));
+    const QRect box(x, y, image.width() - x + 1000, QFontMetrics(font).height() + 2);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+    if (needsGlyphFallback(f, text))
+        drawTextWithFallback(p, box, flags, text);
+    else
+        p.drawText(box, flags, text);
+}
 
 PatternBrush PatternBrush::fromBitmapBlock(const uint8_t* block)
 {
@@ -182,17 +274,44 @@ void Surface::print(int x, int y, const QString& text)
     static const bool canDrawText = QCoreApplication::instance() && QCoreApplication::instance()->inherits("QGuiApplication");
     if (isNull() || !canDrawText)
         return;
-    QPainter p(&image_);
-    QFont f = font_;
-    f.setStyleStrategy(QFont::NoAntialias); // crisp pixels in the fore colour, as on the old screens
-    p.setFont(f);
-    p.setPen(QColor::fromRgb(fore_));
-    const QRect box(x, y, width() - x + 1000, QFontMetrics(font_).height() + 2);
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
-    if (needsGlyphFallback(f, text))
-        drawTextWithFallback(p, box, flags, text);
-    else
-        p.drawText(box, flags, text);
+    if (image_.format() != QImage::Format_RGB32) {
+        paintText(image_, font_, fore_, x, y, text);
+        return;
+    }
+    StampCache& cache = stampCache();
+    std::unique_lock hold(cache.lock);
+    auto font = std::find_if(cache.fonts.begin(), cache.fonts.end(), [&](const FontStamps& s) { return s.font == font_; });
+    const TextStamp* stamp = nullptr;
+    if (font != cache.fonts.end()) {
+        const auto found = font->texts.constFind(text);
+        if (found != font->texts.constEnd())
+            stamp = &found.value();
+    }
+    if (!stamp && cache.count < MaxStamps) {
+        if (font == cache.fonts.end()) {
+            cache.fonts.push_back({font_, {}});
+            font = cache.fonts.end() - 1;
+        }
+        stamp = &font->texts.insert(text, makeStamp(font_, text)).value();
+        ++cache.count;
+    }
+    if (!stamp || !stamp->usable) {
+        hold.unlock();
+        paintText(image_, font_, fore_, x, y, text);
+        return;
+    }
+    const QRgb c = fore_ | 0xff000000u; // the pen ignores the alpha of the fore colour
+    const int w = width(), h = height();
+    for (const TextStamp::Run& r : stamp->runs) {
+        const int row = y + r.dy;
+        if (row < 0 || row >= h)
+            continue;
+        const int from = std::max(x + r.dx, 0), to = std::min(x + r.dx + r.length, w);
+        if (from < to) {
+            auto* d = reinterpret_cast<QRgb*>(image_.scanLine(row));
+            std::fill(d + from, d + to, c);
+        }
+    }
 }
 
 void Surface::clear()

@@ -64,6 +64,8 @@ public:
     void setFont(const QFont& f) { font_ = f; }
     const QFont& font() const { return font_; }
     // Text in the surface's font and fore colour, top-left at (x, y); the background stays as it was.
+    // A text printed before in the same font is stamped from the pixels it made then, with no painter
+    // and no allocation: the points of a big blast print hundreds of times a tick.
     void print(int x, int y, const QString& text);
 
     // Clears to the lasting picture when there is one, else to the background colour.
@@ -93,6 +95,9 @@ private:
     std::function<void()> listener_;
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
+
+// What print() draws, by the painter every time: the stamps are made by it and must match it.
+void paintText(QImage& image, const QFont& font, QRgb colour, int x, int y, const QString& text);
 
 // Raster copy of whole rows, exposed for the benchmark.
 void rasterRow(uint32_t* dst, const uint32_t* src, int n, Rop rop);

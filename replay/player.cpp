@@ -125,8 +125,7 @@ void Player::beginPass()
 Outcome Player::run()
 {
     // A recorded game hands over to nothing: no ranking entry, no ending, no title.
-    const screens::Handlers saved = screens::handlers();
-    screens::handlers() = {};
+    const screens::Unwired unwired;
     ProgramValues& pv = programValues();
     const ProgramValues savedValues = pv;
     const platform::Timer::FireObserver observer = platform::Timer::fireObserver();
@@ -174,7 +173,6 @@ Outcome Player::run()
     platform::setSound(soundBefore_);
 
     pv = savedValues; // a replay changes nothing the program keeps, the continue limit included
-    screens::handlers() = saved;
 
     out_.tookOver = live_;
     if (live_) {

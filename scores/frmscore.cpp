@@ -105,9 +105,10 @@ FrmScore::FrmScore(QWidget* parent)
     Timer2.setHandler([this] { LbAnyKey->setVisible(LbAnyKey->isHidden()); });
 }
 
-void FrmScore::load()
+void FrmScore::load(int16_t newRank)
 {
-    afterEntry_ = programValues().NewRank != 0;
+    NewRank = newRank;
+    afterEntry_ = NewRank != 0;
     const QWidget* title = screens::titleForPlacing();
     if (title)
         move(title->pos());
@@ -138,7 +139,7 @@ void FrmScore::setRowColour(int rank, const QColor& c)
 
 void FrmScore::highlight()
 {
-    const int16_t rank = programValues().NewRank;
+    const int16_t rank = NewRank;
     if (rank == 0)
         return;
     const int v = pulse_.next();
@@ -158,7 +159,7 @@ void FrmScore::leave()
 {
     leaving_ = true;
     screens::showTitle();
-    programValues().NewRank = 0;
+    NewRank = 0;
     close();
     leaving_ = false;
 }
@@ -171,7 +172,7 @@ void FrmScore::closeEvent(QCloseEvent* e)
         // rather than left as an invisible window.
         if (afterEntry_)
             screens::showTitle();
-        programValues().NewRank = 0;
+        NewRank = 0;
     }
     Timer1.setEnabled(false);
     Timer2.setEnabled(false);

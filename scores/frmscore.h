@@ -17,8 +17,10 @@ class FrmScore : public QWidget {
 public:
     explicit FrmScore(QWidget* parent = nullptr);
 
-    // Start-up: takes the title's place, reads the score file and fills the rows. Show it afterwards.
-    void load();
+    // Start-up: takes the title's place, reads the score file and fills the rows. NewRank is the row of the
+    // entry just made, which pulses until the window is left, or 0 when opened from the title's menu.
+    // Show it afterwards.
+    void load(int16_t newRank = 0);
 
     QLabel* rankCell(int rank) const { return LbRank[rank]; }
     QLabel* scoreCell(int rank) const { return LbScore[rank]; }
@@ -44,5 +46,6 @@ private:
     QFont kanaNameFont_; // for names in half-width katakana
     scores::Pulse pulse_;
     bool leaving_ = false;
+    int16_t NewRank = 0;
     bool afterEntry_ = false; // opened by a ranking entry rather than from the title's menu
 };

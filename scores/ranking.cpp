@@ -122,9 +122,8 @@ void rankingEntry(int32_t score)
     if (rankNow == 0) {
         // Pushed out by the other copy's entries meanwhile: nothing to write, the table shows why.
         pv.Scores = decodeScoreTable(record);
-        pv.NewRank = 0;
         lock.unlock();
-        screens::showHallOfFame();
+        screens::showHallOfFame(0);
         return;
     }
     record = recordWithEntry(record, rankNow, score, name, platform::todayText());
@@ -135,12 +134,10 @@ void rankingEntry(int32_t score)
     if (!written) {
         // The hall of fame shows the file; with the file unchanged the player is better served by the title.
         platform::dialogs().message(scoreWriteFailedText(why), title, false);
-        pv.NewRank = 0;
         screens::showTitle();
         return;
     }
-    pv.NewRank = rankNow;
-    screens::showHallOfFame();
+    screens::showHallOfFame(rankNow);
 }
 
 } // namespace scores

@@ -119,7 +119,6 @@ void Bot::act()
 
 void GameTest::SetUp()
 {
-    screens::handlers() = {};
     screens::handlers().showTitle = [this] { ++titles; };
     screens::handlers().showEnding = [this] { ++endings; };
     screens::handlers().rankingEntry = [this](int32_t score) {
@@ -134,7 +133,6 @@ void GameTest::TearDown()
     watch_.reset();
     poll_.reset();
     w.reset();
-    screens::handlers() = {};
 }
 
 void GameTest::open(int stage, bool reverse)

@@ -71,7 +71,6 @@ protected:
         w->show();
         sheets = EditorSheets::load();
     }
-    void TearDown() override { screens::handlers() = {}; }
 
     QString mapPath() const { return env.file(stagefiles::MapFileName); }
     QString rosterPath() const { return env.file(stagefiles::RosterFileName); }

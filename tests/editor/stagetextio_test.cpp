@@ -48,7 +48,6 @@ protected:
         w->load();
         w->show();
     }
-    void TearDown() override { screens::handlers() = {}; }
 
     // Every tile, a start away from 0, 0, and counts in every gauge.
     void paintRichStage()

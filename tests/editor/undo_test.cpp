@@ -120,7 +120,6 @@ public: // the change table below drives the fixture
         w->load();
         w->show();
     }
-    void TearDown() override { screens::handlers() = {}; }
 
     // A stage that passes the save rules: a grave in open ground, the hero at 0, 0, three enemies.
     void paintValidStage()

@@ -41,9 +41,8 @@ TEST_F(StageDialogTest, continueDialogOffersOneToTheLimit)
 {
     programValues().ContinueLimit = 1;
     FrmGetNo d(&title);
-    programValues().ChosenStage = 7;
     d.load();
-    EXPECT_EQ(programValues().ChosenStage, 0);
+    EXPECT_EQ(d.chosenStage(), 0);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Continue"));
     EXPECT_EQ(d.numberLabel()->text(), QStringLiteral("1 "));
     EXPECT_EQ(d.rangeLabel()->text(), QStringLiteral("/1"));
@@ -51,11 +50,12 @@ TEST_F(StageDialogTest, continueDialogOffersOneToTheLimit)
     QTest::keyClick(&d, Qt::Key_6, Qt::KeypadModifier);
     EXPECT_EQ(d.numberLabel()->text(), QStringLiteral("1 "));
     QTest::keyClick(&d, Qt::Key_Space);
-    EXPECT_EQ(programValues().ChosenStage, 1);
+    EXPECT_EQ(d.chosenStage(), 1);
 
-    // After a game over on an edit stage the limit may pass 25.
+    // After a game over on an edit stage the limit may pass 25. A new showing forgets the last choice.
     programValues().ContinueLimit = 40;
     d.load();
+    EXPECT_EQ(d.chosenStage(), 0);
     EXPECT_EQ(d.rangeLabel()->text(), QStringLiteral("/40"));
     for (int i = 0; i < 45; ++i)
         QTest::keyClick(&d, Qt::Key_Right);
@@ -77,7 +77,7 @@ TEST_F(StageDialogTest, editPlayDialogOffersTheEditStages)
     QTest::keyClick(&d, Qt::Key_Right);
     EXPECT_EQ(d.numberLabel()->text(), QStringLiteral("28 "));
     QTest::keyClick(&d, Qt::Key_Escape);
-    EXPECT_EQ(programValues().ChosenStage, 0);
+    EXPECT_EQ(d.chosenStage(), 0);
 }
 
 TEST_F(StageDialogTest, closeBoxLeavesNoStageAndANewShowingStartsAgain)
@@ -88,7 +88,7 @@ TEST_F(StageDialogTest, closeBoxLeavesNoStageAndANewShowingStartsAgain)
     d.show();
     QTest::keyClick(&d, Qt::Key_Right);
     d.close();
-    EXPECT_EQ(programValues().ChosenStage, 0);
+    EXPECT_EQ(d.chosenStage(), 0);
     d.load();
     EXPECT_EQ(d.shownNumber(), 1);
     EXPECT_EQ(d.numberLabel()->text(), QStringLiteral("1 "));

@@ -188,6 +188,9 @@ TEST_F(TitleTest, startHighScoreAndEditCloseTheTitle)
         if (c.downs == 0) {
             EXPECT_EQ(programValues().StartStage, 1);
         }
+        if (c.downs == 2) {
+            EXPECT_EQ(rec.hallOfFameRank, 0); // no new entry to pulse
+        }
     }
 }
 
@@ -242,11 +245,11 @@ TEST_F(TitleTest, leavingTheStageDialogsWithEscKeepsTheTitleWithoutSound)
         for (int i = 0; i < downs; ++i)
             press(Qt::Key_Down);
         env.sound.played.clear();
-        QWidget* dialog = downs == 1 ? static_cast<QWidget*>(op.getNo()) : op.editPlay();
+        StageDialog* dialog = downs == 1 ? static_cast<StageDialog*>(op.getNo()) : op.editPlay();
         pressLater(dialog, {Qt::Key_Right, Qt::Key_Escape});
         press(Qt::Key_Space);
         EXPECT_FALSE(dialog->isVisible());
-        EXPECT_EQ(programValues().ChosenStage, 0);
+        EXPECT_EQ(dialog->chosenStage(), 0);
         EXPECT_TRUE(op.isVisible());
         EXPECT_TRUE(op.isLoaded());
         EXPECT_TRUE(env.sound.played.isEmpty());

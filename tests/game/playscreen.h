@@ -24,16 +24,11 @@ protected:
 
     void SetUp() override
     {
-        screens::handlers() = {};
         screens::handlers().showTitle = [this] { ++titles; };
         screens::handlers().showEnding = [this] { ++endings; };
         screens::handlers().rankingEntry = [this](int32_t score) { rankings.push_back(score); };
     }
-    void TearDown() override
-    {
-        w.reset();
-        screens::handlers() = {};
-    }
+    void TearDown() override { w.reset(); }
 
     // Saves a playable stage under each number given (the corridor, or the map given).
     void saveStages(std::initializer_list<int> stages, const playtest::MapBuilder& map = playtest::corridorStage(),

@@ -226,7 +226,6 @@ class PadGame : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        screens::handlers() = {};
         screens::handlers().showPlay = [this] {
             play = std::make_unique<game::FrmMain>();
             play->load();
@@ -242,7 +241,6 @@ protected:
     {
         play.reset();
         title.reset();
-        screens::handlers() = {};
     }
     void tap(SDL_GameControllerButton b)
     {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/surface.h"
 #include "platform/surfacewidget.h"
+#include "platform/ui.h"
 
 #include <memory>
 
@@ -139,6 +140,47 @@ TEST(Surface, printLeavesBackgroundAndUsesForeColour)
         }
     EXPECT_GT(white, 0);
     EXPECT_GT(blue, 600); // most of the surface keeps its colour
+}
+
+// A text printed again is stamped from the pixels it made the first time: every print, the first and the
+// later ones, at the edges and past them, in any colour, leaves the pixels the painter leaves.
+TEST(Surface, printedTextMatchesThePainterFirstTimeAndAfter)
+{
+    using platform::font::Brush;
+    using platform::font::PGothic;
+    const struct {
+        QString family;
+        double size;
+        bool bold;
+        QString text;
+        QRgb colour;
+    } cases[] = {
+        {PGothic, 8.25, false, QStringLiteral(" 100 "), White},
+        {PGothic, 8.25, false, QStringLiteral(" 98700 "), 0xff20c040},
+        {PGothic, 8.25, false, QStringLiteral(" -1 "), 0x40ff8000}, // the pen ignores the alpha
+        {Brush, 20.25, false, QStringLiteral("ＨＩ ｸﾛﾈﾑ"), 0xffff0000},
+        {Brush, 20.25, false, QStringLiteral("閻！"), White},       // blank glyphs: the fallback font draws
+        {PGothic, 26.25, true, QStringLiteral("Wjy 25"), 0xff00ffff},
+        {PGothic, 9, true, QStringLiteral("two\nlines"), White},
+    };
+    const QPoint places[] = {{2, 2}, {-7, -5}, {50, 24}, {70, 1}, {0, 36}};
+    for (const auto& c : cases) {
+        const QFont font = platform::makeFont(c.family, c.size, c.bold);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const QPoint at : places) {
+                Surface s = filled(80, 40, 0xff0000ff);
+                s.setFont(font);
+                s.setForeColor(c.colour);
+                s.print(at.x(), at.y(), c.text);
+                QImage painted = filled(80, 40, 0xff0000ff).image();
+                platform::paintText(painted, font, c.colour, at.x(), at.y(), c.text);
+                if (at == QPoint(2, 2)) {
+                    ASSERT_NE(painted, filled(80, 40, 0xff0000ff).image()) << c.text.toStdString() << ": no ink";
+                }
+                ASSERT_EQ(s.image(), painted) << c.text.toStdString() << " at " << at.x() << "," << at.y() << " pass " << pass;
+            }
+        }
+    }
 }
 
 TEST(Surface, lastingPictureAndClear)

@@ -29,8 +29,7 @@ const std::vector<GoldenGame>& goldenGames()
 
 replay::Replay playAndRecord(const GoldenGame& g)
 {
-    const screens::Handlers saved = screens::handlers();
-    screens::handlers() = {};
+    const screens::Unwired unwired;
     std::optional<replay::Replay> done;
     {
         game::FrmMain w;
@@ -49,7 +48,6 @@ replay::Replay playAndRecord(const GoldenGame& g)
         if (!done)
             w.close();
     }
-    screens::handlers() = saved;
     return done.value_or(replay::Replay{});
 }
 

@@ -114,14 +114,15 @@ TEST_F(HallOfFameTest, withoutANewEntryOnlyHitAnyKeyBlinks)
     score.close();
 }
 
-TEST_F(HallOfFameTest, theNewRowPulsesInCyan)
+// The program keeps one hall of fame window: the row pulses for the entry it was opened with, and the
+// next opening from the title's menu pulses none.
+TEST_F(HallOfFameTest, theNewRowPulsesInCyanOnlyForTheOpeningAfterItsEntry)
 {
+    FrmScore score;
+    scores::Pulse expected; // the pulse goes on from one showing to the next
     for (int16_t rank : {1, 10}) {
-        programValues().NewRank = rank;
-        FrmScore score;
-        score.load();
+        score.load(rank);
         score.show();
-        scores::Pulse expected;
         for (int tick = 0; tick < 30; ++tick) {
             env.clock.advance(100);
             const int v = expected.next();
@@ -132,19 +133,23 @@ TEST_F(HallOfFameTest, theNewRowPulsesInCyan)
         EXPECT_EQ(colourOf(score.scoreCell(other)), QColor(Qt::white));
         QTest::keyClick(&score, Qt::Key_Space);
     }
+    score.load();
+    score.show();
+    env.clock.advance(3000);
+    for (int r = 1; r <= 10; ++r)
+        EXPECT_EQ(colourOf(score.scoreCell(r)), QColor(Qt::white)) << r;
+    score.close();
 }
 
 TEST_F(HallOfFameTest, anyKeyEvenShiftOrCtrlAloneGoesBackToTheTitle)
 {
     for (Qt::Key k : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_X}) {
         rec.calls.clear();
-        programValues().NewRank = 4;
         FrmScore score;
-        score.load();
+        score.load(4);
         score.show();
         QTest::keyClick(&score, k);
         EXPECT_FALSE(score.isVisible());
-        EXPECT_EQ(programValues().NewRank, 0);
         EXPECT_EQ(rec.calls, (QStringList{QStringLiteral("titleForPlacing"), QStringLiteral("showTitle")}));
         // The timers stop with the window.
         env.clock.advance(5000);
@@ -166,14 +171,12 @@ TEST_F(HallOfFameTest, closingFromTheTitleBarShowsTheTitleOnlyAfterAnEntry)
     };
     for (const auto& c : cases) {
         rec.calls.clear();
-        programValues().NewRank = c.newRank;
         FrmScore score;
-        score.load();
+        score.load(c.newRank);
         score.show();
         score.close();
         EXPECT_FALSE(score.isVisible()) << c.opened;
         EXPECT_EQ(rec.calls, c.calls) << c.opened;
-        EXPECT_EQ(programValues().NewRank, 0) << c.opened;
         env.clock.advance(5000);
         EXPECT_EQ(rec.calls, c.calls) << c.opened << ": the timers stopped with the window";
     }

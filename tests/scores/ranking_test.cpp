@@ -88,7 +88,6 @@ TEST_F(RankingEntryTest, scoreEqualToTheTenthGoesBackToTheTitle)
     rankingEntry(1000);
     EXPECT_EQ(rec.calls, QStringList{QStringLiteral("showTitle")});
     EXPECT_TRUE(env.dialogs.asked.empty());
-    EXPECT_EQ(programValues().NewRank, 0);
 }
 
 TEST_F(RankingEntryTest, aRankedScoreAsksForANameWritesTheFileAndShowsTheHallOfFame)
@@ -107,7 +106,7 @@ TEST_F(RankingEntryTest, aRankedScoreAsksForANameWritesTheFileAndShowsTheHallOfF
     EXPECT_EQ(t.RankDate[1], QStringLiteral("26/12/13"));
     EXPECT_EQ(t.RankName[2], QStringLiteral("REMEMBER  "));
     EXPECT_EQ(t.RankName[10], QStringLiteral("FM-new7   ")); // SARAKURO is pushed out
-    EXPECT_EQ(programValues().NewRank, 1);
+    EXPECT_EQ(rec.hallOfFameRank, 1);
     EXPECT_EQ(programValues().LastPlayerName, QStringLiteral("KURONEMU"));
     EXPECT_EQ(rec.calls, QStringList{QStringLiteral("showHallOfFame")});
 
@@ -116,7 +115,7 @@ TEST_F(RankingEntryTest, aRankedScoreAsksForANameWritesTheFileAndShowsTheHallOfF
     rankingEntry(50001);
     ASSERT_EQ(env.dialogs.asked.size(), 2u);
     EXPECT_EQ(env.dialogs.asked[1].defaultText, QStringLiteral("KURONEMU"));
-    EXPECT_EQ(programValues().NewRank, 2);
+    EXPECT_EQ(rec.hallOfFameRank, 2);
     EXPECT_EQ(onFile().RankName[2], QStringLiteral("KURONEMU  "));
 }
 
@@ -134,7 +133,7 @@ TEST_F(RankingEntryTest, namesAreStoredWithinTheirTenBytes)
         ASSERT_TRUE(writeScoreTable(path, defaultScoreTable()));
         env.dialogs.inputs.push_back(c.typed);
         rankingEntry(3000);
-        EXPECT_EQ(programValues().NewRank, 9);
+        EXPECT_EQ(rec.hallOfFameRank, 9);
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll().mid(40 + 10 * 8, 10), c.field) << c.typed.toStdString();
@@ -186,7 +185,7 @@ TEST_F(RankingEntryTest, rowsThatOnlyMoveKeepTheirBytesExactly)
 
     env.dialogs.inputs.push_back(QStringLiteral("ネム"));
     rankingEntry(35000); // rank 3
-    ASSERT_EQ(programValues().NewRank, 3);
+    ASSERT_EQ(rec.hallOfFameRank, 3);
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray now = f.readAll();
@@ -212,7 +211,7 @@ TEST_F(RankingEntryTest, aMissingFileRanksAgainstTheDefaultTableAndIsWritten)
 {
     QFile::remove(path);
     rankingEntry(1001);
-    EXPECT_EQ(programValues().NewRank, 10);
+    EXPECT_EQ(rec.hallOfFameRank, 10);
     EXPECT_EQ(onFile().RankScore[9], 2000);
     EXPECT_EQ(onFile().RankScore[10], 1001);
 }
@@ -226,7 +225,6 @@ TEST_F(RankingEntryTest, aScoreFileThatCannotBeReplacedIsToldAndTheGameGoesOnAtT
     ASSERT_EQ(env.dialogs.asked.size(), 3u);
     EXPECT_EQ(env.dialogs.asked[2].text,
               scoreWriteFailedText(QStringLiteral("「SCORE.DAT」という名前のフォルダがあって、ファイルを置けません。")));
-    EXPECT_EQ(programValues().NewRank, 0);
     EXPECT_EQ(rec.calls, QStringList{QStringLiteral("showTitle")});
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
@@ -280,7 +278,7 @@ TEST_P(RankingEntriesOfTwoCopies, keepBothRowsInScoreOrder)
         EXPECT_EQ(t.RankScore[r], expected.RankScore[r]) << "rank " << r;
         EXPECT_EQ(t.RankName[r], expected.RankName[r]) << "rank " << r;
     }
-    EXPECT_EQ(programValues().NewRank, firstRank); // the rank the row really has, not the one first seen
+    EXPECT_EQ(rec.hallOfFameRank, firstRank); // the rank the row really has, not the one first seen
     EXPECT_EQ(programValues().Scores.RankScore[10], t.RankScore[10]);
 }
 

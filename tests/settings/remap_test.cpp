@@ -49,7 +49,6 @@ struct Opened {
             opener = w;
         };
     }
-    ~Opened() { screens::handlers() = {}; }
 };
 
 void press(QWidget* w, Qt::Key k) { QTest::keyPress(w, k); }

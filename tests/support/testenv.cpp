@@ -2,6 +2,7 @@
 #include "testenv.h"
 
 #include "common/programvalues.h"
+#include "common/screens.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "stagefiles/stagefiles.h"
@@ -17,6 +18,7 @@ TestEnv::TestEnv(bool withShippedStages, uint32_t seed)
     platform::decorationRnd().seed(~seed);
     platform::setToday(QDate(2026, 12, 13));
     programValues() = ProgramValues{};
+    screens::handlers() = {};
     if (withShippedStages) {
         for (const QString& f : {stagefiles::MapFileName, stagefiles::RosterFileName}) {
             const QString target = file(f);
@@ -28,6 +30,8 @@ TestEnv::TestEnv(bool withShippedStages, uint32_t seed)
 
 TestEnv::~TestEnv()
 {
+    // Wired hand-overs point into the test that ends with this world.
+    screens::handlers() = {};
     platform::setDataDir({});
     platform::setToday({});
 }

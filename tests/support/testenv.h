@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A test's world: the virtual clock, scripted dialogs, a sound recorder, a seeded random generator, a
-// fixed date, and a fresh data folder holding copies of the shipped stage files.
+// fixed date, and a fresh data folder holding copies of the shipped stage files. The screen hand-overs
+// start unwired; whatever the test wires to them is unwired again when its world ends.
 
 #include "platform/testing/doubles.h"
 #include "platform/timer.h"
