@@ -2,12 +2,15 @@
 #include "fullscreenhost.h"
 
 #include "displayscale.h"
+#include "ui.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 #include <QCoreApplication>
 
@@ -89,6 +92,11 @@ void FullScreenHost::enter(QWidget* window)
 void FullScreenHost::leave()
 {
     QWidget* w = hosted_;
+    // Boxes open in the picture stay open, as they are: a choice half made, a question not yet answered.
+    QList<QPointer<QWidget>> open;
+    for (const QPointer<QWidget>& box : adopted_)
+        if (box && box->isVisible() && box->graphicsProxyWidget())
+            open << box;
     release();
     hide();
     if (w && !w->isHidden()) {
@@ -99,6 +107,23 @@ void FullScreenHost::leave()
         w->raise();
         w->activateWindow();
     }
+    // Out of the picture such a box is still open as far as Qt knows, but nothing shows it: its own window
+    // does, over the window it belongs to. No hide and show again, which would tell its owner it was closed.
+    // A moment later, so that a box that ended full screen and closes (the settings) never flashes up.
+    if (!open.isEmpty())
+        QTimer::singleShot(0, this, [this, open] {
+            for (const QPointer<QWidget>& box : open) {
+                if (!box || !box->isVisible() || box->graphicsProxyWidget())
+                    continue;
+                if (const QWidget* owner = box->parentWidget())
+                    centreOver(box, owner->window());
+                box->winId(); // its own window, made now if it had none
+                if (QWindow* own = box->windowHandle())
+                    own->setVisible(true);
+                box->raise();
+                box->activateWindow();
+            }
+        });
 }
 
 void FullScreenHost::release()
@@ -123,7 +148,8 @@ void FullScreenHost::fit()
     const int n = displayScale();
     const QSize content = hosted_->size();
     const QSize screenDevice = size() * n;
-    factor_ = std::max(n, fittingScale(content, screenDevice));
+    // Mostly more than the windows' own scale; less when a scale the player forced would not fit.
+    factor_ = fittingScale(content, screenDevice);
     const double s = double(factor_) / n;
     setTransform(QTransform::fromScale(s, s));
     // Whole device pixels around the content, so every window pixel covers exactly factor² of them.
@@ -135,6 +161,9 @@ void FullScreenHost::fit()
     proxy_->setPos(double(leftRest) / factor_, double(topRest) / factor_);
     setSceneRect(QRectF(-double(left - leftRest) / factor_, -double(top - topRest) / factor_, double(width()) / s,
                         double(height()) / s));
+    for (const QPointer<QWidget>& box : adopted_)
+        if (box && box->isVisible())
+            place(box);
 }
 
 void FullScreenHost::resizeEvent(QResizeEvent* e)
@@ -164,6 +193,27 @@ bool FullScreenHost::isOpenedByHosted(const QWidget* w) const
     return false;
 }
 
+void FullScreenHost::place(QWidget* w)
+{
+    QGraphicsProxyWidget* p = w->graphicsProxyWidget();
+    if (!p || !proxy_ || !hosted_)
+        return;
+    // At the picture's factor, or at the largest whole factor below it at which the box fits on the screen
+    // (a box larger than a small window, on a large screen).
+    const QSizeF own = w->size(); // the proxy learns of a new size only after the box
+    const int boxFactor = std::min(factor_, fittingScale(own.toSize(), size() * displayScale()));
+    const double parentScale = p->parentItem() ? p->parentItem()->sceneTransform().m11() : 1.0;
+    p->setScale(double(boxFactor) / factor_ / parentScale);
+    const QSizeF shown = own * boxFactor / factor_; // in the hosted window's pixels
+    // Centred over the hosted window, on whole window pixels, wherever the box's own code put it; and
+    // wholly on the screen, whose edges are whole device pixels.
+    QPointF centre(std::floor((hosted_->width() - shown.width()) / 2), std::floor((hosted_->height() - shown.height()) / 2));
+    const QRectF seen = proxy_->mapRectFromScene(mapToScene(QRect(QPoint(0, 0), viewport()->size())).boundingRect());
+    centre.setX(std::max(seen.left(), std::min(centre.x(), seen.right() - shown.width())));
+    centre.setY(std::max(seen.top(), std::min(centre.y(), seen.bottom() - shown.height())));
+    p->setPos(p->parentItem() ? p->parentItem()->mapFromItem(proxy_, centre) : centre);
+}
+
 void FullScreenHost::adopt(QWidget* w)
 {
     QGraphicsProxyWidget* p = w->graphicsProxyWidget();
@@ -171,10 +221,7 @@ void FullScreenHost::adopt(QWidget* w)
         adopted_ << w;
     // The scene would draw a title bar of its own around a window: the box stands on the picture as it is.
     p->setWindowFlags(p->windowFlags() | Qt::FramelessWindowHint);
-    // Centred over the hosted window, on whole window pixels, wherever the box's own code put it.
-    const QSizeF own = p->size();
-    const QPointF centre(std::floor((hosted_->width() - own.width()) / 2), std::floor((hosted_->height() - own.height()) / 2));
-    p->setPos(p->parentItem() ? p->parentItem()->mapFromItem(proxy_, centre) : centre);
+    place(w);
     p->setZValue(1);
     scene_.setActivePanel(p);
     p->setFocus(Qt::ActiveWindowFocusReason);
@@ -210,6 +257,11 @@ bool FullScreenHost::eventFilter(QObject* watched, QEvent* e)
             adopt(w);
         else if (e->type() == QEvent::Hide && adopted_.contains(w))
             QTimer::singleShot(0, this, [this] { giveKeyboardBack(); });
+        return false;
+    }
+    if (e->type() == QEvent::Resize && watched != hosted_ && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->isWindow() && adopted_.contains(static_cast<QWidget*>(watched))) {
+        place(static_cast<QWidget*>(watched)); // a box that sizes itself once shown (a message box) stays centred
         return false;
     }
     if (watched == hosted_ && e->type() == QEvent::ActivationChange && settling_)

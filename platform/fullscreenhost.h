@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Full screen for one window at a time. The window's content stands in the centre of a black screen at
-// the largest whole factor that fits, which may be more than the windows' own scale: the host draws the
-// window anew at that factor, so text stays crisp and pictures keep hard pixels. Keys and the mouse reach
+// the largest whole factor that fits, which may be more than the windows' own scale (or less, when a
+// forced scale makes the window larger than the screen): the host draws the window anew at that factor,
+// so text stays crisp and pictures keep hard pixels. Keys and the mouse reach
 // the window as before. The window goes back where it was when the host lets it go, or when it hides
 // (a hand-over to another screen). A window or box the shown window opens (help, a stage choice, a message
 // box) is shown inside the full screen too: centred over the picture at its factor, without a frame of its
@@ -46,6 +47,8 @@ private:
     void tellActivation();
     // A window the hosted one opened, shown inside the scene by Qt: framed, placed and focused as ours.
     void adopt(QWidget* w);
+    // Its factor and its place in the picture, again whenever its size or the picture's changes.
+    void place(QWidget* w);
     void giveKeyboardBack();
     bool isOpenedByHosted(const QWidget* w) const;
 

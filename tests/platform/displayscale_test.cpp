@@ -332,8 +332,55 @@ TEST_P(ScaledScreen_FullScreenCentre, leavesEqualMarginsToTheDevicePixel)
     EXPECT_EQ(bottom - top, (shot.height() - GetParam().height() * k) % 2);
 }
 
+// The last is too large for the screen at the scale the windows are shown at: full screen shows it whole
+// at the largest whole factor that fits, less than that scale.
 INSTANTIATE_TEST_SUITE_P(ScaledScreen, ScaledScreen_FullScreenCentre,
-                         ::testing::Values(QSize(101, 77), QSize(160, 90), QSize(61, 47), QSize(120, 123)));
+                         ::testing::Values(QSize(101, 77), QSize(160, 90), QSize(61, 47), QSize(120, 123),
+                                           QSize(300, 210)));
+
+// A window too large for the screen at the windows' scale (a scale the player forced): full screen shows it
+// whole, every window pixel still a hard block of whole device pixels.
+TEST(ScaledScreen_FullScreenTooLarge, showsAllOfItInHardBlocks)
+{
+    const int n = displayScale();
+    if (n < 2)
+        GTEST_SKIP() << "only a scaled screen has a factor below its scale"; // test_platform_scaled runs it
+    // One window pixel wider than the screen holds at the windows' own scale.
+    const QSize logical = QGuiApplication::primaryScreen()->geometry().size();
+    const QSize size(logical.width() + 1, logical.height() / 2);
+    QWidget window;
+    window.setFixedSize(size);
+    Surface checks(size.width(), size.height());
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            checks.setPixel(x, y, (x + y) % 2 ? qRgb(0, 0, 255) : qRgb(255, 255, 255));
+    (new SurfaceWidget(checks, &window))->move(0, 0);
+    window.show();
+    FullScreenHost host;
+    host.enter(&window);
+
+    const int k = host.factor();
+    const QImage shot = host.viewport()->grab().toImage();
+    const QSize screen = shot.size();
+    EXPECT_EQ(k, fittingScale(size, screen));
+    ASSERT_LT(k, n) << "the window fits at the windows' scale: nothing to prove";
+    const int left = (screen.width() - size.width() * k) / 2, top = (screen.height() - size.height() * k) / 2;
+    ASSERT_GE(left, 0);
+    ASSERT_GE(top, 0);
+    auto expected = [&](int x, int y) { return (x + y) % 2 ? qRgb(0, 0, 255) : qRgb(255, 255, 255); };
+    // Every device pixel of a row through the middle, and of a column, belongs to its window pixel.
+    int wrong = 0;
+    const int wy = size.height() / 2, wx = size.width() / 2;
+    for (int dy = 0; dy < k; ++dy)
+        for (int x = 0; x < size.width() * k; ++x)
+            wrong += QRgb(shot.pixel(left + x, top + wy * k + dy)) != expected(x / k, wy);
+    for (int dx = 0; dx < k; ++dx)
+        for (int y = 0; y < size.height() * k; ++y)
+            wrong += QRgb(shot.pixel(left + wx * k + dx, top + y)) != expected(wx, y / k);
+    EXPECT_EQ(wrong, 0) << "device pixels that show a neighbouring window pixel";
+    EXPECT_EQ(QColor(shot.pixel(left - 1, top + wy * k)).lightness(), 0) << "black around";
+    EXPECT_EQ(QColor(shot.pixel(left + size.width() * k, top + wy * k)).lightness(), 0) << "black around";
+}
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <vector>
 #include "platform/paths.h"
@@ -20,7 +21,7 @@ namespace {
 using namespace stagefiles;
 
 constexpr int MainStages = 25;
-constexpr int Seeds = 9;
+constexpr int Seeds = 25;
 constexpr int CapTicks = standstill::ticksFor(120);
 
 QString shipped(const QString& name)
@@ -31,9 +32,22 @@ QString shipped(const QString& name)
 struct ByPlay {
     int stage = 0;
     int clears = 0;
-    double medianClearSeconds = 0; // of the runs that cleared
-    double clearRate() const { return double(clears) / Seeds; }
+    double medianClearSeconds = 0; // of the runs that cleared; 0 when none did
 };
+
+// How hard a stage, or a block of stages, plays: the fewer clears the harder; at equal clears, the longer
+// clear time the harder. Clears are counted over the same seeds for every stage, so counts compare exactly.
+struct Hardness {
+    int clears = 0;
+    double seconds = 0;
+};
+
+bool harder(const Hardness& a, const Hardness& b)
+{
+    return a.clears < b.clears || (a.clears == b.clears && a.seconds > b.seconds);
+}
+
+bool easier(const Hardness& a, const Hardness& b) { return harder(b, a); }
 
 const std::vector<ByPlay>& course()
 {
@@ -76,26 +90,44 @@ TEST(StagesByPlay, PrintsTheBotsClearRateAndClearTime)
 TEST(StagesByPlay, GetsHarderBlockByBlock)
 {
     // Each block of five stages is cleared less often than the one before; where two blocks are cleared
-    // equally often, the later one takes longer.
+    // equally often, the later one takes longer (the mean of its stages' median clear times).
     constexpr int Block = 5;
-    double previousRate = 2, previousTime = 0;
+    Hardness previous;
     for (int first = 1; first <= MainStages; first += Block) {
-        double rate = 0, time = 0;
+        Hardness block;
         int timed = 0;
         for (int n = first; n < first + Block; ++n) {
             const ByPlay& f = course()[size_t(n - 1)];
-            rate += f.clearRate() / Block;
+            block.clears += f.clears;
             if (f.clears > 0) {
-                time += f.medianClearSeconds;
+                block.seconds += f.medianClearSeconds;
                 ++timed;
             }
         }
-        time = timed > 0 ? time / timed : 0;
-        EXPECT_TRUE(rate < previousRate || (rate == previousRate && time > previousTime))
-            << "stages " << first << "-" << first + Block - 1 << " are cleared " << rate << " of the time in "
-            << time << " s, the five before " << previousRate << " in " << previousTime << " s";
-        previousRate = rate;
-        previousTime = time;
+        block.seconds = timed > 0 ? block.seconds / timed : 0;
+        if (first > 1) {
+            EXPECT_TRUE(harder(block, previous))
+                << "stages " << first << "-" << first + Block - 1 << " are cleared " << block.clears << " times in " << block.seconds
+                << " s, the five before " << previous.clears << " times in " << previous.seconds << " s";
+        }
+        previous = block;
+    }
+}
+
+// Stages still played more easily than the stage two before them: the shaping is not finished there
+// (docs/stages.md). The test below fails when one of them comes right, so the list only ever shrinks.
+constexpr std::array StillOpenByPlay{11, 15, 16, 20, 22, 25};
+
+TEST(StagesByPlay, HasNoStageEasierThanTheOneTwoBefore)
+{
+    for (int n = 3; n <= MainStages; ++n) {
+        const ByPlay& here = course()[size_t(n - 1)];
+        const ByPlay& before = course()[size_t(n - 3)];
+        const bool open = std::find(StillOpenByPlay.begin(), StillOpenByPlay.end(), n) != StillOpenByPlay.end();
+        EXPECT_EQ(easier({here.clears, here.medianClearSeconds}, {before.clears, before.medianClearSeconds}), open)
+            << "stage " << n << " is cleared " << here.clears << " times in " << here.medianClearSeconds << " s, stage " << n - 2
+            << " " << before.clears << " times in " << before.medianClearSeconds << " s"
+            << (open ? ": no longer easier, take it off the open list" : ": easier");
     }
 }
 
