@@ -3,6 +3,7 @@
 // that a refused import leaves the stage files byte for byte as they were.
 #include "stagefiles/packtransfer.h"
 #include "stagefiles/stagefiles.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,19 +17,6 @@
 namespace {
 
 using namespace stagetext;
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 class PackCommands : public ::testing::Test {
 protected:

@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "stagefiles/stagefiles.h"
 #include "tests/support/testenv.h"
+#include "tests/support/testfiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,12 +27,6 @@ using namespace editortest;
 using platform::Answer;
 
 namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {

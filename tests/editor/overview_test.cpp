@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 #include "stagefiles/stagefiles.h"
 #include "tests/support/testenv.h"
+#include "tests/support/testfiles.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -31,12 +32,6 @@ MapRecord emptyMap()
     for (auto& row : m.Rows)
         row.fill('0');
     return m;
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 class Overview : public ::testing::Test {

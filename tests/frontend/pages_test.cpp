@@ -8,6 +8,7 @@
 #include "tests/support/testenv.h"
 
 #include "platform/paths.h"
+#include "tests/support/testfiles.h"
 
 #include <QFile>
 #include <QImage>
@@ -18,12 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The hint in code page 932, encoded outside the program.
 QByteArray expectedHintBytes()

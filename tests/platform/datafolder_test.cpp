@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "tests/support/unprivileged.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,19 +19,6 @@ namespace {
 
 const QString Map = QStringLiteral("全map.dat");
 const QString Roster = QStringLiteral("全ｷｬﾗ.dat");
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A shipped folder, a working directory and a home for the per-user folder, all temporary; restored after.
 struct Folders {

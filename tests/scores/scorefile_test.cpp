@@ -3,6 +3,7 @@
 #include "tests/support/testenv.h"
 
 #include "platform/paths.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,12 +33,6 @@ QByteArray expectedDefaultRecord()
         b.replace(140 + 8 * r, 8, "97/12/01");
     }
     return b;
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void writeBytes(const QString& path, const QByteArray& b)

@@ -4,6 +4,7 @@
 #include "tests/support/unprivileged.h"
 
 #include "platform/filelock.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,12 +18,6 @@
 using namespace stagefiles;
 
 namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 MapRecord sampleMap()
 {

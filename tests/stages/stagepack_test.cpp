@@ -5,6 +5,7 @@
 #include "stagefiles/packtransfer.h"
 #include "stagefiles/stagepack.h"
 #include "stagefiles/stagetext.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,12 +56,6 @@ StagePack editPack()
 bool sameStage(const StageSource& a, const StageSource& b)
 {
     return a.stage == b.stage && a.map.toSlot() == b.map.toSlot() && a.roster.toSlot() == b.roster.toSlot();
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 int lineOf(const QByteArray& text, const QByteArray& wanted, int skip = 0)
