@@ -111,7 +111,7 @@ void FullScreenHost::leave()
     // does, over the window it belongs to. No hide and show again, which would tell its owner it was closed.
     // A moment later, so that a box that ended full screen and closes (the settings) never flashes up.
     if (!open.isEmpty())
-        QTimer::singleShot(0, this, [this, open] {
+        QTimer::singleShot(0, this, [open] {
             for (const QPointer<QWidget>& box : open) {
                 if (!box || !box->isVisible() || box->graphicsProxyWidget())
                     continue;
