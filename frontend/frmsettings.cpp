@@ -128,12 +128,34 @@ void FrmSettings::redraw()
 
 bool FrmSettings::event(QEvent* e)
 {
+    switch (e->type()) {
     // Tab is a key to bind like any other, not a move between controls.
-    if (e->type() == QEvent::KeyPress) {
+    case QEvent::KeyPress:
+        followScreen();
         keyPressEvent(static_cast<QKeyEvent*>(e));
         return true;
+    // Carried in or out of full screen, the window is shown, moved or given back the keyboard.
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::WindowActivate:
+    case QEvent::FocusIn:
+        followScreen();
+        break;
+    default: break;
     }
     return QWidget::event(e);
+}
+
+void FrmSettings::followScreen()
+{
+    // F11 while the window is open switches the screen at once; saving then keeps what the screen is,
+    // rather than switching back to what it was when the window opened.
+    const bool now = screens::isFullScreen();
+    if (now == opened_.fullScreen)
+        return;
+    opened_.fullScreen = now;
+    menu_.screenFullScreen(now);
+    redraw();
 }
 
 void FrmSettings::keyPressEvent(QKeyEvent* e)

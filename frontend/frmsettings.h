@@ -33,6 +33,7 @@ protected:
 private:
     void redraw();
     void save();
+    void followScreen();
 
     frontend::SettingsMenu menu_;
     frontend::SettingsDraft opened_;

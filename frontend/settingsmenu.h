@@ -44,6 +44,9 @@ public:
     SettingsAction key(platform::PhysicalKey physical, int code);
 
     const SettingsDraft& draft() const { return draft_; }
+    // The screen went in or out of full screen (F11) while the menu was open: the row shows it, since
+    // F11 is the player's latest word on it.
+    void screenFullScreen(bool on) { draft_.fullScreen = on; }
     SettingsRow row() const { return row_; }
     int column() const { return column_; } // the key place on a key row
     bool capturing() const { return capturing_; }

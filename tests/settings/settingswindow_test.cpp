@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using frontend::SettingsRow;
 using platform::Action;
 using platform::PhysicalKey;
@@ -200,6 +202,41 @@ static void expectEveryTextFits(FrmSettings& w)
         EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
         EXPECT_LE(l->geometry().right(), w.width()) << l->text().toStdString();
         EXPECT_LE(l->geometry().bottom(), w.height()) << l->text().toStdString();
+    }
+}
+
+// F11 while the window is open switches the screen at once: the row follows, and saving keeps the screen
+// as it is now instead of switching it back and remembering what it was when the window opened.
+TEST(SettingsOverFullScreen, f11WhileOpenIsWhatTheRowShowsAndWhatSavingKeeps)
+{
+    for (const bool startOn : {true, false}) {
+        SCOPED_TRACE(startOn ? "opened in full screen" : "opened in a window");
+        TestEnv env;
+        PrivateSettings settings;
+        bool fullScreen = startOn;
+        std::vector<bool> switches;
+        screens::handlers().isFullScreen = [&] { return fullScreen; };
+        screens::handlers().setFullScreen = [&](bool on) { switches.push_back(on); fullScreen = on; };
+        platform::rememberFullScreen(startOn);
+        QPointer<FrmSettings> w = new FrmSettings(nullptr);
+        w->show();
+        EXPECT_EQ(w->menu().draft().fullScreen, startOn);
+
+        fullScreen = !startOn; // F11, handled by the screen behind the window
+        QTest::keyClick(w.data(), Qt::Key_Down);
+        EXPECT_EQ(w->menu().draft().fullScreen, !startOn);
+        EXPECT_EQ(w->valueLabel(SettingsRow::FullScreen)->text(),
+                  startOn ? QStringLiteral("切") : QStringLiteral("入"));
+
+        while (w->menu().row() != SettingsRow::Save)
+            QTest::keyClick(w.data(), Qt::Key_Down);
+        QTest::keyClick(w.data(), Qt::Key_Space);
+        EXPECT_TRUE(switches.empty()) << "saving switched the screen back";
+        EXPECT_EQ(fullScreen, !startOn);
+        EXPECT_EQ(platform::rememberedFullScreen(), !startOn);
+        if (w)
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // gone before the stand-ins
     }
 }
 
