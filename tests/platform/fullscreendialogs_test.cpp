@@ -17,9 +17,31 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace platform;
 
 namespace {
+
+// For the message box about to open: `act` on it once it shows, then, a moment later, reject it should it
+// still be open and set `stuck`, so that a key that never reached it fails the test instead of hanging it.
+void whenTheBoxOpens(bool& stuck, std::function<void(QMessageBox*)> act)
+{
+    QTimer::singleShot(0, [&stuck, act] {
+        QPointer<QMessageBox> box;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible())
+                box = b;
+        ASSERT_FALSE(box.isNull());
+        act(box);
+        QTimer::singleShot(0, [&stuck, box] {
+            if (box && box->isVisible()) {
+                stuck = true;
+                box->reject();
+            }
+        });
+    });
+}
 
 // A window that writes down the keys it is given.
 class KeyWindow : public QWidget {
@@ -147,23 +169,11 @@ TEST_F(FullScreenDialogs, aMessageBoxOpensInThePictureAnswersItsKeysAndGivesTheK
                                         std::pair{int(Qt::Key_Return), Answer::Ok}}) {
         QRectF place;
         bool inside = false, stuck = false;
-        QTimer::singleShot(0, [&, key = key] {
-            QPointer<QMessageBox> box;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible())
-                    box = b;
-            ASSERT_FALSE(box.isNull());
+        whenTheBoxOpens(stuck, [&, key = key](QMessageBox* box) {
             inside = box->graphicsProxyWidget() != nullptr;
             if (inside)
                 place = placeOf(box);
             press(key);
-            // Should the key not have reached the box, it is closed all the same: the test fails, never hangs.
-            QTimer::singleShot(0, [&, box] {
-                if (box && box->isVisible()) {
-                    stuck = true;
-                    box->reject();
-                }
-            });
         });
         EXPECT_EQ(dialogs().message(QStringLiteral("よろしいですか？"), QString(), true), expected);
         EXPECT_FALSE(stuck) << "the key did not reach the box";
@@ -310,20 +320,9 @@ TEST_F(SwitchingFullScreen, aMessageBoxOpensInsideExactlyWhenFullScreen)
     for (bool on : Modes) {
         setFullScreen(on);
         bool stuck = false;
-        QTimer::singleShot(0, [&] {
-            QPointer<QMessageBox> box;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible())
-                    box = b;
-            ASSERT_FALSE(box.isNull());
+        whenTheBoxOpens(stuck, [&](QMessageBox* box) {
             expectShownRightly(box, "a message box");
             press(box, Qt::Key_Escape);
-            QTimer::singleShot(0, [&, box] {
-                if (box && box->isVisible()) {
-                    stuck = true;
-                    box->reject();
-                }
-            });
         });
         EXPECT_EQ(dialogs().message(QStringLiteral("よろしいですか？"), QString(), true), Answer::Cancel);
         EXPECT_FALSE(stuck) << "Esc did not reach the box";
@@ -361,21 +360,10 @@ TEST_F(SwitchingFullScreen, aMessageBoxOpenWhenFullScreenEndsCanStillBeAnswered)
 {
     setFullScreen(true);
     bool stuck = false;
-    QTimer::singleShot(0, [&] {
-        QPointer<QMessageBox> box;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible())
-                box = b;
-        ASSERT_FALSE(box.isNull());
+    whenTheBoxOpens(stuck, [&](QMessageBox* box) {
         setFullScreen(false);
         expectShownRightly(box, "a message box open across the switch");
         press(box, Qt::Key_Return);
-        QTimer::singleShot(0, [&, box] {
-            if (box && box->isVisible()) {
-                stuck = true;
-                box->reject();
-            }
-        });
     });
     EXPECT_EQ(dialogs().message(QStringLiteral("よろしいですか？"), QString(), true), Answer::Ok);
     EXPECT_FALSE(stuck) << "the box could not be answered";
