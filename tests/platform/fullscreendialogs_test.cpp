@@ -58,13 +58,13 @@ protected:
 };
 
 // A small window of its own, as the help and the stage choice are: a child window of the one shown.
-class Opened : public QWidget {
+// A box that notes the keys it gets and closes on Esc.
+class KeyedBox : public QWidget {
 public:
-    explicit Opened(QWidget* parent) : QWidget(parent, Qt::Dialog)
+    KeyedBox(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
     {
         setFixedSize(60, 40);
         setFocusPolicy(Qt::StrongFocus);
-        move(-500, -500); // wherever its own code would place it on the desktop
     }
     QList<int> keys;
 
@@ -74,6 +74,14 @@ protected:
         keys << e->key();
         if (e->key() == Qt::Key_Escape)
             close();
+    }
+};
+
+class Opened : public KeyedBox {
+public:
+    explicit Opened(QWidget* parent) : KeyedBox(parent, Qt::Dialog)
+    {
+        move(-500, -500); // wherever its own code would place it on the desktop
     }
 };
 
@@ -190,23 +198,12 @@ TEST_F(FullScreenDialogs, aMessageBoxOpensInThePictureAnswersItsKeysAndGivesTheK
 
 // A page the window keeps and opens again and again, as the help and the stage choices are: a tool window
 // of the shown window that blocks the rest of the program while open and closes itself on Esc.
-class KeptPage : public QWidget {
+class KeptPage : public KeyedBox {
 public:
-    explicit KeptPage(QWidget* parent) : QWidget(parent)
+    explicit KeptPage(QWidget* parent)
+        : KeyedBox(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     {
-        setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         setWindowModality(Qt::ApplicationModal);
-        setFixedSize(60, 40);
-        setFocusPolicy(Qt::StrongFocus);
-    }
-    QList<int> keys;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override
-    {
-        keys << e->key();
-        if (e->key() == Qt::Key_Escape)
-            close();
     }
 };
 
