@@ -6,7 +6,10 @@
 #include "platform/ui.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTemporaryDir>
+
+#include <cstdlib>
 
 namespace fuzz {
 
@@ -20,8 +23,14 @@ void setUpOnce()
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    // The application goes before the library's own statics do: its font cache lives in a per-thread
+    // store that the library destroys at exit, and only the application's end frees what that store holds.
+    // So the cache is made now and the application is deleted by a handler registered after it, which
+    // exit() runs first.
+    static QApplication* app = new QApplication(argc, argv);
     platform::installFontSubstitutions();
+    (void)QFontMetrics(QApplication::font()).height();
+    std::atexit([] { delete app; });
     static platform::Silent silent;
     platform::setDialogs(&silent);
     platform::setSound(&silent);
