@@ -2,6 +2,7 @@
 #include "filereport.h"
 
 #include "platform/paths.h"
+#include "platform/soundmodule.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -24,6 +25,9 @@ int reportFiles(const QString& dataFolderProblem, const QStringList& stageFiles)
     bool complete = dataFolderProblem.isEmpty();
     out << "asset folder: " << platform::assetDir() << '\n';
     out << "data folder: " << platform::dataDir() << '\n';
+    // Reported, not required: without its module the game is silent but whole.
+    const QString module = platform::soundModuleFile();
+    out << "sound module: " << (module.isEmpty() ? QStringLiteral("missing") : module) << '\n';
     if (!dataFolderProblem.isEmpty())
         out << "data folder problem: " << dataFolderProblem << '\n';
     for (const char* name : kTitleFiles) {

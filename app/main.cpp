@@ -14,6 +14,7 @@
 #include "platform/wholepixels.h"
 #include "platform/files.h"
 #include "platform/gamepad.h"
+#include "platform/soundmodule.h"
 #include "platform/language.h"
 #include "platform/mutekey.h"
 #include "platform/playersettings.h"
@@ -55,20 +56,31 @@ QStringList argumentsOf(int argc, char** argv)
 
 // The scale must be known before the application object exists: the player's --scale, else the one
 // remembered from an earlier --scale, else the largest at which the play window (9270 × 6255 twips
-// outside) takes at most 85 % of the screen's free area. Nothing is remembered here: only a command line
-// accepted as a whole, for a game to play, keeps its --scale (rememberStartChoices).
-void chooseDisplayScale(const StartOptions& options, int& argc, char** argv)
+// outside) takes at most 85 % of the screen's free area. Measuring that area starts Qt's windowing once
+// more, so it is remembered for the same display at the same size. Nothing is written here: only a
+// command line accepted as a whole, for a game to play, keeps its choices (rememberStartChoices).
+struct ScreenMeasure {
+    QString signature;
+    QSize area; // measured now, to be remembered; empty when it came from the settings
+};
+
+ScreenMeasure chooseDisplayScale(const StartOptions& options, int& argc, char** argv)
 {
+    ScreenMeasure measured;
     int k = options.scale > 0 ? options.scale : options.forgetScale ? 0 : platform::rememberedDisplayScale();
     if (k == 0) {
+        measured.signature = platform::screenSignature();
+        QSize area = platform::rememberedAvailableScreen(measured.signature);
+        if (area.isEmpty())
+            area = measured.area = platform::measureAvailableScreen(argc, argv);
         const QSize playWindow(9270 / platform::TwipsPerPixel, 6255 / platform::TwipsPerPixel);
-        k = platform::fittingScale(playWindow, platform::measureAvailableScreen(argc, argv),
-                                   platform::DefaultScreenShare);
+        k = platform::fittingScale(playWindow, area, platform::DefaultScreenShare);
     }
     platform::requestDisplayScale(k);
+    return measured;
 }
 
-void rememberStartChoices(const StartOptions& options)
+void rememberStartChoices(const StartOptions& options, const ScreenMeasure& screen)
 {
     if (!options.language.isEmpty())
         platform::rememberLanguage(options.language);
@@ -76,6 +88,7 @@ void rememberStartChoices(const StartOptions& options)
         platform::rememberDisplayScale(options.scale);
     else if (options.forgetScale)
         platform::rememberDisplayScale(0);
+    platform::rememberAvailableScreen(screen.signature, screen.area);
 }
 
 void printError(const QString& message)
@@ -179,6 +192,7 @@ int main(int argc, char** argv)
     }
     const StartOptions& options = commandLine.options;
     const bool watching = !options.replayFile.isEmpty();
+    ScreenMeasure screen; // what measuring the screen found, kept only if a game starts
     if (!options.verifyReplayFile.isEmpty()) {
         // A recording is checked on a play session alone: no window, no display, no platform plugin.
         QCoreApplication app(argc, argv);
@@ -207,7 +221,7 @@ int main(int argc, char** argv)
             return 1;
         }
         early.reset(); // measuring the screen makes an application object of its own
-        chooseDisplayScale(options, argc, argv);
+        screen = chooseDisplayScale(options, argc, argv);
     }
 
     early.reset();
@@ -258,7 +272,7 @@ int main(int argc, char** argv)
         return 0;
     instance.onAnotherStart = platform::bringWindowsToFront;
     // The whole command line is accepted and a game is to be played: only now is the choice kept.
-    rememberStartChoices(options);
+    rememberStartChoices(options, screen);
     if (!problem.isEmpty())
         platform::dialogs().message(problem, platform::applicationTitle(), false);
     // What a killed save left behind: a stage save to complete, temporary files to remove.
@@ -282,11 +296,12 @@ int main(int argc, char** argv)
     setStartingWatchSpeed(options.replaySpeed);
     marks.mark("settings read");
     // Pads drive every window as keys; without SDL's game controllers the keyboard alone does. Looking
-    // for pads takes a while, and the first window is shown first.
+    // for pads takes a while, and so does opening the sound module: the first window is shown first.
     std::unique_ptr<platform::Gamepads> pads;
     const AfterFirstPaint afterFirstPaint([&] {
         marks.endIfMeasuring();
         pads = std::make_unique<platform::Gamepads>();
+        platform::prepareSound();
     });
     if (options.replayBrowser)
         openReplayBrowser(false); // closing it ends the program

@@ -5,12 +5,16 @@
 #include <QScreen>
 #include <QSettings>
 #include <algorithm>
+#include <dlfcn.h>
+#include <xcb/xcb.h>
 
 namespace platform {
 
 namespace {
 const char* const ScaleKey = "display/scale";
 const char* const FullScreenKey = "display/fullscreen";
+const char* const ScreenKey = "display/screen";
+const char* const ScreenAreaKey = "display/available";
 
 QSettings settings()
 {
@@ -48,6 +52,68 @@ QSize measureAvailableScreen(int& argc, char** argv)
     QGuiApplication probe(argc, argv);
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry().size() : QSize();
+}
+
+QString screenSignature()
+{
+    const QString platformName = qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(':'), 0, 0).trimmed();
+    const bool x = platformName.isEmpty() ? qEnvironmentVariable("XDG_SESSION_TYPE") != QLatin1String("wayland")
+                                          : platformName.startsWith(QLatin1String("xcb"));
+    const QByteArray display = qgetenv("DISPLAY");
+    if (!x || display.isEmpty())
+        return {};
+    // libxcb is opened, not linked: a program that checks recordings or packs stages never loads it.
+    void* xcb = ::dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+    if (!xcb)
+        return {};
+    const auto connectTo = reinterpret_cast<decltype(&xcb_connect)>(::dlsym(xcb, "xcb_connect"));
+    const auto hasError = reinterpret_cast<decltype(&xcb_connection_has_error)>(::dlsym(xcb, "xcb_connection_has_error"));
+    const auto setupOf = reinterpret_cast<decltype(&xcb_get_setup)>(::dlsym(xcb, "xcb_get_setup"));
+    const auto rootsOf = reinterpret_cast<decltype(&xcb_setup_roots_iterator)>(::dlsym(xcb, "xcb_setup_roots_iterator"));
+    const auto nextRoot = reinterpret_cast<decltype(&xcb_screen_next)>(::dlsym(xcb, "xcb_screen_next"));
+    const auto disconnect = reinterpret_cast<decltype(&xcb_disconnect)>(::dlsym(xcb, "xcb_disconnect"));
+    QString signature;
+    if (connectTo && hasError && setupOf && rootsOf && nextRoot && disconnect) {
+        int screenNumber = 0;
+        xcb_connection_t* c = connectTo(display.constData(), &screenNumber);
+        if (!hasError(c)) {
+            xcb_screen_iterator_t it = rootsOf(setupOf(c));
+            for (int i = 0; i < screenNumber && it.rem > 0; ++i)
+                nextRoot(&it);
+            if (it.rem > 0 && it.data)
+                signature = QStringLiteral("%1 %2x%3")
+                                .arg(QString::fromLocal8Bit(display))
+                                .arg(it.data->width_in_pixels)
+                                .arg(it.data->height_in_pixels);
+        }
+        disconnect(c); // also frees a connection that failed
+    }
+    ::dlclose(xcb);
+    return signature;
+}
+
+QSize rememberedAvailableScreen(const QString& signature)
+{
+    if (signature.isEmpty())
+        return {};
+    const QSettings s = settings();
+    if (s.value(QString::fromLatin1(ScreenKey)).toString() != signature)
+        return {};
+    const QStringList wh = s.value(QString::fromLatin1(ScreenAreaKey)).toString().split(QLatin1Char('x'));
+    bool okW = false, okH = false;
+    const QSize area = wh.size() == 2 ? QSize(wh[0].toInt(&okW), wh[1].toInt(&okH)) : QSize();
+    return okW && okH && area.width() > 0 && area.height() > 0 && area.width() <= 65535 && area.height() <= 65535
+               ? area
+               : QSize();
+}
+
+void rememberAvailableScreen(const QString& signature, QSize area)
+{
+    if (signature.isEmpty() || area.isEmpty())
+        return;
+    QSettings s = settings();
+    s.setValue(QString::fromLatin1(ScreenKey), signature);
+    s.setValue(QString::fromLatin1(ScreenAreaKey), QStringLiteral("%1x%2").arg(area.width()).arg(area.height()));
 }
 
 void requestDisplayScale(int k)

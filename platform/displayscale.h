@@ -20,6 +20,15 @@ int fittingScale(QSize content, QSize area, double share = 1.0);
 // Call before the program's own application object exists; empty when there is no screen.
 QSize measureAvailableScreen(int& argc, char** argv);
 
+// What identifies the screens without starting Qt's windowing: the X display's name and the size of its
+// root window in device pixels ("DISPLAY WxH"), read over a bare X connection of a millisecond. Empty when
+// Qt would not use X (another platform, a Wayland session) or the display does not answer.
+QString screenSignature();
+// The free area measured on an earlier start with the same signature; empty when there is none. Kept in
+// the desktop's settings beside the scale, so the screen is measured again only when it changed.
+QSize rememberedAvailableScreen(const QString& signature);
+void rememberAvailableScreen(const QString& signature, QSize area);
+
 // Makes the coming application object show everything k times as large, exactly, whatever the desktop's
 // own scaling says. Call before it exists.
 void requestDisplayScale(int k);

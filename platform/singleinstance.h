@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game per data folder. The first copy to start holds a lock file in the data folder and listens on a
-// local socket named after the folder; a second start with the same folder finds the lock held, asks the
+// local socket named after the folder (in the user's runtime folder, else the temporary one); a second start with the same folder finds the lock held, asks the
 // first copy to bring its window to the front, and ends. A lock left by a killed copy is taken over.
 
-#include <QLocalServer>
+#include <QByteArray>
 #include <QLockFile>
 #include <QObject>
 #include <functional>
+#include <map>
 #include <memory>
+
+class QSocketNotifier;
 
 namespace platform {
 
@@ -30,9 +33,25 @@ public:
     // The socket's name for a data folder: the same folder, however it is written, gives the same name.
     static QString serverName(const QString& dataDir);
 
+    // The socket's file for that name; empty when the path would not fit a socket address.
+    static QByteArray socketPath(const QString& name);
+
 private:
+    struct Caller {
+        int fd;
+        QByteArray heard;
+        std::unique_ptr<QSocketNotifier> readable;
+    };
+    void listen(const QString& name);
+    void accept();
+    void hear(int fd);
+    void hangUp(int fd);
+
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer server_;
+    int listening_ = -1;
+    QByteArray listeningPath_;
+    std::unique_ptr<QSocketNotifier> accepting_;
+    std::map<int, Caller> callers_;
 };
 
 // Brings the program's window to the front: the open dialog if there is one, else the active or the first

@@ -3,15 +3,17 @@
 
 #include "assetcheck.h"
 #include "paths.h"
+#include "soundmodule.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSoundEffect>
+#include <QLibrary>
 #include <QTemporaryDir>
-#include <QUrl>
-#include <QAudio>
+#include <QTextStream>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,47 +22,62 @@ namespace platform {
 
 namespace {
 
+// The program's player: it picks the file (ours or the player's replacement) and hands it to the sound
+// module, which it opens on first need. Without the module, or when it will not load, the game is silent
+// and says so once on the error output.
 class QtSound final : public Sound {
 public:
     void play(const QString& fileName, bool noStop) override
     {
         if (level_ <= 0)
             return; // muted: nothing to open the audio device for
-        if (noStop && current_ && current_->isPlaying())
-            return;
         const QString path = soundFile(fileName);
         if (path.isEmpty())
             return;
-        auto& effect = effects_[path];
-        if (!effect) {
-            effect = std::make_unique<QSoundEffect>();
-            effect->setSource(QUrl::fromLocalFile(path));
-        }
-        effect->setVolume(level_);
-        if (current_ && current_ != effect.get())
-            current_->stop();
-        current_ = effect.get();
-        current_->stop();
-        current_->play();
+        if (EffectPlayer* p = player())
+            p->play(path, noStop, level_);
     }
 
     void setLevel(float level) override
     {
         level_ = level;
-        for (auto& [path, effect] : effects_)
-            effect->setVolume(level);
-        if (level <= 0 && current_)
-            current_->stop();
+        if (player_)
+            player_->setLevel(level);
+    }
+
+    EffectPlayer* player()
+    {
+        if (!player_ && !tried_) {
+            tried_ = true;
+            player_.reset(openModule());
+        }
+        return player_.get();
     }
 
     // The effects belong to the multimedia back end, which goes with the application object.
     void release()
     {
-        current_ = nullptr;
-        effects_.clear();
+        player_.reset();
+        tried_ = false;
     }
 
 private:
+    static EffectPlayer* openModule()
+    {
+        const QString file = soundModuleFile();
+        QString problem;
+        if (file.isEmpty()) {
+            problem = QStringLiteral("%1 not found").arg(QString::fromLatin1(SoundModuleFileName));
+        } else {
+            QLibrary module(file);
+            if (const auto make = reinterpret_cast<MakeEffectPlayer>(module.resolve(MakeEffectPlayerSymbol)))
+                return make(); // the module stays loaded for the rest of the run
+            problem = module.errorString();
+        }
+        QTextStream(stderr) << "kuronemu: no sound: " << problem << '\n';
+        return nullptr;
+    }
+
     QString soundFile(const QString& name)
     {
         const auto known = files_.find(name);
@@ -73,8 +90,8 @@ private:
 
     std::map<QString, QString> files_;
     std::optional<QTemporaryDir> repaired_;
-    std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
-    QSoundEffect* current_ = nullptr;
+    std::unique_ptr<EffectPlayer> player_;
+    bool tried_ = false;
     float level_ = 1;
 };
 
@@ -158,12 +175,36 @@ float soundLevel()
 {
     if (g_muted || g_volume == 0)
         return 0;
-    return QAudio::convertVolume(float(g_volume) / 100.0f, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale);
+    // The slider is even to the ear: its position v is taken on a logarithmic scale of 40 dB and turned
+    // into the linear factor the audio layer multiplies by.
+    const double v = double(g_volume) / 100.0;
+    return v >= 1 ? 1.0f : float(-std::log(1 - v) / std::log(100.0));
 }
 
 void releaseSounds()
 {
     qtSound().release();
+}
+
+QString soundModuleFile()
+{
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    for (const QString& candidate : {QStringLiteral("."), QStringLiteral(KURONEMU_INSTALLED_MODULE_DIR)}) {
+        const QString file = QDir::cleanPath(programDir.filePath(candidate + u'/' + QLatin1String(SoundModuleFileName)));
+        if (QFileInfo(file).isFile())
+            return file;
+    }
+    // The build tree's copy, for the tests and a binary copied elsewhere; the install test switches it off.
+    const QString built = QStringLiteral(KURONEMU_BUILT_MODULE_DIR "/") + QLatin1String(SoundModuleFileName);
+    if (!qEnvironmentVariableIsSet("KURONEMU_NO_BUILD_ASSETS") && QFileInfo(built).isFile())
+        return built;
+    return {};
+}
+
+void prepareSound()
+{
+    if (!g_sound)
+        qtSound().player();
 }
 
 } // namespace platform

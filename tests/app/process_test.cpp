@@ -174,8 +174,8 @@ TEST_F(Program, aSecondStartWithTheSameDataFolderCallsTheFirstAndEnds)
     EXPECT_EQ(calls, 1);
 }
 
-// Within one process: the second claim of a folder is Second and calls the first; a lock whose process
-// was killed is taken over; another folder is a game of its own.
+// Within one process: the second claim of a folder is Second and calls the first; a lock and socket file
+// whose process was killed are taken over; another folder is a game of its own.
 TEST(SingleInstance, oneGamePerFolderAndAKilledCopysLockIsTakenOver)
 {
     QTemporaryDir root;
@@ -191,6 +191,13 @@ TEST(SingleInstance, oneGamePerFolderAndAKilledCopysLockIsTakenOver)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray::number(pid) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n'
                 + QSysInfo::machineHostName().toUtf8() + '\n');
+    }
+    // The killed copy left its socket file too.
+    const QByteArray leftSocket = platform::SingleInstance::socketPath(platform::SingleInstance::serverName(a));
+    ASSERT_FALSE(leftSocket.isEmpty());
+    {
+        QFile f(QFile::decodeName(leftSocket));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     platform::SingleInstance first;
     ASSERT_EQ(first.claim(a), platform::SingleInstance::Start::First);

@@ -11,6 +11,7 @@ id=${KURONEMU_APP_ID:-io.github.kuronemu.kuronemu}
 # The layout this build installs, relative to the prefix (bin and share/kuronemu unless a packager moved them).
 bindir=${KURONEMU_INSTALL_BINDIR:-bin}
 assetdir=${KURONEMU_INSTALL_ASSETDIR:-share/kuronemu}
+moduledir=${KURONEMU_INSTALL_MODULEDIR:-lib/kuronemu}
 failures=0
 
 fail() {
@@ -88,6 +89,7 @@ runs_without_build_tree)
     [ $status -eq 0 ] || fail "the installed program did not find its files (status $status)"
     grep -qxF "asset folder: $prefix/$assetdir" <<<"$report" || fail "asset folder is not the installed one"
     grep -qxF "data folder: $home/data/kuronemu/kuronemu" <<<"$report" || fail "data folder is not the per-user one"
+    grep -qxF "sound module: $prefix/$moduledir/kuronemu-sound.so" <<<"$report" || fail "sound module is not the installed one"
     for f in 全map.dat 全ｷｬﾗ.dat; do
         cmp -s "$prefix/$assetdir/$f" "$home/data/kuronemu/kuronemu/$f" || fail "$f not seeded from the install"
     done

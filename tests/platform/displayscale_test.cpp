@@ -98,6 +98,48 @@ TEST(DisplayScale, choiceIsRememberedUntilForgotten)
     EXPECT_EQ(rememberedDisplayScale(), 0);
 }
 
+// The measured free area comes back only for the display and root size it was measured on, and a
+// hand-edited area that is not a size counts as none, so the screen is measured again.
+TEST(DisplayScale, measuredAreaIsRememberedForItsScreenOnly)
+{
+    QTemporaryDir config;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const QString here = QStringLiteral(":0 3840x2160");
+    EXPECT_TRUE(rememberedAvailableScreen(here).isEmpty());
+    rememberAvailableScreen(here, QSize(3840, 2112));
+    EXPECT_EQ(rememberedAvailableScreen(here), QSize(3840, 2112));
+    EXPECT_TRUE(rememberedAvailableScreen(QStringLiteral(":0 1920x1080")).isEmpty()) << "another monitor";
+    EXPECT_TRUE(rememberedAvailableScreen(QStringLiteral(":1 3840x2160")).isEmpty()) << "another display";
+    EXPECT_TRUE(rememberedAvailableScreen(QString()).isEmpty()) << "no signature, no memory";
+    rememberAvailableScreen(QString(), QSize(800, 600));
+    EXPECT_EQ(rememberedAvailableScreen(here), QSize(3840, 2112)) << "nothing is kept without a signature";
+
+    for (const char* garbage : {"big", "0x600", "800x", "800x600x2", "-800x600", "99999x600"}) {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "kuronemu", "kuronemu").setValue("display/available", garbage);
+        EXPECT_TRUE(rememberedAvailableScreen(here).isEmpty()) << garbage;
+    }
+}
+
+// Without X (the offscreen platform of the tests, or a display that does not answer) there is no
+// signature, and the screen is measured through Qt as before.
+TEST(DisplayScale, noSignatureWithoutAnXDisplay)
+{
+    const QByteArray platformBefore = qgetenv("QT_QPA_PLATFORM"), displayBefore = qgetenv("DISPLAY");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("DISPLAY", ":0");
+    EXPECT_TRUE(screenSignature().isEmpty());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DISPLAY", "/nonexistent/socket:7");
+    EXPECT_TRUE(screenSignature().isEmpty());
+    qunsetenv("DISPLAY");
+    EXPECT_TRUE(screenSignature().isEmpty());
+    qputenv("QT_QPA_PLATFORM", platformBefore);
+    if (displayBefore.isNull())
+        qunsetenv("DISPLAY");
+    else
+        qputenv("DISPLAY", displayBefore);
+}
+
 class DataDirOption : public ::testing::Test {
 protected:
     void SetUp() override

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sound module: one QSoundEffect per file, one sound at a time.
+#include "soundmodule.h"
+
+#include <QSoundEffect>
+#include <QUrl>
+#include <map>
+#include <memory>
+
+namespace {
+
+class QtEffectPlayer final : public platform::EffectPlayer {
+public:
+    void play(const QString& path, bool noStop, float level) override
+    {
+        if (noStop && current_ && current_->isPlaying())
+            return;
+        auto& effect = effects_[path];
+        if (!effect) {
+            effect = std::make_unique<QSoundEffect>();
+            effect->setSource(QUrl::fromLocalFile(path));
+        }
+        effect->setVolume(level);
+        if (current_ && current_ != effect.get())
+            current_->stop();
+        current_ = effect.get();
+        current_->stop();
+        current_->play();
+    }
+
+    void setLevel(float level) override
+    {
+        for (auto& [path, effect] : effects_)
+            effect->setVolume(level);
+        if (level <= 0 && current_)
+            current_->stop();
+    }
+
+private:
+    std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
+    QSoundEffect* current_ = nullptr;
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT platform::EffectPlayer* kuronemu_make_effect_player()
+{
+    return new QtEffectPlayer;
+}
