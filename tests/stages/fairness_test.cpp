@@ -98,7 +98,7 @@ TEST(StageFairness, GetsHarderBlockByBlock)
 
 // Stages still easier to stand in than the stage two before them: the shaping is not finished there
 // (docs/stages.md). The test below fails when one of them comes right, so the list only ever shrinks.
-constexpr std::array StillOpenStandingStill{7, 10, 15, 16, 21, 24, 25};
+constexpr std::array<int, 0> StillOpenStandingStill{};
 
 TEST(StageFairness, HasNoStageEasierThanTheOneTwoBefore)
 {

@@ -3,7 +3,7 @@
 // difficulty measures the stages tests hold (standing still, by play) and the fewest yokai steps to the
 // start.
 //
-//   stage_measure [--play-seeds N] [--first-seed S] [--still-seeds N] stage.txt...
+//   stage_measure [--play-seeds N] [--first-seed S] [--still-seeds N] [--runs] stage.txt...
 #include "playbot.h"
 #include "stagereach.h"
 #include "standstill.h"
@@ -23,19 +23,22 @@
 int main(int argc, char** argv)
 {
     int playSeeds = 9, stillSeeds = 7, firstSeed = 1;
+    bool eachRun = false;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--play-seeds") == 0 && i + 1 < argc)
             playSeeds = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--still-seeds") == 0 && i + 1 < argc)
             stillSeeds = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--runs") == 0)
+            eachRun = true;
         else if (std::strcmp(argv[i], "--first-seed") == 0 && i + 1 < argc)
             firstSeed = std::atoi(argv[++i]);
         else
             files.emplace_back(argv[i]);
     }
     if (files.empty()) {
-        std::fprintf(stderr, "usage: stage_measure [--play-seeds N] [--first-seed S] [--still-seeds N] stage.txt...\n");
+        std::fprintf(stderr, "usage: stage_measure [--play-seeds N] [--first-seed S] [--still-seeds N] [--runs] stage.txt...\n");
         return 2;
     }
     const int stillCap = standstill::ticksFor(60), playCap = standstill::ticksFor(120);
@@ -65,6 +68,9 @@ int main(int argc, char** argv)
         int deaths = 0;
         for (int seed = firstSeed; seed < firstSeed + playSeeds; ++seed) {
             const playbot::Outcome o = playbot::play(map, roster, uint32_t(seed), playCap);
+            if (eachRun)
+                std::printf("  seed %2d: %s at %.1f s\n", seed, o.cleared ? "cleared" : o.ticks < playCap ? "died" : "capped",
+                            o.ticks * standstill::TickMs / 1000.0);
             if (o.cleared)
                 clears.push_back(o.ticks);
             else if (o.ticks < playCap)
@@ -72,7 +78,7 @@ int main(int argc, char** argv)
         }
         std::sort(clears.begin(), clears.end());
         const double median = clears.empty() ? 0 : clears[clears.size() / 2] * standstill::TickMs / 1000.0;
-        std::printf("stage %2d  steps %2d  still %5.1f s  cleared %2d/%d  median %5.1f s  died %d  capped %d\n", p.source.stage,
+        std::printf("stage %2d  steps %2d  still %6.2f s  cleared %2d/%d  median %5.1f s  died %d  capped %d\n", p.source.stage,
                     fewest, still, int(clears.size()), playSeeds, median, deaths, playSeeds - int(clears.size()) - deaths);
         std::fflush(stdout);
     }
