@@ -100,8 +100,7 @@ void printError(const QString& message)
 // the player gets a sentence instead. Platforms that need no display (offscreen, a test's) pass.
 bool displayReachable()
 {
-    QString platformName = qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(';'), 0, 0);
-    platformName = platformName.section(QLatin1Char(':'), 0, 0).trimmed();
+    const QString platformName = platform::requestedPlatformName();
     const bool x = !qEnvironmentVariableIsEmpty("DISPLAY");
     bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (!wayland && !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))

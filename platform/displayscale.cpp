@@ -54,11 +54,16 @@ QSize measureAvailableScreen(int& argc, char** argv)
     return screen ? screen->availableGeometry().size() : QSize();
 }
 
+QString requestedPlatformName()
+{
+    return qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 0, 0).trimmed();
+}
+
 QString screenSignature()
 {
-    const QString platformName = qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(':'), 0, 0).trimmed();
+    const QString platformName = requestedPlatformName();
     const bool x = platformName.isEmpty() ? qEnvironmentVariable("XDG_SESSION_TYPE") != QLatin1String("wayland")
-                                          : platformName.startsWith(QLatin1String("xcb"));
+                                          : platformName == QLatin1String("xcb");
     const QByteArray display = qgetenv("DISPLAY");
     if (!x || display.isEmpty())
         return {};

@@ -20,6 +20,10 @@ int fittingScale(QSize content, QSize area, double share = 1.0);
 // Call before the program's own application object exists; empty when there is no screen.
 QSize measureAvailableScreen(int& argc, char** argv);
 
+// The windowing platform QT_QPA_PLATFORM asks Qt for: its first choice, without options ("xcb",
+// "wayland-egl", "offscreen"); empty when the variable asks for none and Qt picks by itself.
+QString requestedPlatformName();
+
 // What identifies the screens without starting Qt's windowing: the X display's name and the size of its
 // root window in device pixels ("DISPLAY WxH"), read over a bare X connection of a millisecond. Empty when
 // Qt would not use X (another platform, a Wayland session) or the display does not answer.

@@ -136,7 +136,6 @@ void SingleInstance::accept()
         if (fd < 0)
             return;
         Caller& caller = callers_[fd];
-        caller.fd = fd;
         caller.readable = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
         connect(caller.readable.get(), &QSocketNotifier::activated, this, [this, fd] { hear(fd); });
     }

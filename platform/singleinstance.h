@@ -38,7 +38,6 @@ public:
 
 private:
     struct Caller {
-        int fd;
         QByteArray heard;
         std::unique_ptr<QSocketNotifier> readable;
     };
