@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the store screenshots from the game's real windows, drawn offscreen on a virtual clock with a
 // fixed random seed, so the pictures show the game as it is built and come out the same every time.
-//   screenshots <outdir>   writes title.png, play.png and editor.png
+//   screenshots <outdir> [N]   writes title.png, play.png and editor.png; play and editor show main
+//                              stage N (default 3), so a reshaped stage can be looked at as it plays
 #include "common/programvalues.h"
 #include "common/screens.h"
 #include "editor/frmedmain.h"
@@ -20,6 +21,7 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -38,8 +40,9 @@ bool save(QWidget& w, const QDir& out, const QString& name)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: screenshots <outdir>\n");
+    const int stage = argc == 3 ? std::atoi(argv[2]) : 3;
+    if (argc < 2 || argc > 3 || stage < 1 || stage > 25) {
+        std::fprintf(stderr, "usage: screenshots <outdir> [stage 1-25]\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -73,7 +76,7 @@ int main(int argc, char** argv)
     }
     {
         game::FrmMain play;
-        programValues().StartStage = 3;
+        programValues().StartStage = stage;
         play.load();
         play.show();
         // The stage in play some seconds on: the yokai have risen and walk.
@@ -90,7 +93,7 @@ int main(int argc, char** argv)
         editor.load();
         editor.show();
         // The same stage as the play screen, loaded as the player loads it.
-        editor.stageList->setCurrentRow(2);
+        editor.stageList->setCurrentRow(stage - 1);
         editor.LoadMap();
         clock.advance(500);
         ok = save(editor, out, QStringLiteral("editor.png")) && ok;
