@@ -116,7 +116,7 @@ TEST(StagesByPlay, GetsHarderBlockByBlock)
 
 // Stages still played more easily than the stage two before them: the shaping is not finished there
 // (docs/stages.md). The test below fails when one of them comes right, so the list only ever shrinks.
-constexpr std::array StillOpenByPlay{22, 25};
+constexpr std::array StillOpenByPlay{22};
 
 TEST(StagesByPlay, HasNoStageEasierThanTheOneTwoBefore)
 {
