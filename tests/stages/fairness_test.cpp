@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -96,10 +94,6 @@ TEST(StageFairness, GetsHarderBlockByBlock)
     }
 }
 
-// Stages still easier to stand in than the stage two before them: the shaping is not finished there
-// (docs/stages.md). The test below fails when one of them comes right, so the list only ever shrinks.
-constexpr std::array<int, 0> StillOpenStandingStill{};
-
 TEST(StageFairness, HasNoStageEasierThanTheOneTwoBefore)
 {
     // Stage by stage the curve may rest but never fall back: standing still, no stage lets the hero live
@@ -107,10 +101,8 @@ TEST(StageFairness, HasNoStageEasierThanTheOneTwoBefore)
     for (int n = 3; n <= MainStages; ++n) {
         const Figures& here = course()[size_t(n - 1)];
         const Figures& before = course()[size_t(n - 3)];
-        const bool open = std::find(StillOpenStandingStill.begin(), StillOpenStandingStill.end(), n) != StillOpenStandingStill.end();
-        EXPECT_EQ(here.medianTicks > before.medianTicks, open)
-            << "stage " << n << " (" << here.seconds() << " s) against stage " << n - 2 << " (" << before.seconds() << " s)"
-            << (open ? ": no longer easier, take it off the open list" : ": easier");
+        EXPECT_LE(here.medianTicks, before.medianTicks)
+            << "stage " << n << " (" << here.seconds() << " s) is easier than stage " << n - 2 << " (" << before.seconds() << " s)";
     }
 }
 

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <vector>
 #include "platform/paths.h"
@@ -114,20 +113,14 @@ TEST(StagesByPlay, GetsHarderBlockByBlock)
     }
 }
 
-// Stages still played more easily than the stage two before them: the shaping is not finished there
-// (docs/stages.md). The test below fails when one of them comes right, so the list only ever shrinks.
-constexpr std::array StillOpenByPlay{22};
-
 TEST(StagesByPlay, HasNoStageEasierThanTheOneTwoBefore)
 {
     for (int n = 3; n <= MainStages; ++n) {
         const ByPlay& here = course()[size_t(n - 1)];
         const ByPlay& before = course()[size_t(n - 3)];
-        const bool open = std::find(StillOpenByPlay.begin(), StillOpenByPlay.end(), n) != StillOpenByPlay.end();
-        EXPECT_EQ(easier({here.clears, here.medianClearSeconds}, {before.clears, before.medianClearSeconds}), open)
+        EXPECT_FALSE(easier({here.clears, here.medianClearSeconds}, {before.clears, before.medianClearSeconds}))
             << "stage " << n << " is cleared " << here.clears << " times in " << here.medianClearSeconds << " s, stage " << n - 2
-            << " " << before.clears << " times in " << before.medianClearSeconds << " s"
-            << (open ? ": no longer easier, take it off the open list" : ": easier");
+            << " " << before.clears << " times in " << before.medianClearSeconds << " s: easier";
     }
 }
 
