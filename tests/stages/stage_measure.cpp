@@ -68,13 +68,14 @@ int main(int argc, char** argv)
         int deaths = 0;
         for (int seed = firstSeed; seed < firstSeed + playSeeds; ++seed) {
             const playbot::Outcome o = playbot::play(map, roster, uint32_t(seed), playCap);
-            if (eachRun)
-                std::printf("  seed %2d: %s at %.1f s\n", seed, o.cleared ? "cleared" : o.ticks < playCap ? "died" : "capped",
-                            o.ticks * standstill::TickMs / 1000.0);
+            const bool died = !o.cleared && o.ticks < playCap;
             if (o.cleared)
                 clears.push_back(o.ticks);
-            else if (o.ticks < playCap)
+            else if (died)
                 ++deaths;
+            if (eachRun)
+                std::printf("  seed %2d: %s at %.1f s\n", seed, o.cleared ? "cleared" : died ? "died" : "capped",
+                            o.ticks * standstill::TickMs / 1000.0);
         }
         std::sort(clears.begin(), clears.end());
         const double median = clears.empty() ? 0 : clears[clears.size() / 2] * standstill::TickMs / 1000.0;
