@@ -52,6 +52,12 @@ void PlaySession::load()
     const ProgramValues& pv = programValues();
     ++generation_;
     stopAllTimers();
+    // A new game takes nothing from the one before: every value that decides play starts as in a session
+    // never played (the tick count, the hero's facing, held keys, the item, the enemy table). God mode
+    // alone is kept: it is the debug strip's switch and outlives a game, and a recording notes it.
+    const bool godMode = s_.GodMode;
+    s_ = PlayState{};
+    s_.GodMode = godMode;
     ended_ = false;
     testStage_.reset();
     s_.ReverseMode = pv.ReverseMode;

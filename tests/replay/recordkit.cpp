@@ -29,15 +29,22 @@ const std::vector<GoldenGame>& goldenGames()
 
 replay::Replay playAndRecord(const GoldenGame& g)
 {
+    return playInARow({g}).front();
+}
+
+std::vector<replay::Replay> playInARow(const std::vector<GoldenGame>& games)
+{
     const screens::Unwired unwired;
+    std::vector<replay::Replay> recorded;
+    game::FrmMain w;
+    replay::Recorder rec(w.session());
     std::optional<replay::Replay> done;
-    {
-        game::FrmMain w;
-        replay::Recorder rec(w.session());
-        rec.onFinished = [&](const replay::Replay& r) { done = r; };
+    rec.onFinished = [&](const replay::Replay& r) { done = r; };
+    for (const GoldenGame& g : games) {
+        done.reset();
         programValues().StartStage = int16_t(g.stage);
         programValues().ReverseMode = g.reverse;
-        w.state().GodMode = g.god;
+        w.state().GodMode = g.god; // the debug switch, which outlives a game
         rec.begin();
         w.load();
         w.show();
@@ -47,8 +54,9 @@ replay::Replay playAndRecord(const GoldenGame& g)
         }
         if (!done)
             w.close();
+        recorded.push_back(done.value_or(replay::Replay{}));
     }
-    return done.value_or(replay::Replay{});
+    return recorded;
 }
 
 replay::Outcome verify(const replay::Replay& r)

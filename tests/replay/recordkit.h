@@ -24,6 +24,8 @@ const std::vector<GoldenGame>& goldenGames();
 // Plays the game on a new play screen with the bot at the keys and returns its recording. The caller's
 // virtual clock must be alive.
 replay::Replay playAndRecord(const GoldenGame& g);
+// Plays the games one after another on one play screen with one recorder, as an evening of play does.
+std::vector<replay::Replay> playInARow(const std::vector<GoldenGame>& games);
 // Plays the recording again on a new play screen, at full speed.
 replay::Outcome verify(const replay::Replay& r);
 

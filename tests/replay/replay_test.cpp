@@ -7,12 +7,14 @@
 
 #include "common/programvalues.h"
 #include "game/frmmain.h"
+#include "game/playsession.h"
 #include "platform/random.h"
 #include "platform/timer.h"
 #include "replay/recorder.h"
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace replaykit;
@@ -100,6 +102,50 @@ TEST(Replay, everyGoldenRecordingPlaysAgainExactly)
         const replay::ReadResult read = replay::readReplayFile(golden.filePath(name));
         ASSERT_TRUE(read.replay) << read.error.toStdString();
         const replay::Outcome o = verify(*read.replay);
+        EXPECT_TRUE(o.matches) << o.problem.toStdString();
+    }
+}
+
+// One session checks every golden recording in turn, forwards and backwards: what one game leaves in the
+// session or the program never reaches the next.
+TEST(Replay, theGoldenRecordingsCheckedOneAfterAnotherOnOneSessionAllPlayAgain)
+{
+    const QDir golden(QStringLiteral(KURONEMU_GOLDEN_DIR));
+    QStringList files = golden.entryList({QStringLiteral("*.rep")}, QDir::Files, QDir::Name);
+    ASSERT_GE(files.size(), int(goldenGames().size()));
+    QStringList twice = files;
+    std::reverse(files.begin(), files.end());
+    twice += files;
+    TestEnv env;
+    game::BlindPlay play;
+    for (const QString& name : twice) {
+        SCOPED_TRACE(name.toStdString());
+        const replay::ReadResult read = replay::readReplayFile(golden.filePath(name));
+        ASSERT_TRUE(read.replay) << read.error.toStdString();
+        replay::Player p(play.session, env.clock, *read.replay, replay::Player::Pace::Full);
+        const replay::Outcome o = p.run();
+        EXPECT_TRUE(o.matches) << o.problem.toStdString();
+    }
+}
+
+// Games played one after another on one play screen, with one recorder, each record a game that plays
+// again exactly: no state of a game carries into the next.
+TEST(Replay, gamesPlayedInARowOnOnePlayScreenEachPlayAgain)
+{
+    TestEnv env;
+    const std::vector<GoldenGame> evening = {
+        {QStringLiteral("first"), 2, false, false, 60 * 1000},
+        {QStringLiteral("second"), 5, false, false, 60 * 1000},
+        {QStringLiteral("third"), 1, true, true, 40 * 1000},
+        {QStringLiteral("fourth"), 3, false, false, 60 * 1000},
+    };
+    const std::vector<replay::Replay> games = playInARow(evening);
+    ASSERT_EQ(games.size(), evening.size());
+    for (size_t i = 0; i < games.size(); ++i) {
+        SCOPED_TRACE(evening[i].name.toStdString());
+        ASSERT_TRUE(games[i].ending);
+        EXPECT_GT(games[i].events.size(), 10u);
+        const replay::Outcome o = verify(games[i]);
         EXPECT_TRUE(o.matches) << o.problem.toStdString();
     }
 }
