@@ -24,6 +24,7 @@
 #include "platform/singleinstance.h"
 #include "platform/sound.h"
 #include "platform/ui.h"
+#include "replay/browser.h"
 #include "replay/replayfile.h"
 #include "scores/scorefile.h"
 #include "stagefiles/stagefiles.h"
@@ -241,15 +242,9 @@ int main(int argc, char** argv)
     platform::rnd().seedFromTimeOfDay();
     platform::decorationRnd().seedFromTimeOfDay();
     const auto fullScreenWindows = [](const QWidget* w) {
-        return qobject_cast<const FrmOP*>(w) || qobject_cast<const game::FrmMain*>(w);
+        return qobject_cast<const FrmOP*>(w) || qobject_cast<const game::FrmMain*>(w)
+               || qobject_cast<const replay::ReplayBrowser*>(w);
     };
-    if (watching) {
-        setStartingWatchSpeed(options.replaySpeed);
-        installFullScreenSwitch(fullScreenWindows, options.fullscreen);
-        const int code = watchReplayFile(options.replayFile);
-        releaseFullScreenSwitch();
-        return code;
-    }
     if (!options.dataDir.isEmpty()) {
         const QString refused =
             platform::useDataDirOption(options.dataDir, {stagefiles::MapFileName, stagefiles::RosterFileName});
@@ -258,9 +253,17 @@ int main(int argc, char** argv)
             return CommandLineErrorExitCode;
         }
     }
+    // Watching needs the data folder too: a practice taken over is saved with every other recording.
     const QString problem = !options.dataDir.isEmpty()
                                 ? QString()
                                 : platform::chooseDataDir({stagefiles::MapFileName, stagefiles::RosterFileName});
+    if (watching) {
+        setStartingWatchSpeed(options.replaySpeed);
+        installFullScreenSwitch(fullScreenWindows, options.fullscreen);
+        const int code = watchReplayFile(options.replayFile);
+        releaseFullScreenSwitch();
+        return code;
+    }
     if (fileReportRequested())
         return reportFiles(problem, {stagefiles::MapFileName, stagefiles::RosterFileName});
     if (packCommandRequested(options))

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/silent.h"
 #include "platform/sound.h"
+#include "platform/surfacewidget.h"
 #include "platform/timer.h"
 #include "replay/browser.h"
 #include "replay/player.h"
@@ -15,9 +16,12 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPoint>
 #include <QTextStream>
 #include <cstdio>
 #include <memory>
+#include <vector>
+#include <optional>
 #include <QCoreApplication>
 
 namespace {
@@ -26,15 +30,30 @@ namespace {
 // taken the game over, they belong to the game.
 class WatchKeys : public QObject {
 public:
-    WatchKeys(replay::Player& p, QString file) : p_(p), file_(std::move(file)) {}
-    bool eventFilter(QObject*, QEvent* e) override
+    WatchKeys(replay::Player& p, QString file, QObject* bar) : p_(p), file_(std::move(file)), bar_(bar) {}
+    bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (p_.tookOver())
+        if (p_.tookOver()) {
+            // F5 starts the practice again from the same moment; everything else is the game's.
+            if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F5) {
+                if (!static_cast<QKeyEvent*>(e)->isAutoRepeat())
+                    p_.restartPractice();
+                return true;
+            }
+            return false;
+        }
+        // The position line takes the watcher's clicks and drags.
+        if (watched == bar_)
             return false;
         switch (e->type()) {
-        case QEvent::KeyPress:
-            key(replay::watchControlKey(static_cast<QKeyEvent*>(e)));
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(e);
+            // Full screen and the sound are the program's keys, while watching as everywhere.
+            if (k->key() == Qt::Key_F11 || k->key() == Qt::Key_M)
+                return false;
+            key(replay::watchControlKey(k));
             return true;
+        }
         case QEvent::KeyRelease:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -53,6 +72,7 @@ private:
         case Qt::Key_Escape: p_.stop(); break;
         case Qt::Key_Space: p_.setPaused(!p_.paused()); break;
         case Qt::Key_Right: p_.stepTick(); break;
+        case Qt::Key_Left: p_.stepBack(); break;
         case Qt::Key_Up: p_.setSpeed(p_.speed() + 1); break;
         case Qt::Key_Down: p_.setSpeed(p_.speed() - 1); break;
         case Qt::Key_PageDown: p_.seek(+1); break;
@@ -66,6 +86,7 @@ private:
 
     replay::Player& p_;
     QString file_;
+    QObject* bar_;
 };
 
 int& startingSpeed()
@@ -74,10 +95,46 @@ int& startingSpeed()
     return speed;
 }
 
+replay::Player::RealTime& watchRealTime()
+{
+    static replay::Player::RealTime t;
+    return t;
+}
+
 std::unique_ptr<replay::Recorder>& recorder()
 {
     static std::unique_ptr<replay::Recorder> r;
     return r;
+}
+
+// The recorded hero's cell after every play tick, from one pass through the recording at full speed,
+// unseen and unheard: what the ghost of a practice game shows.
+std::vector<QPoint> heroTrack(const replay::Replay& r, platform::VirtualClock& clock)
+{
+    constexpr int TickTag = 2;
+    platform::Silent silent;
+    platform::Dialogs* const dialogsBefore = &platform::dialogs();
+    platform::Sound* const soundBefore = &platform::sound();
+    platform::setDialogs(&silent);
+    platform::setSound(&silent);
+    clock.setEventsBetweenSteps(false);
+    std::vector<QPoint> track;
+    {
+        game::BlindPlay play;
+        const platform::Timer::FireObserver before = platform::Timer::fireObserver();
+        // Heard just before each tick runs: the hero as the tick before left him.
+        platform::Timer::setFireObserver([&](int tag) {
+            if (tag == TickTag)
+                track.emplace_back(play.session.state().HeroX, play.session.state().HeroY);
+        });
+        replay::Player pass(play.session, clock, r, replay::Player::Pace::Full);
+        pass.run();
+        platform::Timer::setFireObserver(before);
+    }
+    clock.setEventsBetweenSteps(true);
+    platform::setDialogs(dialogsBefore);
+    platform::setSound(soundBefore);
+    return track;
 }
 
 } // namespace
@@ -115,21 +172,54 @@ int watchReplayFile(const QString& path)
         platform::dialogs().message(read.error, QCoreApplication::translate("Game", "ruzoクロネム"), false);
         return 2;
     }
-    platform::VirtualClock clock;
+    // The watched game runs on a clock of its own, the watcher's pace laid over it (a test's clock, when
+    // one runs already).
+    std::optional<platform::VirtualClock> ownClock;
+    if (!platform::VirtualClock::current())
+        ownClock.emplace();
+    platform::VirtualClock& clock = *platform::VirtualClock::current();
+    const std::vector<QPoint> track = heroTrack(*read.replay, clock);
     game::FrmMain screen;
     replay::Player player(screen.session(), clock, *read.replay, replay::Player::Pace::Real);
+    if (watchRealTime().now)
+        player.setRealTime(watchRealTime());
     player.onPassBegun = [&screen] { screen.show(); };
     player.setSpeed(startingSpeed());
     replay::WatchOverlay overlay(&screen);
-    player.onView = [&] { overlay.show(player.view(), player.tookOver()); };
+    replay::SourceGhost ghost(screen.screenView);
+    ghost.setTrack(track);
+    player.onView = [&] {
+        overlay.show(player.view(), player.tookOver());
+        if (player.tookOver())
+            ghost.showAt(player.view().tick);
+        else
+            ghost.hide();
+    };
     // A practice game is kept like any game, marked with the recording it began from.
-    player.onPracticeFinished = [](const replay::Replay& r) { replay::saveReplay(r); };
-    WatchKeys keys(player, QFileInfo(path).fileName());
+    player.onPracticeFinished = [](const replay::Replay& r) {
+        if (replay::saveReplay(r).isEmpty())
+            platform::dialogs().message(
+                QCoreApplication::translate("Replays", "練習のリプレイを保存できません：%1").arg(replay::replayFolder()),
+                QCoreApplication::translate("Game", "ruzoクロネム"), false);
+    };
+    overlay.onSeek = [&player](int64_t tick) { player.seekToTick(tick); };
+    WatchKeys keys(player, QFileInfo(path).fileName(), &overlay);
     qApp->installEventFilter(&keys);
     const replay::Outcome o = player.run();
     qApp->removeEventFilter(&keys);
     QTextStream(stdout) << replay::verdictLine(o) << '\n';
-    return 0;
+    // Stopped by the watcher or taken over, it went as asked; a recording that went apart from the game,
+    // or that holds no play to its end, is said plainly, as the check says it.
+    if (o.tookOver || o.stopped || o.matches)
+        return 0;
+    platform::dialogs().message(QCoreApplication::translate("Replays", "このリプレイは、ゲームと食い違いました。\n%1").arg(o.problem),
+                                QCoreApplication::translate("Game", "ruzoクロネム"), false);
+    return 1;
+}
+
+void setWatchRealTime(replay::Player::RealTime t)
+{
+    watchRealTime() = std::move(t);
 }
 
 void setStartingWatchSpeed(int power)
@@ -137,10 +227,13 @@ void setStartingWatchSpeed(int power)
     startingSpeed() = power;
 }
 
-void recordGamesOn(game::FrmMain& screen)
+bool recordGamesOn(game::FrmMain& screen)
 {
+    if (recorder())
+        return false;
     recorder() = std::make_unique<replay::Recorder>(screen.session());
     recorder()->onFinished = [](const replay::Replay& r) { replay::saveReplay(r); };
+    return true;
 }
 
 void stopRecording()

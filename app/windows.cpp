@@ -58,7 +58,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         if (e->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
-            QTimer::singleShot(0, qApp, [] {
+            QTimer::singleShot(0, qApp, [this] {
+                if (handingOver > 0)
+                    return;
                 for (QWidget* w : QApplication::topLevelWidgets())
                     if (w->isVisible())
                         return;
@@ -66,14 +68,28 @@ public:
             });
         return false;
     }
+    // While above 0, a screen is away for a while and comes back by itself (the list while a recording
+    // from it is watched): no window showing then is no end.
+    int handingOver = 0;
 };
+
+EndWhenNoWindowShows& ender()
+{
+    static EndWhenNoWindowShows e;
+    return e;
+}
 
 } // namespace
 
 void openReplayBrowser(bool backToTitle)
 {
     replay::ReplayBrowser& b = window<replay::ReplayBrowser>();
-    b.watch = [](const QString& path) { watchReplayFile(path); };
+    b.watch = [](const QString& path) {
+        // Closing the watch screen, or the practice game taken over in it, comes back to the list.
+        ++ender().handingOver;
+        watchReplayFile(path);
+        --ender().handingOver;
+    };
     b.closed = backToTitle ? std::function<void()>([] { screens::showTitle(); }) : std::function<void()>();
     b.load();
     b.show();
@@ -81,28 +97,26 @@ void openReplayBrowser(bool backToTitle)
     b.activateWindow();
 }
 
+void releaseScreens()
+{
+    for (auto it = releases().rbegin(); it != releases().rend(); ++it)
+        (*it)();
+    releases().clear();
+}
+
 void wireScreens()
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    static EndWhenNoWindowShows ender;
-    qApp->installEventFilter(&ender);
+    qApp->installEventFilter(&ender());
 
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
-        for (auto it = releases().rbegin(); it != releases().rend(); ++it)
-            (*it)();
-        releases().clear();
-    });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { releaseScreens(); });
 
     auto& h = screens::handlers();
     h.showTitle = [] { window<FrmOP>().open(); };
     h.titleForPlacing = [] { return window<FrmOP>().forPlacing(); };
     h.showPlay = [] {
-        static bool recording = false;
-        if (!recording) {
-            recordGamesOn(window<game::FrmMain>());
+        if (recordGamesOn(window<game::FrmMain>()))
             releases().push_back([] { stopRecording(); });
-            recording = true;
-        }
         beginRecording();
         open<game::FrmMain>();
     };

@@ -4,4 +4,6 @@
 // window-level values persist across closing and opening again. Wires the hand-over between screens.
 
 void wireScreens();
+// Lets every window go (the program does so as its event loop ends); a later wireScreens makes them anew.
+void releaseScreens();
 void openReplayBrowser(bool backToTitle); // --replays opens it without a way back to the title

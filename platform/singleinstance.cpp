@@ -95,7 +95,11 @@ SingleInstance::Start SingleInstance::claim(const QString& dataDir)
     lock_ = std::make_unique<QLockFile>(QDir(dataDir).filePath(QString::fromLatin1(LockFileName)));
     // A game runs for hours: its lock never goes stale by age, only when its process is gone.
     lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0) && lock_->error() == QLockFile::LockFailedError) {
+    // It names this process and machine: for this user's eyes only, like the socket.
+    const mode_t before = ::umask(0077);
+    const bool locked = lock_->tryLock(0);
+    ::umask(before);
+    if (!locked && lock_->error() == QLockFile::LockFailedError) {
         lock_.reset();
         call(socketPath(serverName(dataDir)));
         return Start::Second;

@@ -19,7 +19,7 @@ namespace replay {
 
 namespace {
 
-enum Column { When, Start, How, Score, Stages, Length, Note, Columns };
+enum Column { When, Start, How, Score, Stages, Length, File, Note, Columns };
 
 QString startText(const ListedReplay& e)
 {
@@ -50,7 +50,7 @@ ReplayBrowser::ReplayBrowser(QWidget* parent) : QWidget(parent, Qt::Window)
     table_ = new QTableWidget(0, Columns, this);
     table_->setHorizontalHeaderLabels({QCoreApplication::translate("Replays", "日時"), QCoreApplication::translate("Replays", "開始"), QCoreApplication::translate("Replays", "終わり方"),
                                        QCoreApplication::translate("Replays", "得点"), QCoreApplication::translate("Replays", "ステージ"), QCoreApplication::translate("Replays", "時間"),
-                                       QCoreApplication::translate("Replays", "メモ")});
+                                       QCoreApplication::translate("Replays", "ファイル"), QCoreApplication::translate("Replays", "メモ")});
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -60,8 +60,6 @@ ReplayBrowser::ReplayBrowser(QWidget* parent) : QWidget(parent, Qt::Window)
     table_->installEventFilter(this);
     layout->addWidget(table_);
     status_ = new QLabel(this);
-    //: The key line under the replay list.
-    status_->setText(QCoreApplication::translate("Replays", "Enter 見る　Delete 消す　K 保存（50 個を超えても消えない）　F5 読み直す　Esc 戻る"));
     layout->addWidget(status_);
     resize(760, 420);
 }
@@ -69,6 +67,14 @@ ReplayBrowser::ReplayBrowser(QWidget* parent) : QWidget(parent, Qt::Window)
 void ReplayBrowser::load()
 {
     fill(0);
+}
+
+void ReplayBrowser::fillChoosing(const QString& path)
+{
+    fill(0);
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].path == path)
+            setCurrentRow(int(i));
 }
 
 void ReplayBrowser::fill(int row)
@@ -84,6 +90,7 @@ void ReplayBrowser::fill(int row)
             e.ending ? QString::number(e.ending->score) : QString(),
             e.ending ? QCoreApplication::translate("Replays", "%1（%2 面）").arg(e.ending->stage).arg(e.stagesPlayed) : QString(),
             e.ticks ? playLengthText(*e.ticks) : QString(),
+            e.fileName,
             noteText(e),
         };
         for (int c = 0; c < Columns; ++c) {
@@ -95,8 +102,10 @@ void ReplayBrowser::fill(int row)
         }
     }
     table_->resizeColumnsToContents();
-    if (entries_.empty())
-        status_->setText(QCoreApplication::translate("Replays", "リプレイはまだありません。ゲームを遊ぶと記録されます。Esc 戻る"));
+    status_->setText(entries_.empty()
+                         ? QCoreApplication::translate("Replays", "リプレイはまだありません。ゲームを遊ぶと記録されます。Esc 戻る")
+                         //: The key line under the replay list.
+                         : QCoreApplication::translate("Replays", "Enter 見る　Delete 消す　K 保存（50 個を超えても消えない）　F5 読み直す　Esc 戻る"));
     setCurrentRow(std::clamp(row, 0, std::max(0, int(entries_.size()) - 1)));
 }
 
@@ -137,7 +146,7 @@ bool ReplayBrowser::handleKey(const QKeyEvent* e)
         removeCurrent();
         return true;
     case Qt::Key_F5:
-        fill(currentRow());
+        fillChoosing(currentRow() >= 0 ? entries_[size_t(currentRow())].path : QString());
         return true;
     case Qt::Key_Escape:
         close();
@@ -178,7 +187,8 @@ void ReplayBrowser::watchCurrent()
     const QString path = e.path;
     hide();
     watch(path);
-    fill(row);
+    // The row watched stays chosen wherever it moved to (a practice game just played comes first).
+    fillChoosing(path);
     show();
     raise();
     activateWindow();

@@ -43,6 +43,7 @@ protected:
 
 private:
     void fill(int row);
+    void fillChoosing(const QString& path); // as fill, with the row of that file chosen
     void watchCurrent();
     void removeCurrent();
     void keepCurrent();

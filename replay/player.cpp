@@ -21,7 +21,7 @@
 namespace replay {
 
 namespace {
-constexpr int StageStartTag = 1, TickTag = 2, DeathTag = 4;
+constexpr int StageStartTag = 1, TickTag = 2, DeathTag = 4, NextStageTag = 6;
 // Behind by more than this (a slow machine, a pause of the game itself), the watcher does not catch up.
 constexpr qint64 MaxLagMs = 250;
 
@@ -53,6 +53,9 @@ std::vector<int64_t> seekMarks(const Replay& r)
     std::vector<int64_t> marks{0};
     int64_t ticks = 0, stageStart = 0;
     int lastTag = 0;
+    // The first stage starts on its own timer; every later start, after a clear or a death, on the second
+    // of the two fires of the next-stage timer (the first takes the message away).
+    int64_t nextStageFires = 0;
     for (const Event& e : r.events) {
         if (e.kind != Event::Timer)
             continue;
@@ -61,6 +64,13 @@ std::vector<int64_t> seekMarks(const Replay& r)
             marks.push_back(ticks);
         } else if (e.tag == DeathTag && lastTag != DeathTag) {
             marks.push_back(std::max(stageStart, ticks - TicksBeforeDeath));
+        } else if (e.tag == NextStageTag) {
+            const int64_t before = nextStageFires;
+            nextStageFires += e.count;
+            if (nextStageFires / 2 > before / 2) {
+                stageStart = ticks;
+                marks.push_back(ticks);
+            }
         }
         if (e.tag == TickTag)
             ticks += e.count;
@@ -77,8 +87,15 @@ Player::Player(game::PlaySession& screen, platform::VirtualClock& clock, const R
     for (const Event& e : r_.events)
         if (e.kind == Event::Timer && e.tag == TickTag)
             totalTicks_ += e.count;
+    hookSession();
+}
+
+// The recording answers the session's stage reads and hears its end; the session's own keys are off.
+void Player::hookSession()
+{
     w_.readStage = [this](int16_t stage) {
         const auto it = r_.stages.find(stage);
+        stagesRead_.insert(stage);
         if (it != r_.stages.end())
             return it->second;
         diverge(QCoreApplication::translate("ReplayCheck", "ステージ %1 が記録にありません").arg(stage));
@@ -86,6 +103,7 @@ Player::Player(game::PlaySession& screen, platform::VirtualClock& clock, const R
     };
     w_.stageAfter = [this](int16_t cleared) {
         const auto it = r_.nextStage.find(cleared);
+        clearedSoFar_.insert(cleared);
         if (it != r_.nextStage.end())
             return it->second;
         diverge(QCoreApplication::translate("ReplayCheck", "ステージ %1 の次が記録にありません").arg(cleared));
@@ -109,6 +127,8 @@ Player::~Player()
 
 void Player::beginPass()
 {
+    stagesRead_.clear();
+    clearedSoFar_.clear();
     next_ = 0;
     firedOfNext_ = 0;
     done_ = false;
@@ -135,7 +155,10 @@ Outcome Player::run()
 
     clock_.setScript([this] { return step(); });
     real_.start();
+    // Every pass draws the same pictures (the ground, the graves), so a move back shows what playing showed.
+    const uint64_t decorationState = platform::decorationRnd().state();
     for (;;) {
+        platform::decorationRnd().setState(decorationState);
         pv = savedValues;
         pv.StartStage = r_.startStage;
         pv.ReverseMode = r_.reverse;
@@ -163,8 +186,9 @@ Outcome Player::run()
         }
         if (!again)
             break;
-        // Moving backwards: the same recording from its start, at full speed up to the tick asked for.
-        seekTick_ = restartTo_ > 0 ? restartTo_ : -1;
+        // Moving backwards: the same recording from its start, at full speed up to the tick asked for
+        // (again to the take-over, for a practice started again).
+        seekTick_ = retaking_ ? totalTicks_ + 1 : restartTo_ > 0 ? restartTo_ : -1;
         restartTo_ = -1;
     }
     clock_.setScript(nullptr);
@@ -175,6 +199,7 @@ Outcome Player::run()
     pv = savedValues; // a replay changes nothing the program keeps, the continue limit included
 
     out_.tookOver = live_;
+    out_.stopped = stopped_;
     if (live_) {
         out_.matches = false;
         out_.problem = QCoreApplication::translate("ReplayCheck", "途中から練習に切り替えました");
@@ -252,6 +277,12 @@ void Player::stepTick()
     wake();
 }
 
+void Player::stepBack()
+{
+    if (paused_ && !live_ && out_.ticks > 0)
+        seekToTick(out_.ticks - 1);
+}
+
 void Player::seekToTick(int64_t tick)
 {
     if (live_ || done_)
@@ -302,6 +333,7 @@ ViewState Player::view() const
 {
     ViewState v;
     v.tick = out_.ticks;
+    v.stage = w_.state().Stage;
     v.totalTicks = totalTicks_;
     v.speed = speed_;
     v.paused = paused_;
@@ -318,8 +350,13 @@ Replay Player::recordingSoFar() const
     r.reverse = r_.reverse;
     r.godMode = r_.godMode;
     r.randomState = r_.randomState;
-    r.stages = r_.stages;
-    r.nextStage = r_.nextStage;
+    // Only the stages played so far: a practice lists the stages it was played on, like any game.
+    for (int16_t stage : stagesRead_)
+        if (const auto it = r_.stages.find(stage); it != r_.stages.end())
+            r.stages.insert(*it);
+    for (int16_t cleared : clearedSoFar_)
+        if (const auto it = r_.nextStage.find(cleared); it != r_.nextStage.end())
+            r.nextStage.insert(*it);
     r.events.assign(r_.events.begin(), r_.events.begin() + std::ptrdiff_t(std::min(next_, r_.events.size())));
     if (firedOfNext_ > 0 && next_ < r_.events.size()) {
         Event part = r_.events[next_];
@@ -330,16 +367,43 @@ Replay Player::recordingSoFar() const
     return r;
 }
 
+void Player::restartPractice()
+{
+    if (!live_ || done_)
+        return;
+    restartPracticeAsked_ = true;
+    wake();
+}
+
+// The practice so far ends and is kept; the next pass plays the recording again at full speed to the
+// moment of the take-over and hands over there once more.
+void Player::backToTakeOver()
+{
+    restartPracticeAsked_ = false;
+    closing_ = true;
+    w_.closed(); // the practice game ends here, closed, and its recorder hands it on
+    practice_.reset();
+    hookSession();
+    live_ = false;
+    retaking_ = true;
+    restartTo_ = takeOverTick_;
+    done_ = true;
+}
+
 void Player::startLive()
 {
     takeOverAsked_ = false;
+    retaking_ = false;
+    takeOverNext_ = next_;
+    takeOverFired_ = firedOfNext_;
+    takeOverTick_ = out_.ticks;
     live_ = true;
     paused_ = false;
     Replay soFar = recordingSoFar();
     soFar.program = QCoreApplication::applicationVersion();
     soFar.recorded = QDateTime::currentDateTime().toString(Qt::ISODate); // the practice game begins now
     practice_ = std::make_unique<Recorder>(w_);
-    practice_->continueFrom(soFar, out_.ticks);
+    practice_->continueFrom(soFar, out_.ticks, r_);
     practice_->onFinished = [this](const Replay& r) {
         out_.ending = r.ending;
         if (onPracticeFinished)
@@ -468,6 +532,10 @@ void Player::waitUntilDue(int tag)
 // After the take-over: the screen's own timers, in real time, and the player's keys.
 bool Player::liveStep()
 {
+    if (restartPracticeAsked_ && !done_) {
+        backToTakeOver();
+        return false;
+    }
     if (done_) {
         if (!closing_) {
             closing_ = true;
@@ -484,8 +552,16 @@ bool Player::liveStep()
         reanchor();
         return true;
     }
-    if (dueNow(due) && !done_ && clock_.nextDueTime() == due)
+    if (dueNow(due) && !done_ && clock_.nextDueTime() == due) {
+        const bool tick = clock_.dueOfTagged(TickTag) == due;
         clock_.fireNext();
+        // The practice's own ticks, for the bar and the source run's ghost.
+        if (tick) {
+            ++out_.ticks;
+            if (onView)
+                onView();
+        }
+    }
     return true;
 }
 
@@ -517,7 +593,13 @@ bool Player::step()
         }
         return true;
     }
-    if (seeking() && out_.ticks >= seekTick_) {
+    if (retaking_ && next_ == takeOverNext_ && firedOfNext_ == takeOverFired_) {
+        // Back at the moment of the take-over: the player has the game again.
+        seekTick_ = -1;
+        takeOverAsked_ = true;
+        return true;
+    }
+    if (seeking() && out_.ticks >= seekTick_ && !retaking_) {
         seekTick_ = -1;
         reanchor();
         updateSound();

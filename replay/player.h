@@ -18,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <set>
 
 class QEventLoop;
 
@@ -38,6 +39,7 @@ struct Outcome {
     std::optional<Ending> ending; // how the game played here ended, when it did
     int ticks = 0;
     bool tookOver = false; // the player took the game over; the outcome then only tells how it ended
+    bool stopped = false;  // the watcher stopped it before its end (Esc, or the window closed)
 };
 
 // The keys of the small pad a watched recording shows: held as the recording says.
@@ -46,6 +48,7 @@ enum PadKey { PadLeft, PadUp, PadRight, PadDown, PadSpace, PadKeys };
 // What the viewer shows besides the game.
 struct ViewState {
     int tick = 0;          // play ticks so far
+    int stage = 0;         // the stage on the screen
     int64_t totalTicks = 0; // in the whole recording
     int speed = 0;         // a power of two: -2 is ×¼, 3 is ×8
     bool paused = false;
@@ -82,6 +85,7 @@ public:
     void setPaused(bool paused);
     bool paused() const { return paused_; }
     void stepTick();             // while paused: on by one play tick
+    void stepBack();             // while paused: back by one play tick
     void seek(int direction);    // +1 the next mark, -1 the one before
     // To this many play ticks, at full speed without waiting; backwards plays again from the start on
     // the same session. 0 is a restart.
@@ -91,6 +95,9 @@ public:
     // that begins with the recording up to here. practiceFrom names the recording.
     void takeOver(const QString& practiceFrom);
     bool tookOver() const { return live_; }
+    // During a practice: it ends here (and is kept, as any practice game), and a new one begins from the
+    // same moment of the recording, the same state exactly.
+    void restartPractice();
 
     // Real time for a watched recording. A test gives its own, in which a sleep passes at once; sleep
     // with a negative time waits until the watcher does something (or, after a take-over, any event).
@@ -145,6 +152,8 @@ private:
     void wake();
     void updateSound();
     void startLive();
+    void hookSession();
+    void backToTakeOver();
 
     game::PlaySession& w_;
     platform::VirtualClock& clock_;
@@ -175,7 +184,16 @@ private:
     GatedSound gate_;
     platform::Sound* soundBefore_ = nullptr;
 
+    std::set<int16_t> stagesRead_;   // this pass: the stages the game has been played on so far
+    std::set<int16_t> clearedSoFar_; // this pass: the stages cleared so far
     bool takeOverAsked_ = false;
+    bool restartPracticeAsked_ = false;
+    // Where the take-over happened, in the recording's events (the next one and how many of its fires were
+    // played) and in play ticks; a practice started again goes on from exactly there.
+    size_t takeOverNext_ = 0;
+    int takeOverFired_ = 0;
+    int takeOverTick_ = -1;
+    bool retaking_ = false;
     QString practiceFrom_;
     bool live_ = false;
     std::unique_ptr<Recorder> practice_;

@@ -28,15 +28,19 @@ Recorder::Recorder(game::PlaySession& screen) : w_(screen)
         // A game that goes on from a recording plays its stages as they were, not as the files hold them now.
         if (const auto it = r_.stages.find(stage); recording_ && it != r_.stages.end())
             return it->second;
-        const game::StageRecords rec = game::PlaySession::readStageFromFiles(stage);
-        if (recording_ && !r_.stages.count(stage))
+        const auto source = sourceStages_.find(stage);
+        const game::StageRecords rec =
+            source != sourceStages_.end() ? source->second : game::PlaySession::readStageFromFiles(stage);
+        if (recording_)
             r_.stages[stage] = rec;
         return rec;
     };
     w_.stageAfter = [this](int16_t cleared) {
         if (const auto it = r_.nextStage.find(cleared); recording_ && it != r_.nextStage.end())
             return it->second;
-        const int16_t next = game::PlaySession::stageAfterInFiles(cleared);
+        const auto source = sourceNextStage_.find(cleared);
+        const int16_t next =
+            source != sourceNextStage_.end() ? source->second : game::PlaySession::stageAfterInFiles(cleared);
         if (recording_)
             r_.nextStage[cleared] = next;
         return next;
@@ -57,6 +61,8 @@ Recorder::~Recorder()
 void Recorder::begin()
 {
     r_ = Replay{};
+    sourceStages_.clear();
+    sourceNextStage_.clear();
     r_.program = QCoreApplication::applicationVersion();
     r_.recorded = QDateTime::currentDateTime().toString(Qt::ISODate);
     r_.startStage = programValues().StartStage;
@@ -68,9 +74,11 @@ void Recorder::begin()
     recording_ = true;
 }
 
-void Recorder::continueFrom(const Replay& soFar, int ticks)
+void Recorder::continueFrom(const Replay& soFar, int ticks, const Replay& source)
 {
     r_ = soFar;
+    sourceStages_ = source.stages;
+    sourceNextStage_ = source.nextStage;
     ticks_ = ticks;
     checkDue_ = false;
     recording_ = true;
@@ -131,13 +139,16 @@ QString replayFolder()
     return QDir(platform::dataDir()).filePath(QStringLiteral("replays"));
 }
 
-void pruneReplays(const QString& folder)
+void pruneReplays(const QString& folder, const QString& justWritten)
 {
     // Names begin with the date and time, so their order is the order they were played in. A kept
-    // recording, or one the player renamed, is not the recorder's to remove and does not count.
+    // recording, or one the player renamed, is not the recorder's to remove and does not count. The one
+    // just written stays whatever its name says: with the clock set back, or files from another machine,
+    // it may sort before all the others.
     QStringList all = QDir(folder).entryList({QStringLiteral("*.rep")}, QDir::Files, QDir::Name);
     all.removeIf([](const QString& name) { return !isAutomaticName(name); });
-    while (all.size() > KeptReplays)
+    const bool keepOne = !justWritten.isEmpty() && all.removeAll(justWritten) > 0;
+    while (all.size() > KeptReplays - (keepOne ? 1 : 0))
         QFile::remove(QDir(folder).filePath(all.takeFirst()));
 }
 
@@ -157,7 +168,7 @@ QString saveReplay(const Replay& r)
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(writeReplay(r)) < 0 || !f.commit())
         return {};
-    pruneReplays(folder);
+    pruneReplays(folder, QFileInfo(path).fileName());
     return path;
 }
 

@@ -24,7 +24,8 @@ public:
     // Call just before the screen's load(): notes where the game begins and the generator's state.
     void begin();
     // Goes on recording a game that began as soFar (a recording played up to here, ticks play ticks in).
-    void continueFrom(const Replay& soFar, int ticks);
+    // Stages the game reaches from here are taken from source as it recorded them, where it holds them.
+    void continueFrom(const Replay& soFar, int ticks, const Replay& source);
     // Heard when a game ends, with its whole record.
     std::function<void(const Replay&)> onFinished;
     const Replay& current() const { return r_; }
@@ -37,6 +38,10 @@ private:
 
     game::PlaySession& w_;
     Replay r_;
+    // The recording a practice game branched from: its stages as they were played, for the stages the
+    // practice reaches that the recording so far has not.
+    std::map<int16_t, game::StageRecords> sourceStages_;
+    std::map<int16_t, int16_t> sourceNextStage_;
     bool recording_ = false;
     int ticks_ = 0;
     bool checkDue_ = false;
@@ -45,8 +50,9 @@ private:
 // Where recordings are kept: "replays" in the data folder, at most KeptReplays of them.
 constexpr int KeptReplays = 50;
 QString replayFolder();
-// Removes the oldest recordings beyond the KeptReplays newest, leaving kept and renamed ones alone.
-void pruneReplays(const QString& folder);
+// Removes the oldest recordings beyond the KeptReplays newest, leaving kept and renamed ones alone and
+// never the one just written (a file name in the folder).
+void pruneReplays(const QString& folder, const QString& justWritten = {});
 // Saves a finished game as "replays/yyyyMMdd-hhmmss-sNN.rep" ("-p" before ".rep" for practice) and prunes.
 // Returns the path written, or an empty string when the folder or file could not be written.
 QString saveReplay(const Replay& r);

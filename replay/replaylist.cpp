@@ -77,6 +77,60 @@ QList<QByteArray> closingLines(QFile& f)
 
 } // namespace
 
+namespace {
+
+void takeOpening(ListedReplay& e, const Replay& r)
+{
+    const QDateTime recorded = QDateTime::fromString(r.recorded, Qt::ISODate);
+    if (recorded.isValid())
+        e.played = recorded;
+    e.startStage = r.startStage;
+    e.reverse = r.reverse;
+    e.stagesPlayed = int(r.stages.size());
+    e.practice = r.practice;
+}
+
+// The quick look: the opening and the closing lines only. False, with the first fault, when the file is
+// not plainly one the recorder wrote.
+bool quickLook(QFile& f, ListedReplay& e, QString* fault)
+{
+    if (f.size() > MaxFileBytes) {
+        *fault = QCoreApplication::translate("Replays", "リプレイファイルが大きすぎます。");
+        return false;
+    }
+    const QByteArray head = opening(f, fault);
+    if (!fault->isEmpty())
+        return false;
+    const ReadResult start = readReplay(head);
+    if (!start.replay) {
+        *fault = start.error;
+        return false;
+    }
+    takeOpening(e, *start.replay);
+
+    const QList<QByteArray> tail = closingLines(f);
+    if (tail.isEmpty() || !tail.last().startsWith("end ")) {
+        *fault = QCoreApplication::translate("Replays", "終わりの行がありません（記録が途中で切れています）。");
+        return false;
+    }
+    // The closing lines go through the reader's own checks, after an opening that is known to be good.
+    QByteArray closing = "KURONEMU-REPLAY " + QByteArray::number(FormatVersion) + "\nstart 1 normal\nrandom "
+                         + QByteArray(16, '0') + '\n';
+    if (tail.size() >= 2 && tail[tail.size() - 2].startsWith("ticks "))
+        closing += tail[tail.size() - 2] + '\n';
+    closing += tail.last() + '\n';
+    const ReadResult end = readReplay(closing);
+    if (!end.replay) {
+        *fault = QCoreApplication::translate("Replays", "終わりの行が読めません。");
+        return false;
+    }
+    e.ending = end.replay->ending;
+    e.ticks = end.replay->ticks;
+    return true;
+}
+
+} // namespace
+
 ListedReplay listedReplay(const QString& path)
 {
     ListedReplay e;
@@ -95,45 +149,22 @@ ListedReplay listedReplay(const QString& path)
         e.fault = QCoreApplication::translate("Replays", "開けません：%1").arg(f.errorString());
         return e;
     }
-    if (f.size() > MaxFileBytes) {
-        e.fault = QCoreApplication::translate("Replays", "リプレイファイルが大きすぎます。");
+    QString quickFault;
+    if (quickLook(f, e, &quickFault))
+        return e;
+    f.close();
+    // Something is odd: the whole file is read as a check reads it, so that the list and the check never
+    // give a file two verdicts (a long comment line is fine for both, random bytes get one reason).
+    const ReadResult full = readReplayFile(path);
+    if (!full.replay) {
+        e.fault = full.error;
         return e;
     }
-    const QByteArray head = opening(f, &e.fault);
-    if (!e.fault.isEmpty())
-        return e;
-    const ReadResult start = readReplay(head);
-    if (!start.replay) {
-        e.fault = start.error;
-        return e;
-    }
-    const Replay& r = *start.replay;
-    const QDateTime recorded = QDateTime::fromString(r.recorded, Qt::ISODate);
-    if (recorded.isValid())
-        e.played = recorded;
-    e.startStage = r.startStage;
-    e.reverse = r.reverse;
-    e.stagesPlayed = int(r.stages.size());
-    e.practice = r.practice;
-
-    const QList<QByteArray> tail = closingLines(f);
-    if (tail.isEmpty() || !tail.last().startsWith("end ")) {
+    takeOpening(e, *full.replay);
+    e.ending = full.replay->ending;
+    e.ticks = full.replay->ticks;
+    if (!e.ending)
         e.fault = QCoreApplication::translate("Replays", "終わりの行がありません（記録が途中で切れています）。");
-        return e;
-    }
-    // The closing lines go through the reader's own checks, after an opening that is known to be good.
-    QByteArray closing = "KURONEMU-REPLAY " + QByteArray::number(FormatVersion) + "\nstart 1 normal\nrandom "
-                         + QByteArray(16, '0') + '\n';
-    if (tail.size() >= 2 && tail[tail.size() - 2].startsWith("ticks "))
-        closing += tail[tail.size() - 2] + '\n';
-    closing += tail.last() + '\n';
-    const ReadResult end = readReplay(closing);
-    if (!end.replay) {
-        e.fault = QCoreApplication::translate("Replays", "終わりの行が読めません。");
-        return e;
-    }
-    e.ending = end.replay->ending;
-    e.ticks = end.replay->ticks;
     return e;
 }
 

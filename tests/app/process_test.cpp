@@ -159,6 +159,10 @@ TEST_F(Program, aSecondStartWithTheSameDataFolderCallsTheFirstAndEnds)
     ASSERT_TRUE(QDir().mkpath(data));
     platform::SingleInstance first;
     ASSERT_EQ(first.claim(data), platform::SingleInstance::Start::First);
+    // The lock names this process and machine: only its owner may read it.
+    EXPECT_EQ(QFile(QDir(data).filePath(QLatin1String(platform::SingleInstance::LockFileName))).permissions()
+                  & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
     int calls = 0;
     first.onAnotherStart = [&] { ++calls; };
     QProcess second;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTableWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -27,6 +28,8 @@ QByteArray recording(const char* recorded, int32_t score)
     r.ticks = 140;
     return writeReplay(r);
 }
+
+constexpr int FileColumn = 6, NoteColumn = 7;
 
 struct BrowserTest : ::testing::Test {
     TestEnv env;
@@ -64,6 +67,13 @@ struct BrowserTest : ::testing::Test {
     }
     void press(Qt::Key k) { QTest::keyClick(b.table(), k); }
     QString cell(int row, int column) const { return b.table()->item(row, column)->text(); }
+    QString status() const
+    {
+        for (const QLabel* l : b.findChildren<QLabel*>())
+            if (!l->text().isEmpty())
+                return l->text();
+        return {};
+    }
 };
 
 TEST_F(BrowserTest, listsNewestFirstWithTheDamagedFileShownAndRefused)
@@ -77,7 +87,7 @@ TEST_F(BrowserTest, listsNewestFirstWithTheDamagedFileShownAndRefused)
     const int broken = rowOf("broken.rep");
     ASSERT_GE(broken, 0);
     EXPECT_EQ(cell(broken, 2), QStringLiteral("読めません"));
-    EXPECT_TRUE(cell(broken, 6).contains(QStringLiteral("random"))) << cell(broken, 6).toStdString();
+    EXPECT_TRUE(cell(broken, NoteColumn).contains(QStringLiteral("random"))) << cell(broken, NoteColumn).toStdString();
 
     b.setCurrentRow(broken);
     press(Qt::Key_Return);
@@ -104,7 +114,7 @@ TEST_F(BrowserTest, kKeepsAndLetsGoByRenamingAndDeleteRemovesOnlyAfterYes)
     const int kept = rowOf("20261201-100000-s04-keep.rep");
     ASSERT_GE(kept, 0);
     EXPECT_TRUE(b.entries()[size_t(kept)].kept);
-    EXPECT_TRUE(cell(kept, 6).contains(QStringLiteral("保存")));
+    EXPECT_TRUE(cell(kept, NoteColumn).contains(QStringLiteral("保存")));
     EXPECT_EQ(b.currentRow(), kept);
     press(Qt::Key_K);
     EXPECT_GE(rowOf("20261201-100000-s04.rep"), 0);
@@ -137,6 +147,43 @@ TEST_F(BrowserTest, escClosesAndAnEmptyFolderSaysSo)
     press(Qt::Key_Delete);
     EXPECT_TRUE(watched.isEmpty());
     EXPECT_TRUE(env.dialogs.asked.empty());
+}
+
+
+TEST_F(BrowserTest, rowsNameTheirFilesAndTheChosenFileStaysChosenAsTheListGrows)
+{
+    // Copies and hand-named files are told apart by their names.
+    for (const char* name : {"20261201-100000-s04.rep", "20261203-100000-s04.rep", "broken.rep"})
+        EXPECT_EQ(cell(rowOf(name), FileColumn), QString::fromLatin1(name));
+
+    // Watching adds a practice game at the top: the highlight stays on the recording watched.
+    b.watch = [this](const QString&) { put("20261205-100000-s04-p.rep", recording("2026-12-05T09:58:00", 50)); };
+    b.setCurrentRow(rowOf("20261203-100000-s04.rep"));
+    press(Qt::Key_Return);
+    EXPECT_LT(rowOf("20261205-100000-s04-p.rep"), rowOf("20261203-100000-s04.rep")) << "the new row comes above";
+    EXPECT_EQ(b.currentRow(), rowOf("20261203-100000-s04.rep"));
+
+    // F5 likewise keeps the chosen file chosen.
+    put("20261206-100000-s04.rep", recording("2026-12-06T09:58:00", 60));
+    b.setCurrentRow(rowOf("20261201-100000-s04.rep"));
+    press(Qt::Key_F5);
+    EXPECT_EQ(b.currentRow(), rowOf("20261201-100000-s04.rep"));
+}
+
+TEST_F(BrowserTest, anEmptyListThatGainsAFileShowsTheKeysAgainOnF5)
+{
+    QTemporaryDir empty;
+    b.setFolder(empty.path());
+    b.load();
+    const QString none = status();
+    EXPECT_TRUE(none.contains(QStringLiteral("まだありません"))) << none.toStdString();
+    QFile f(QDir(empty.path()).filePath(QStringLiteral("20261207-100000-s04.rep")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(recording("2026-12-07T09:58:00", 70));
+    f.close();
+    press(Qt::Key_F5);
+    EXPECT_EQ(b.table()->rowCount(), 1);
+    EXPECT_TRUE(status().contains(QStringLiteral("Enter 見る"))) << status().toStdString();
 }
 
 } // namespace

@@ -3,9 +3,12 @@
 // rule that keeps the newest recordings leaves kept and renamed ones alone.
 #include "replay/recorder.h"
 #include "replay/replaylist.h"
+#include "tests/support/testenv.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTime>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -125,10 +128,40 @@ TEST(ReplayList, damagedFilesAreListedWithTheirFaultAndNeverHideTheGoodOnes)
         EXPECT_FALSE(e->fault.isEmpty());
         EXPECT_FALSE(e->ending);
         EXPECT_TRUE(e->played.isValid()); // the file's own time stands in
+        // Where the whole file cannot be read, the list gives the very reason a check gives.
+        const ReadResult whole = readReplayFile(e->path);
+        if (!whole.replay)
+            EXPECT_EQ(e->fault, whole.error);
     }
     const ListedReplay* e = find(list, QStringLiteral("good.rep"));
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->fault.isEmpty()) << e->fault.toStdString();
+}
+
+TEST(ReplayList, oddButSoundFilesAreListedAsTheCheckReadsThem)
+{
+    // Comment lines of any length and a long opening are the reader's to judge, and it takes them: the
+    // list must not call such a file damaged while a check plays it.
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    const QByteArray good = writeReplay(recordedGame(QStringLiteral("2026-12-01T10:00:00"), 3, 2, game::GameEnd::GameOver, 700));
+    const int secondLine = good.indexOf('\n') + 1;
+    QByteArray longComment = good, longOpening = good;
+    longComment.insert(secondLine, "# " + QByteArray(5'000'000, 'c') + '\n');
+    for (int i = 0; i < 500; ++i)
+        longOpening.insert(secondLine, "# a note\n");
+    write(dir, QStringLiteral("long-comment.rep"), longComment);
+    write(dir, QStringLiteral("long-opening.rep"), longOpening);
+    for (const QString name : {QStringLiteral("long-comment.rep"), QStringLiteral("long-opening.rep")}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(readReplayFile(dir.filePath(name)).replay);
+        const ListedReplay e = listedReplay(dir.filePath(name));
+        EXPECT_TRUE(e.fault.isEmpty()) << e.fault.toStdString();
+        ASSERT_TRUE(e.ending);
+        EXPECT_EQ(e.ending->score, 700);
+        EXPECT_EQ(e.startStage, 3);
+        EXPECT_EQ(e.stagesPlayed, 2);
+    }
 }
 
 TEST(ReplayList, newestGameComesFirstWhateverTheFileNames)
@@ -229,4 +262,22 @@ TEST(ReplayList, pruningKeepsTheNewestAndNeverRemovesKeptOrRenamedRecordings)
     for (int i = 0; i < automatic; ++i)
         EXPECT_EQ(left.contains(names[i]), i >= automatic - KeptReplays) << names[i].toStdString();
     EXPECT_EQ(left.size(), KeptReplays + others.size());
+}
+
+TEST(ReplayList, theRecordingJustSavedStaysWhenTheClockWasSetBack)
+{
+    // Fifty recordings from a machine whose clock ran ahead: a game saved now sorts before all of them.
+    TestEnv env;
+    const QDir dir(replayFolder());
+    ASSERT_TRUE(QDir().mkpath(dir.path()));
+    const QByteArray bytes = writeReplay(recordedGame(QStringLiteral("2026-12-01T10:00:00"), 1, 1, game::GameEnd::GameOver, 5));
+    for (int i = 0; i < KeptReplays; ++i)
+        write(dir, QStringLiteral("20991231-%1-s01.rep").arg(QTime(12, 0).addSecs(i).toString(QStringLiteral("HHmmss"))), bytes);
+
+    const QString saved = saveReplay(recordedGame(QStringLiteral("2026-12-13T20:00:00"), 1, 1, game::GameEnd::GameOver, 5));
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(saved)) << "the game just played is kept";
+    const QStringList left = dir.entryList({QStringLiteral("*.rep")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(left.size(), KeptReplays);
+    EXPECT_FALSE(left.contains(QStringLiteral("20991231-120000-s01.rep"))) << "the oldest name made room";
 }

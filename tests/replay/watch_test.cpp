@@ -150,9 +150,13 @@ TEST(Watching, marksAreStageStartsAndALittleBeforeEachDeath)
 {
     Replay r;
     auto t = [&](int tag, int count) { r.events.push_back({Event::Timer, tag, count, {}, 0}); };
-    // stage start, 100 ticks, a death, 20 ticks, another death, the next stage, 10 ticks, a death at once
-    t(1, 1), t(2, 100), t(4, 5), t(2, 20), t(4, 2), t(1, 1), t(2, 10), t(4, 1);
-    const std::vector<int64_t> expected = {0, 100 - TicksBeforeDeath, 120 - TicksBeforeDeath, 120};
+    // stage start, 100 ticks, a death, 20 ticks, another death, the start again after it (two fires of
+    // the next-stage timer), 10 ticks, a clear, the next stage's start (its two fires apart), 50 ticks, a
+    // death
+    t(1, 1), t(2, 100), t(4, 5), t(2, 20), t(4, 2), t(6, 2), t(2, 10), t(5, 1), t(6, 1), t(3, 4), t(6, 1),
+        t(2, 50), t(4, 1);
+    const std::vector<int64_t> expected = {0, 100 - TicksBeforeDeath, 120 - TicksBeforeDeath, 120, 130,
+                                           180 - TicksBeforeDeath};
     EXPECT_EQ(seekMarks(r), expected);
     EXPECT_EQ(seekMarks(Replay{}), std::vector<int64_t>{0});
 }
