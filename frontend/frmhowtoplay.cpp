@@ -21,7 +21,7 @@ FrmHowtoplay::FrmHowtoplay(QWidget* title)
     setObjectName(QStringLiteral("FrmHowtoplay"));
     makeToolWindow(this);
     setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(QStringLiteral("HOW TO PLAY"));
+    setWindowTitle(QCoreApplication::translate("HowToPlay", "HOW TO PLAY"));
     setOuterTwipsAtLeast(this, 6330, 2220, true, MinClientHeight);
     setBlackBackground(this);
     setCursor(Qt::ArrowCursor);
