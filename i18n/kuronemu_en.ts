@@ -372,7 +372,7 @@ See kuronemu --help for more.
     </message>
     <message>
         <source>クリップボードのブロックを読めません：%1</source>
-        <translation>Cannot read the block on the clipboard: %1</translation>
+        <translation>Can&apos;t read the clipboard block: %1</translation>
     </message>
     <message>
         <source>ステージ%1の妖怪の数に、ゲージ（０～１００）で表せない値がありました。</source>
@@ -1401,7 +1401,7 @@ They apply until you quit.</translation>
     </message>
     <message>
         <source>block の行には幅（１～３０）と高さ（１～２３）が必要です。</source>
-        <translation>The block line needs a width (1-30) and a height (1-23).</translation>
+        <translation>The block line needs a width (1-30) and height (1-23).</translation>
     </message>
     <message>
         <source>ステージエディタのブロックではありません。</source>
@@ -1725,7 +1725,7 @@ They apply until you quit.</translation>
     </message>
     <message>
         <source>だが２年後、再び力を蓄えた邪悪な者達が村を脅かし始めた。</source>
-        <translation>Two years later, the forces of evil returned, stronger than before.</translation>
+        <translation>Two years later, evil returned, stronger than before.</translation>
     </message>
     <message>
         <source>宿命を負った「ゆらぬき」の娘が、今復讐の戦いに出陣する。</source>
