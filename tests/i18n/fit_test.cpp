@@ -45,6 +45,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QStyle>
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ namespace {
 // Where a text leaves ink, drawn as the label draws it (font, alignment, word wrap) into a box on a larger
 // black page at the window's scale: the lit pixels' bounds, in logical pixels from the box's corner, empty
 // when nothing is lit. At 2x and 3x the glyphs are drawn at the larger size, as the scaled windows draw them.
-QRect inkOf(const QFont& font, const QSize& box, int flags, const QString& text, int scale)
+QRect inkOf(const QFont& font, const QSize& box, int flags, const QString& text, int scale, const QStyle* style = nullptr)
 {
     // Room enough around the box for a third line or a word past the edge to show.
     constexpr int Margin = 24;
@@ -71,7 +72,15 @@ QRect inkOf(const QFont& font, const QSize& box, int flags, const QString& text,
         QPainter p(&page);
         p.setFont(font);
         p.setPen(Qt::white);
-        platform::drawTextWithFallback(p, QRect(QPoint(Margin, Margin), box), flags, text);
+        // A control draws through its style, which lays a plain text out otherwise than a text that needs
+        // glyphs from another font: measure what the control itself would draw.
+        QPalette white;
+        white.setColor(QPalette::WindowText, Qt::white);
+        if (style)
+            style->drawItemText(&p, QRect(QPoint(Margin, Margin), box), flags | Qt::TextDontClip, white, true, text,
+                                QPalette::WindowText);
+        else
+            platform::drawTextWithFallback(p, QRect(QPoint(Margin, Margin), box), flags | Qt::TextDontClip, text);
     }
     int left = page.width(), right = -1, top = page.height(), bottom = -1;
     for (int y = 0; y < page.height(); ++y) {
@@ -134,7 +143,7 @@ QRect cover(const QWidget& sibling, int scale)
         if (l->text().isEmpty() || l->textFormat() == Qt::RichText)
             return {};
         const QRect box = l->contentsRect();
-        return inkOf(l->font(), box.size(), drawFlags(*l), l->text(), scale).translated(box.topLeft() + l->pos());
+        return inkOf(l->font(), box.size(), drawFlags(*l), l->text(), scale, l->style()).translated(box.topLeft() + l->pos());
     }
     if (qobject_cast<const QAbstractButton*>(&sibling) || qobject_cast<const QAbstractSlider*>(&sibling)
         || qobject_cast<const QAbstractItemView*>(&sibling) || qobject_cast<const QGroupBox*>(&sibling))
@@ -156,7 +165,7 @@ struct Misfits {
         if (seen.isEmpty())
             return;
         const QRect box = l.contentsRect();
-        const QRect ink = inkOf(l.font(), box.size(), drawFlags(l), text, scale).translated(box.topLeft());
+        const QRect ink = inkOf(l.font(), box.size(), drawFlags(l), text, scale, l.style()).translated(box.topLeft());
         if (ink.isEmpty())
             return;
         // One pixel of antialiasing either side is no overflow.
@@ -187,7 +196,7 @@ struct Misfits {
         const QString shown = QString(text).remove(u'&');
         const QFontMetrics m(w.font());
         const QRect ink = inkOf(w.font(), QSize(m.horizontalAdvance(shown) + 16, m.height()),
-                                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown, scale);
+                                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown, scale, w.style());
         if (ink.right() + 1 > room)
             found << QStringLiteral("%1 at %2x: \"%3\" needs %4 of %5 pixels").arg(where).arg(scale).arg(text).arg(ink.right() + 1).arg(room);
     }
