@@ -180,7 +180,7 @@ void FrmEDMain::buildGauges()
     int nameWidth = 49;
     for (int k = 0; k < KindCount; ++k)
         if (const int need = QFontMetrics(font()).horizontalAdvance(stagefiles::kindName(k)); need > 49)
-            nameWidth = std::max(nameWidth, need + 4);
+            nameWidth = std::max(nameWidth, need + 10);
     const int shift = nameWidth - 49;
     for (int k = 0; k < KindCount; ++k) {
         const int y = 16 + 16 * k;
