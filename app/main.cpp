@@ -194,8 +194,9 @@ int main(int argc, char** argv)
     const bool watching = !options.replayFile.isEmpty();
     ScreenMeasure screen; // what measuring the screen found, kept only if a game starts
     if (!options.verifyReplayFile.isEmpty()) {
-        // A recording is checked on a play session alone: no window, no display, no platform plugin.
-        QCoreApplication app(argc, argv);
+        // A recording is checked on a play session alone: no window, no display, no platform plugin. The
+        // application that holds the player's language, when there is one, is the one that answers.
+        const std::unique_ptr<QCoreApplication> app = early ? std::move(early) : std::make_unique<QCoreApplication>(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("kuronemu"));
         QCoreApplication::setOrganizationName(QStringLiteral("kuronemu"));
         QCoreApplication::setApplicationVersion(programVersion());

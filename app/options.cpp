@@ -24,7 +24,7 @@ struct OptionRow {
 
 QString applyScale(const QString& value, StartOptions& o)
 {
-    if (value == QLatin1String("auto")) {
+    if (value.compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0) {
         o.forgetScale = true;
         return {};
     }
@@ -40,10 +40,15 @@ QString applyScale(const QString& value, StartOptions& o)
 
 QString applyLanguage(const QString& value, StartOptions& o)
 {
-    if (!platform::isLanguage(value))
+    const QString code = value.toLower();
+    if (!platform::isLanguage(code))
+        //: %1 lists the language codes, joined by the list separator below.
         return QCoreApplication::translate("CommandLine", "--lang には %1 のどれかを指定してください（指定: %2）")
-            .arg(platform::languages().join(QStringLiteral("、")), value);
-    o.language = value;
+            .arg(platform::languages().join(
+                     //: What joins the items of a list, as in "ja, en".
+                     QCoreApplication::translate("CommandLine", "、", "list separator")),
+                 value);
+    o.language = code;
     return {};
 }
 

@@ -42,7 +42,8 @@ int exportStages(const StartOptions& o, const QString& mapPath, const QString& r
     QSaveFile f(o.exportStagesFile);
     if (!f.open(QIODevice::WriteOnly) || f.write(out.text) != out.text.size() || !f.commit())
         return refuse(Refused, QCoreApplication::translate("CommandLine", "「%1」に書き込めません。").arg(o.exportStagesFile));
-    say(stdout, QCoreApplication::translate("CommandLine", "ステージ %1 を「%2」に書き出しました。").arg(stagetext::slotList(out.stages), o.exportStagesFile));
+    say(stdout, QCoreApplication::translate("CommandLine", "ステージ %1 を「%2」に書き出しました。", nullptr, int(out.stages.size()))
+                    .arg(stagetext::slotList(out.stages), o.exportStagesFile));
     return Done;
 }
 
@@ -66,7 +67,7 @@ int importStages(const StartOptions& o, const QString& mapPath, const QString& r
     const QList<int> occupied = stagetext::occupiedSlots(mapPath, parsed.pack);
     if (!occupied.isEmpty() && !o.replaceStages)
         return refuse(Refused, QCoreApplication::translate("CommandLine", "ステージ %1 にはもうステージがあります。書きかえるときは --replace を"
-                                              "付けてください。何も書きかえませんでした。")
+                                              "付けてください。何も書きかえませんでした。", nullptr, int(occupied.size()))
                                    .arg(stagetext::slotList(occupied)));
     QString why;
     if (!stagetext::importPack(mapPath, rosterPath, parsed.pack, &why))
@@ -74,7 +75,7 @@ int importStages(const StartOptions& o, const QString& mapPath, const QString& r
     QList<int> found;
     for (const stagetext::StageSource& s : parsed.pack.stages)
         found.append(s.stage);
-    say(stdout, QCoreApplication::translate("CommandLine", "ステージ %1 を入れました。").arg(stagetext::slotList(found)));
+    say(stdout, QCoreApplication::translate("CommandLine", "ステージ %1 を入れました。", nullptr, int(found.size())).arg(stagetext::slotList(found)));
     return Done;
 }
 

@@ -14,7 +14,7 @@ inline const platform::LateText EditorTitle{"Editor", QT_TRANSLATE_NOOP("Editor"
 inline const platform::LateText LeaveQuestion{"Editor", QT_TRANSLATE_NOOP("Editor", "ﾀｲﾄﾙ画面に戻ります。よろしいですか？")};
 
 inline const platform::LateText MainStage{"Editor", QT_TRANSLATE_NOOP("Editor", "２５面まではメインゲームなのでセーブできません。")};
-inline const QString MainStageTitle = QStringLiteral("UNABLE");
+inline const platform::LateText MainStageTitle{"Editor", QT_TRANSLATE_NOOP("Editor", "UNABLE")};
 inline const platform::LateText BadStart{"Editor", QT_TRANSLATE_NOOP("Editor", "クロネムのスタート位置が正しくありません。\r"
                                                "（クロネムは２×２の４ブロックをしめるキャラです。\r"
                                                "その左上に当たるブロックを右ｸﾘｯｸしてください)")};

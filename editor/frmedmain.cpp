@@ -19,6 +19,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -173,14 +175,21 @@ void FrmEDMain::buildGauges()
 {
     enemyFrame = new QGroupBox(QCoreApplication::translate("Editor", "妖怪の数"), this);
     enemyFrame->setGeometry(496, 288, 209, 161);
+    // The names take the classic 49 pixels; a longer name (the romanised ones in English) widens its column
+    // and the gauges give up the room, so no name runs into its count.
+    int nameWidth = 49;
+    for (int k = 0; k < KindCount; ++k)
+        if (const int need = QFontMetrics(font()).horizontalAdvance(stagefiles::kindName(k)); need > 49)
+            nameWidth = std::max(nameWidth, need + 10);
+    const int shift = nameWidth - 49;
     for (int k = 0; k < KindCount; ++k) {
         const int y = 16 + 16 * k;
-        kindLabels[k] = platform::makeLabel(enemyFrame, stagefiles::kindName(k), QRect(8, y, 49, 17), font(), Qt::black, QColor(),
-                                        Qt::AlignHCenter);
-        countLabels[k] = platform::makeLabel(enemyFrame, QStringLiteral("0"), QRect(56, y, 25, 17), font(), Qt::black,
+        kindLabels[k] = platform::makeLabel(enemyFrame, stagefiles::kindName(k), QRect(8, y, nameWidth, 17), font(), Qt::black,
+                                        QColor(), Qt::AlignHCenter);
+        countLabels[k] = platform::makeLabel(enemyFrame, QStringLiteral("0"), QRect(56 + shift, y, 25, 17), font(), Qt::black,
                                        labelGrey, Qt::AlignLeft);
         countGauges[k] = new QScrollBar(Qt::Horizontal, enemyFrame);
-        countGauges[k]->setGeometry(88, y, 105, 17);
+        countGauges[k]->setGeometry(88 + shift, y, 105 - shift, 17);
         countGauges[k]->setRange(0, MaxCount);
         countGauges[k]->setSingleStep(1);
         countGauges[k]->setPageStep(5);
@@ -189,7 +198,7 @@ void FrmEDMain::buildGauges()
         connect(countGauges[k], &QScrollBar::valueChanged, this, [this, k](int v) { gaugeChanged(k, v); });
     }
     plainLabel(enemyFrame, QCoreApplication::translate("Editor", "合計"), {8, 136});
-    totalLabel = platform::makeLabel(enemyFrame, QStringLiteral("0"), QRect(56, 136, 33, 17), font(), Qt::black, labelGrey,
+    totalLabel = platform::makeLabel(enemyFrame, QStringLiteral("0"), QRect(56 + shift, 136, 33, 17), font(), Qt::black, labelGrey,
                                 Qt::AlignLeft);
 }
 

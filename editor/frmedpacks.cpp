@@ -157,7 +157,7 @@ bool importPackFile()
     QList<int> found;
     for (const stagetext::StageSource& s : pack.stages)
         found.append(s.stage);
-    QString about = QCoreApplication::translate("Packs", "「%1」（%2）\rステージ %3 を読み込みます。")
+    QString about = QCoreApplication::translate("Packs", "「%1」（%2）\rステージ %3 を読み込みます。", nullptr, int(found.size()))
                         .arg(pack.header.title, pack.header.author, stagetext::slotList(found));
     if (!pack.header.comment.isEmpty())
         about += QStringLiteral("\r%1").arg(pack.header.comment);
@@ -165,7 +165,8 @@ bool importPackFile()
         return false;
     const QList<int> occupied = stagetext::occupiedSlots(mapPath(), pack);
     if (!occupied.isEmpty()
-        && platform::dialogs().message(QCoreApplication::translate("Packs", "ステージ %1 にはもうステージがあります。置きかえますか？")
+        && platform::dialogs().message(QCoreApplication::translate("Packs", "ステージ %1 にはもうステージがあります。置きかえますか？", nullptr,
+                                                                     int(occupied.size()))
                                            .arg(stagetext::slotList(occupied)),
                                        ImportPackTitle, true)
                != platform::Answer::Ok)

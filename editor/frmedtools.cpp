@@ -150,7 +150,8 @@ void FrmEDMain::showToolStatus(const QString& note)
     if (!note.isEmpty())
         //: The tool line: %1 the tool or the paste hint, %2 why a gesture was adjusted or refused.
         text = QCoreApplication::translate("Editor", "%1　%2").arg(text, note);
-    toolLabel->setText(text);
+    // A paste hint with its note, or a long refusal, steps down a pixel or three rather than run off the line.
+    platform::setTextFitting(toolLabel, text, platform::makeFont(platform::font::PGothic, 9), 9);
 }
 
 void FrmEDMain::showOutline(const CellRect& r)

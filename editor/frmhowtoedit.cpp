@@ -47,7 +47,7 @@ const HelpLine lines[] = {
 FrmHowtoEdit::FrmHowtoEdit(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("HOW TO EDIT"));
+    setWindowTitle(QCoreApplication::translate("EditorHelp", "HOW TO EDIT"));
     setFixedSize(463, 329);
     const QFont normal = platform::makeFont(platform::font::PGothic, 9.75);
     const QFont fixed = platform::makeFont(platform::font::Gothic, 9);

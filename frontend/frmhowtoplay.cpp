@@ -6,6 +6,7 @@
 #include "platform/ui.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <QCoreApplication>
 
 using namespace frontend;
@@ -13,6 +14,9 @@ using namespace frontend;
 namespace {
 // The last paragraph wraps to three lines and would be cut by the classic outer height.
 constexpr int MinClientHeight = 162;
+// The paragraphs are 409 pixels wide at x = 8: the classic client width, 416, cut their last column of
+// text. The window keeps the same margin on the right as on the left.
+constexpr int MinClientWidth = 8 + 409 + 8;
 } // namespace
 
 FrmHowtoplay::FrmHowtoplay(QWidget* title)
@@ -21,8 +25,9 @@ FrmHowtoplay::FrmHowtoplay(QWidget* title)
     setObjectName(QStringLiteral("FrmHowtoplay"));
     makeToolWindow(this);
     setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(QStringLiteral("HOW TO PLAY"));
+    setWindowTitle(QCoreApplication::translate("HowToPlay", "HOW TO PLAY"));
     setOuterTwipsAtLeast(this, 6330, 2220, true, MinClientHeight);
+    setFixedWidth(std::max(width(), MinClientWidth));
     setBlackBackground(this);
     setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::StrongFocus);

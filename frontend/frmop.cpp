@@ -156,7 +156,7 @@ void FrmOP::buildMenuPanel()
         PFcmd2[i] = new platform::SurfaceWidget(markerRight_[i], panel);
         PFcmd2[i]->move(row.rightMarker, row.top);
     }
-    platform::makeLabel(panel, QStringLiteral("Hit F1 to Help"), QRect(168, 184, 73, 15),
+    platform::makeLabel(panel, QCoreApplication::translate("Title", "Hit F1 to Help"), QRect(168, 184, 73, 15),
                         platform::makeFont(platform::font::PGothic, 8.25), Yellow);
 }
 

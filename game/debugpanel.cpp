@@ -3,6 +3,7 @@
 
 #include "platform/ui.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -103,7 +104,8 @@ DebugPanel::DebugPanel(QWidget* window)
     };
     LbXY = readout(QStringLiteral("lbXY"), 120, 38);
     LbKey = readout(QStringLiteral("lbKey"), 720, 30);
-    LbMouse = readout(QStringLiteral("lbMouse"), 1200, 46);
+    //: The debug strip's pointer cell before the mouse first moves, 46 pixels wide.
+    LbMouse = readout(QCoreApplication::translate("Play", "lbMouse"), 1200, 46);
     LbKilled = readout(QStringLiteral("LbKilled"), 1920, 70);
     LbHaka = clickLabel(window, QStringLiteral("lbhaka"), {px(3000), stripY, 54, stripH}, small, black);
     LbTeki = readout(QStringLiteral("teki"), 3840, 80);

@@ -13,6 +13,7 @@
     </message>
     <message>
         <source>--lang には %1 のどれかを指定してください（指定: %2）</source>
+        <extracomment>%1 lists the language codes, joined by the list separator below.</extracomment>
         <translation>--lang takes one of %1 (got: %2)</translation>
     </message>
     <message>
@@ -29,47 +30,47 @@
     </message>
     <message>
         <source>すべての窓を N 倍（1〜8）で表示します。auto で画面に合う倍率に戻します。選んだ倍率は次回も使われます。</source>
-        <translation>Shows every window N times larger (1-8); auto goes back to the size that fits the screen. The choice is kept for next time.</translation>
+        <translation>Shows every window N times larger (1-8); auto picks the size that fits the screen. Remembered for next time.</translation>
     </message>
     <message>
         <source>全画面で始めます（F11 で切り替え）。</source>
-        <translation>Starts in full screen (F11 switches).</translation>
+        <translation>Starts in full screen (F11 toggles it).</translation>
     </message>
     <message>
         <source>ステージ・スコアのファイルを DIR に置きます（なければ作ります）。</source>
-        <translation>Keeps the stage and score files in DIR (made if missing).</translation>
+        <translation>Keeps the stage and score files in DIR (created if missing).</translation>
     </message>
     <message>
         <source>記録したゲームを、遊んだときの速さで見せます（Esc で終わります）。</source>
-        <translation>Plays back a recorded game at the speed it was played (Esc stops).</translation>
+        <translation>Plays the replay FILE at the speed it was played (Esc stops).</translation>
     </message>
     <message>
         <source>記録したゲームの一覧を開きます（タイトル画面では F3）。</source>
-        <translation>Opens the list of recorded games (F3 on the title screen).</translation>
+        <translation>Opens the list of replays (F3 on the title screen).</translation>
     </message>
     <message>
         <source>記録したゲームを見る速さ（0.25、0.5、1、2、4、8 倍）。</source>
-        <translation>Playback speed of a recorded game (0.25, 0.5, 1, 2, 4 or 8 times).</translation>
+        <translation>Replay speed: 0.25, 0.5, 1, 2, 4 or 8 times.</translation>
     </message>
     <message>
         <source>記録したゲームを窓なしで確かめ、一行で結果を出します（一致 0、不一致 1、読めない 2）。</source>
-        <translation>Checks a recorded game without a window and prints the result on one line (match 0, mismatch 1, unreadable 2).</translation>
+        <translation>Verifies the replay FILE without a window and prints the verdict on one line (exit code: 0 match, 1 mismatch, 2 unreadable).</translation>
     </message>
     <message>
         <source>エディットステージ（範囲 N-M を続けて書けば、そのステージ）をパック FILE に書き出して終わります（済 0、断り 1、読めない 2）。</source>
-        <translation>Writes the edit stages (or the stages N-M given after it) to the pack FILE and quits (done 0, refused 1, unreadable 2).</translation>
+        <translation>Writes the custom stages (or stages N-M, given after FILE) to the pack FILE and quits (exit code: 0 done, 1 refused, 2 unreadable).</translation>
     </message>
     <message>
         <source>パック FILE のステージをエディットステージに入れて終わります（済 0、断り 1、読めない 2）。</source>
-        <translation>Puts the stages of the pack FILE into the edit stages and quits (done 0, refused 1, unreadable 2).</translation>
+        <translation>Adds the stages of the pack FILE to the custom stages and quits (exit code: 0 done, 1 refused, 2 unreadable).</translation>
     </message>
     <message>
         <source>ゲームの言葉を LANG（ja か en）にします。選んだ言葉は次回も使われます。</source>
-        <translation>Plays the game in LANG (ja or en). The choice is kept for next time.</translation>
+        <translation>Plays the game in LANG (ja or en). Remembered for next time.</translation>
     </message>
     <message>
         <source>--import-stages で、すでにステージのあるスロットも書きかえます。</source>
-        <translation>Lets --import-stages overwrite slots that already hold a stage.</translation>
+        <translation>Lets --import-stages replace stages that already exist.</translation>
     </message>
     <message>
         <source>%1 の後に値がありません</source>
@@ -85,15 +86,15 @@
     </message>
     <message>
         <source>--verify-replay は --%1 と一緒には使えません（確かめるときは窓もデータフォルダも使いません）</source>
-        <translation>--verify-replay cannot go with --%1 (a check uses no window and no data folder)</translation>
+        <translation>--verify-replay cannot be combined with --%1 (verifying uses no window and no data folder)</translation>
     </message>
     <message>
         <source>--%1 は --%2 と一緒には使えません（窓を開きません）</source>
-        <translation>--%1 cannot go with --%2 (it opens no window)</translation>
+        <translation>--%1 cannot be combined with --%2 (it opens no window)</translation>
     </message>
     <message>
         <source>--replay は --data-dir と一緒には使えません（記録を見るときはデータフォルダを使いません）</source>
-        <translation>--replay cannot go with --data-dir (watching a recording uses no data folder)</translation>
+        <translation>--replay cannot be combined with --data-dir (watching a replay uses no data folder)</translation>
     </message>
     <message>
         <source>使い方: kuronemu [オプション]
@@ -133,15 +134,15 @@ See kuronemu --help for more.
     </message>
     <message>
         <source>キー・パッドのボタン・音量・消音は、タイトルで F2 を押して開く「設定」で変えられます（M でいつでも消音）。</source>
-        <translation>Keys, pad buttons, volume and mute are set in Settings, opened with F2 on the title screen (M mutes at any time).</translation>
+        <translation>Keys, pad buttons, volume and mute are in Settings (F2 on the title screen); M mutes at any time.</translation>
     </message>
     <message>
         <source>--export-stages と --import-stages は一緒に使えません</source>
-        <translation>--export-stages and --import-stages cannot go together</translation>
+        <translation>--export-stages and --import-stages cannot be combined</translation>
     </message>
     <message>
         <source>--replace は --import-stages と一緒に使います</source>
-        <translation>--replace only goes with --import-stages</translation>
+        <translation>--replace only works with --import-stages</translation>
     </message>
     <message>
         <source>「%1」は普通のファイルではありません。</source>
@@ -155,9 +156,12 @@ See kuronemu --help for more.
         <source>「%1」に書き込めません。</source>
         <translation>Cannot write to &quot;%1&quot;.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>ステージ %1 を「%2」に書き出しました。</source>
-        <translation>Wrote stages %1 to &quot;%2&quot;.</translation>
+        <translation>
+            <numerusform>Wrote stage %1 to &quot;%2&quot;.</numerusform>
+            <numerusform>Wrote stages %1 to &quot;%2&quot;.</numerusform>
+        </translation>
     </message>
     <message>
         <source>パックに誤りがあるので、何も書きかえませんでした。</source>
@@ -167,17 +171,29 @@ See kuronemu --help for more.
         <source>何も書きかえませんでした。</source>
         <translation>Nothing was changed.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>ステージ %1 にはもうステージがあります。書きかえるときは --replace を付けてください。何も書きかえませんでした。</source>
-        <translation>Stage %1 already holds a stage. Add --replace to overwrite it. Nothing was changed.</translation>
+        <translation>
+            <numerusform>Stage %1 already exists. Add --replace to overwrite it. Nothing was changed.</numerusform>
+            <numerusform>Stages %1 already exist. Add --replace to overwrite them. Nothing was changed.</numerusform>
+        </translation>
     </message>
     <message>
         <source>ステージを書き込めませんでした。%1</source>
         <translation>Could not write the stages. %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>ステージ %1 を入れました。</source>
-        <translation>Added stages %1.</translation>
+        <translation>
+            <numerusform>Added stage %1.</numerusform>
+            <numerusform>Added stages %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>list separator</comment>
+        <extracomment>What joins the items of a list, as in &quot;ja, en&quot;.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -192,15 +208,15 @@ See kuronemu --help for more.
     </message>
     <message>
         <source>ﾀｲﾄﾙ画面に戻ります。よろしいですか？</source>
-        <translation>Back to the title screen?</translation>
+        <translation>Return to the title screen?</translation>
     </message>
     <message>
         <source>２５面まではメインゲームなのでセーブできません。</source>
-        <translation>Stages 1 to 25 belong to the main game and cannot be saved over.</translation>
+        <translation>Stages 1 to 25 are the main stages and cannot be saved over.</translation>
     </message>
     <message>
         <source>クロネムのスタート位置が正しくありません。<byte value="xd"/>（クロネムは２×２の４ブロックをしめるキャラです。<byte value="xd"/>その左上に当たるブロックを右ｸﾘｯｸしてください)</source>
-        <translation>Kuronemu&apos;s start position is wrong.<byte value="xd"/>(Kuronemu takes up a 2x2 block of four squares.<byte value="xd"/>Right-click the top-left square of that block.)</translation>
+        <translation>Kuronemu&apos;s start is invalid.<byte value="xd"/>(Kuronemu fills a block of 2x2 squares:<byte value="xd"/>right-click the top-left square of the block.)</translation>
     </message>
     <message>
         <source>石の中に出た！</source>
@@ -208,11 +224,11 @@ See kuronemu --help for more.
     </message>
     <message>
         <source>指示された墓が不正です。<byte value="xd"/>(妖怪がでられません。四方ふさがりではいけません。<byte value="xd"/>どうしてもここに置きたいときは「ウソの墓」を置いて下さい)</source>
-        <translation>This grave will not do.<byte value="xd"/>(No yokai can get out: it is walled in on all four sides.<byte value="xd"/>If you really want one here, place a &quot;Decoy&quot; instead.)</translation>
+        <translation>Invalid grave: no yokai can get out.<byte value="xd"/>(A grave must not be walled in on all four sides.<byte value="xd"/>If you want one here anyway, place a decoy grave.)</translation>
     </message>
     <message>
         <source>ｽﾃｰｼﾞｴﾗｰ</source>
-        <translation>Stage error</translation>
+        <translation>Stage Error</translation>
     </message>
     <message>
         <source>ワープゾーンは必ず２個置いて下さい。</source>
@@ -220,7 +236,7 @@ See kuronemu --help for more.
     </message>
     <message>
         <source>ワープゾーンは２個だけ置いて下さい。</source>
-        <translation>Place only two warp zones.</translation>
+        <translation>Place no more than two warp zones.</translation>
     </message>
     <message>
         <source>墓は最低一個は置いて下さい。</source>
@@ -232,7 +248,7 @@ See kuronemu --help for more.
     </message>
     <message>
         <source>敵は最低一体は設定してください。</source>
-        <translation>Set at least one yokai.</translation>
+        <translation>Add at least one yokai.</translation>
     </message>
     <message>
         <source>ステージファイルに書き込めませんでした。<byte value="xd"/>%1<byte value="xd"/>ステージファイルは元のままです。</source>
@@ -240,15 +256,15 @@ See kuronemu --help for more.
     </message>
     <message>
         <source>エディット中のデータを全てクリアします。よろしいですか？</source>
-        <translation>Clear everything you are editing?</translation>
+        <translation>Clear the whole stage you are editing?</translation>
     </message>
     <message>
         <source>ステージ%1へセーブします。ＯＫ？</source>
-        <translation>Save to stage %1. OK?</translation>
+        <translation>Save to stage %1?</translation>
     </message>
     <message>
         <source>ステージ%1をロードします。ＯＫ?</source>
-        <translation>Load stage %1. OK?</translation>
+        <translation>Load stage %1?</translation>
     </message>
     <message>
         <source>＊未セーブの変更あり</source>
@@ -284,7 +300,7 @@ See kuronemu --help for more.
     </message>
     <message>
         <source>このステージはテストプレイできません。<byte value="xd"/>%1</source>
-        <translation>This stage cannot be test played.<byte value="xd"/>%1</translation>
+        <translation>This stage cannot be test-played.<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>このステージはまだテキストに書き出せません。<byte value="xd"/>%1</source>
@@ -324,7 +340,7 @@ See kuronemu --help for more.
     </message>
     <message>
         <source>貼り付け：クリックで置く&#x3000;H/V反転 R回転 Escやめる</source>
-        <translation>Paste: click to place  H/V flip  R turn  Esc cancel</translation>
+        <translation>Paste: click to place  H/V flip  R rotate  Esc cancel</translation>
     </message>
     <message>
         <source>２×２のタイルの上からは塗りつぶせません。</source>
@@ -336,11 +352,11 @@ See kuronemu --help for more.
     </message>
     <message>
         <source>２×２のタイルを切らないよう、一部は塗りませんでした。</source>
-        <translation>Some squares were left unpainted so no 2x2 tile is cut.</translation>
+        <translation>Some squares were left alone so that no 2x2 tile is cut.</translation>
     </message>
     <message>
         <source>２×２のタイルを切らないよう、範囲を広げました。</source>
-        <translation>The selection grew so no 2x2 tile is cut.</translation>
+        <translation>The selection was widened so that no 2x2 tile is cut.</translation>
     </message>
     <message>
         <source>ここに置くと２×２のタイルが切れてしまいます。</source>
@@ -348,7 +364,7 @@ See kuronemu --help for more.
     </message>
     <message>
         <source>回すとフィールドに入りません。</source>
-        <translation>Turned, it would not fit in the field.</translation>
+        <translation>Rotated, it would not fit on the map.</translation>
     </message>
     <message>
         <source>範囲が選ばれていません。</source>
@@ -356,7 +372,7 @@ See kuronemu --help for more.
     </message>
     <message>
         <source>クリップボードのブロックを読めません：%1</source>
-        <translation>Cannot read the block on the clipboard: %1</translation>
+        <translation>Can&apos;t read the clipboard block: %1</translation>
     </message>
     <message>
         <source>ステージ%1の妖怪の数に、ゲージ（０～１００）で表せない値がありました。</source>
@@ -372,7 +388,7 @@ See kuronemu --help for more.
     </message>
     <message>
         <source>右ｸﾘｯｸでｸﾛﾈﾑの初期位置決定</source>
-        <translation>Right-click sets Kuronemu&apos;s start</translation>
+        <translation>Right-click: Kuronemu&apos;s start</translation>
     </message>
     <message>
         <source>ロード</source>
@@ -421,6 +437,10 @@ See kuronemu --help for more.
         <extracomment>The tool line: %1 the tool or the paste hint, %2 why a gesture was adjusted or refused.</extracomment>
         <translation>%1  %2</translation>
     </message>
+    <message>
+        <source>UNABLE</source>
+        <translation>Cannot Save</translation>
+    </message>
 </context>
 <context>
     <name>EditorHelp</name>
@@ -451,27 +471,27 @@ See kuronemu --help for more.
     </message>
     <message>
         <source>&#x3000; 草 &#x3000;・・・&#x3000;誰も通れません。</source>
-        <translation>Grass     ... nobody can pass.</translation>
+        <translation>Grass     ... nobody passes.</translation>
     </message>
     <message>
         <source>墓標など・・・&#x3000;墓標や石を置きます。誰も通れません。</source>
-        <translation>Stone     ... tombstones, rocks; nobody can pass.</translation>
+        <translation>Stone     ... tombstones and rocks; nobody passes.</translation>
     </message>
     <message>
         <source>ウソの墓・・・&#x3000;ゲーム中は墓に見えますが、実際は敵はでません。</source>
-        <translation>Decoy     ... looks like a grave; no yokai.</translation>
+        <translation>Decoy     ... looks like a grave; no yokai rise.</translation>
     </message>
     <message>
         <source>隠し通路・・・&#x3000;クロネムのみが通れます。</source>
-        <translation>Hidden    ... a secret way only Kuronemu can pass.</translation>
+        <translation>Hidden    ... a hidden passage only Kuronemu passes.</translation>
     </message>
     <message>
         <source>ﾜｰﾌﾟｿﾞｰﾝ・・・&#x3000;クロネムがワープするところ。敵は通れません。</source>
-        <translation>Warp      ... Kuronemu warps here; yokai cannot.</translation>
+        <translation>Warp      ... a warp zone for Kuronemu; yokai cannot pass.</translation>
     </message>
     <message>
         <source>けもの路・・・&#x3000;敵キャラのみが通れます。</source>
-        <translation>Trail     ... a beast trail only yokai can pass.</translation>
+        <translation>Trail     ... a beast trail only yokai pass.</translation>
     </message>
     <message>
         <source>&#x3000; 墓 &#x3000;・・・&#x3000;ここから敵が現れます。</source>
@@ -483,19 +503,23 @@ See kuronemu --help for more.
     </message>
     <message>
         <source>１－２５面はオリジナルゲームですのでセーブできません。</source>
-        <translation>Stages 1-25 are the main game and cannot be saved over.</translation>
+        <translation>Stages 1-25 are the main stages and cannot be saved over.</translation>
     </message>
     <message>
         <source>ワープゾーンは必ず２つ置いて下さい。３つ以上も駄目です。</source>
-        <translation>Place exactly two warp zones; three or more will not do.</translation>
+        <translation>Warp zones come in pairs: never one, never three or more.</translation>
     </message>
     <message>
         <source>その他、ｴﾗｰがあるとセーブ時に表示されますので従って下さい。</source>
-        <translation>Anything else wrong is shown when you save; follow it.</translation>
+        <translation>Any other problems are reported when you save.</translation>
     </message>
     <message>
         <source>ruzoクロネム&#x3000;ステージエディタ&#x3000;ヘルプ</source>
         <translation>ruzo Kuronemu Stage Editor Help</translation>
+    </message>
+    <message>
+        <source>HOW TO EDIT</source>
+        <translation>How to Edit</translation>
     </message>
 </context>
 <context>
@@ -600,7 +624,7 @@ The wicked Enma had taken his life long before.</translation>
     </message>
     <message>
         <source>「%1」という名前のフォルダがあって、ファイルを置けません。</source>
-        <translation>A folder named &quot;%1&quot; is in the way of the file.</translation>
+        <translation>A folder named &quot;%1&quot; is in the way.</translation>
     </message>
     <message>
         <source>ディスクがいっぱいです。</source>
@@ -711,11 +735,15 @@ Its stages will all be treated as empty.</translation>
     <message>
         <source>&#x3000;墓から煙がのぼった後、敵が出現します。スペースキーで人魂を爆発させて全員を倒して下さい。</source>
         <extracomment>How to play: two lines of 409 pixels.</extracomment>
-        <translation> When smoke rises from a grave, a yokai follows. Press Space again to burst the spirit fire and wipe them all out.</translation>
+        <translation> When smoke rises from a grave, a yokai follows. Press Space again to set off the blast and wipe them all out.</translation>
     </message>
     <message>
         <source>&#x3000;たまにアイテムが出現することがあります。これらは人魂の爆発力を大きくしてくれます。なかにはいきなり最大の力を与えてくれるアイテムもあるらしい・・・</source>
-        <translation> Now and then an item appears. Items make the spirit fire&apos;s blast bigger. Some say one of them gives full power at once...</translation>
+        <translation> Now and then an item appears. Items make the blast bigger. Some say one of them gives full power at once...</translation>
+    </message>
+    <message>
+        <source>HOW TO PLAY</source>
+        <translation>How to Play</translation>
     </message>
 </context>
 <context>
@@ -784,13 +812,19 @@ Its stages will all be treated as empty.</translation>
         <source>このパックは読み込めません。何も書きかえていません。<byte value="xd"/>%1</source>
         <translation>This pack cannot be imported. Nothing was changed.<byte value="xd"/>%1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>「%1」（%2）<byte value="xd"/>ステージ %3 を読み込みます。</source>
-        <translation>&quot;%1&quot; (%2)<byte value="xd"/>Import stages %3?</translation>
+        <translation>
+            <numerusform>&quot;%1&quot; (%2)<byte value="xd"/>Import stage %3?</numerusform>
+            <numerusform>&quot;%1&quot; (%2)<byte value="xd"/>Import stages %3?</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>ステージ %1 にはもうステージがあります。置きかえますか？</source>
-        <translation>Stage %1 already holds a stage. Replace it?</translation>
+        <translation>
+            <numerusform>Stage %1 already exists. Replace it?</numerusform>
+            <numerusform>Stages %1 already exist. Replace them?</numerusform>
+        </translation>
     </message>
     <message>
         <source>ステージを書き込めませんでした。何も書きかえていません。<byte value="xd"/>%1</source>
@@ -802,12 +836,12 @@ Its stages will all be treated as empty.</translation>
     <message>
         <source>STAGE 裏-%1</source>
         <extracomment>The play screen&apos;s stage banner; 裏 marks the reverse mode. %1 is the stage number.</extracomment>
-        <translation>STAGE R-%1</translation>
+        <translation>REVERSE STAGE %1</translation>
     </message>
     <message>
         <source>裏-%1</source>
         <extracomment>The side panel&apos;s stage number in the reverse mode; the box is 105 pixels wide.</extracomment>
-        <translation>R-%1</translation>
+        <translation>Rev. %1</translation>
     </message>
     <message>
         <source>墓： %1個</source>
@@ -826,18 +860,23 @@ Its stages will all be treated as empty.</translation>
     </message>
     <message>
         <source>裏モードでは、クロネムのスタート位置が墓などに重なってしまいます。</source>
-        <translation>In reverse mode, Kuronemu&apos;s start lands on a grave or another tile.</translation>
+        <translation>In reverse mode, Kuronemu&apos;s start would overlap a grave or another tile.</translation>
+    </message>
+    <message>
+        <source>lbMouse</source>
+        <extracomment>The debug strip&apos;s pointer cell before the mouse first moves, 46 pixels wide.</extracomment>
+        <translation>Mouse</translation>
     </message>
 </context>
 <context>
     <name>ReplayCheck</name>
     <message>
         <source>ステージ %1 が記録にありません</source>
-        <translation>Stage %1 is not in the recording</translation>
+        <translation>Stage %1 is not in the replay</translation>
     </message>
     <message>
         <source>ステージ %1 の次が記録にありません</source>
-        <translation>The stage after %1 is not in the recording</translation>
+        <translation>The stage after %1 is not in the replay</translation>
     </message>
     <message>
         <source>途中から練習に切り替えました</source>
@@ -849,31 +888,31 @@ Its stages will all be treated as empty.</translation>
     </message>
     <message>
         <source>記録に終わりがありません</source>
-        <translation>The recording has no end</translation>
+        <translation>The replay has no end</translation>
     </message>
     <message>
         <source>記録が尽きても、ゲームが終わりませんでした</source>
-        <translation>The recording ran out before the game ended</translation>
+        <translation>The replay ran out before the game ended</translation>
     </message>
     <message>
         <source>終わりが記録と違います（記録：%1 %2 点 ステージ %3）</source>
-        <translation>The end differs from the recording (recorded: %1, %2 points, stage %3)</translation>
+        <translation>The ending differs from the replay (replay: %1, %2 points, stage %3)</translation>
     </message>
     <message>
         <source>時の刻みの数が記録と違います（記録：%1）</source>
-        <translation>The number of ticks differs from the recording (recorded: %1)</translation>
+        <translation>The number of ticks differs from the replay (replay: %1)</translation>
     </message>
     <message>
         <source>ゲームが終わった後にまだ記録があります</source>
-        <translation>The recording goes on after the game ended</translation>
+        <translation>The replay goes on after the game ended</translation>
     </message>
     <message>
         <source>%1 番目のタイマーが動いていないのに記録では動きました（%2 回目の時の刻み）</source>
-        <translation>Timer %1 is stopped but fired in the recording (tick %2)</translation>
+        <translation>Timer %1 is stopped but fired in the replay (tick %2)</translation>
     </message>
     <message>
         <source>%1 回目の時の刻みで、ゲームの状態が記録と違います</source>
-        <translation>At tick %1 the game state differs from the recording</translation>
+        <translation>At tick %1 the game state differs from the replay</translation>
     </message>
     <message>
         <source>「%1」は %2 から %3 までの数ではありません</source>
@@ -881,19 +920,15 @@ Its stages will all be treated as empty.</translation>
     </message>
     <message>
         <source>16 桁の 16 進数がありません</source>
-        <translation>A 16-digit hex number is missing</translation>
+        <translation>a 16-digit hex number is missing</translation>
     </message>
     <message>
         <source>%1 バイトの 16 進データがありません</source>
-        <translation>%1 bytes of hex data are missing</translation>
+        <translation>expected %1 bytes of hex data</translation>
     </message>
     <message>
         <source>16 進データに使えない文字があります</source>
-        <translation>The hex data holds a bad character</translation>
-    </message>
-    <message>
-        <source>語の数が違います（%1 個のはずが %2 個）</source>
-        <translation>Wrong number of words (%2 where %1 belong)</translation>
+        <translation>invalid character in the hex data</translation>
     </message>
     <message>
         <source>リプレイファイルが大きすぎます。</source>
@@ -901,47 +936,43 @@ Its stages will all be treated as empty.</translation>
     </message>
     <message>
         <source>リプレイファイルではありません</source>
-        <translation>Not a replay file</translation>
+        <translation>not a replay file</translation>
     </message>
     <message>
         <source>この版では読めない形式（版 %1）です</source>
-        <translation>This version cannot read the format (version %1)</translation>
+        <translation>a format this version of the game cannot read (version %1)</translation>
     </message>
     <message>
         <source>end の行の後にまだ行があります</source>
-        <translation>There are lines after the end line</translation>
+        <translation>there are lines after the end line</translation>
     </message>
     <message>
         <source>出来事が多すぎます</source>
-        <translation>Too many events</translation>
+        <translation>too many events</translation>
     </message>
     <message>
         <source>normal か reverse のはずです</source>
-        <translation>Should be normal or reverse</translation>
+        <translation>expected normal or reverse</translation>
     </message>
     <message>
         <source>元のリプレイファイルの名前がありません</source>
-        <translation>The name of the original replay file is missing</translation>
+        <translation>the name of the original replay file is missing</translation>
     </message>
     <message>
         <source>タイマーの回数が多すぎます</source>
-        <translation>Too many timer counts</translation>
+        <translation>too many timer counts</translation>
     </message>
     <message>
         <source>指紋の行が多すぎます</source>
-        <translation>Too many fingerprint lines</translation>
+        <translation>too many fingerprint lines</translation>
     </message>
     <message>
         <source>終わり方「%1」がわかりません</source>
-        <translation>Unknown ending &quot;%1&quot;</translation>
+        <translation>unknown ending &quot;%1&quot;</translation>
     </message>
     <message>
         <source>知らない行「%1」です</source>
-        <translation>Unknown line &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>ファイルが空です</source>
-        <translation>The file is empty</translation>
+        <translation>unknown line &quot;%1&quot;</translation>
     </message>
     <message>
         <source>リプレイファイルに start か random の行がありません。</source>
@@ -949,18 +980,29 @@ Its stages will all be treated as empty.</translation>
     </message>
     <message>
         <source>リプレイファイルの %1 行目が読めません：%2。</source>
-        <translation>Line %1 of the replay file cannot be read: %2.</translation>
+        <translation>Cannot read line %1 of the replay file: %2.</translation>
     </message>
     <message>
         <source>リプレイファイルを読めません：%1</source>
         <translation>Cannot read the replay file: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>語の数が違います（%n 個のはずが %1 個）</source>
+        <translation>
+            <numerusform>expected %n field, found %1</numerusform>
+            <numerusform>expected %n fields, found %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>リプレイファイルが空です。</source>
+        <translation>The replay file is empty.</translation>
     </message>
 </context>
 <context>
     <name>Replays</name>
     <message>
         <source> 裏</source>
-        <translation> R</translation>
+        <translation> Reverse</translation>
     </message>
     <message>
         <source>練習（%1 から）</source>
@@ -984,7 +1026,7 @@ Its stages will all be treated as empty.</translation>
     </message>
     <message>
         <source>終わり方</source>
-        <translation>Ending</translation>
+        <translation>Result</translation>
     </message>
     <message>
         <source>得点</source>
@@ -1012,12 +1054,8 @@ Its stages will all be treated as empty.</translation>
         <translation>Unreadable</translation>
     </message>
     <message>
-        <source>%1（%2 面）</source>
-        <translation>%1 (%2 stages)</translation>
-    </message>
-    <message>
         <source>リプレイはまだありません。ゲームを遊ぶと記録されます。Esc 戻る</source>
-        <translation>No replays yet. Every game you play is recorded. Esc back</translation>
+        <translation>No replays yet: every game you play is recorded.  Esc back</translation>
     </message>
     <message>
         <source>このリプレイは見られません。
@@ -1047,7 +1085,7 @@ Its stages will all be treated as empty.</translation>
     </message>
     <message>
         <source>終わりの行がありません（記録が途中で切れています）。</source>
-        <translation>There is no end line (the recording stops part way).</translation>
+        <translation>There is no end line (the replay stops part way).</translation>
     </message>
     <message>
         <source>終わりの行が読めません。</source>
@@ -1079,27 +1117,34 @@ Its stages will all be treated as empty.</translation>
     </message>
     <message>
         <source>練習中（記録されます・ランキングなし・窓を閉じると終わります）</source>
-        <translation>Practice (recorded, no ranking; close the window to stop)</translation>
+        <translation>Practice (recorded, no high score; close the window to stop)</translation>
     </message>
     <message>
         <source>&#x3000;一時停止（→ 1 コマ）</source>
-        <translation>  Paused (→ one frame)</translation>
+        <translation>  Paused (→ next frame)</translation>
     </message>
     <message>
         <source>&#x3000;Space 停止&#x3000;↑↓ 速さ&#x3000;PgUp PgDn 前後へ&#x3000;Home 最初から&#x3000;Enter 交代&#x3000;Esc 終わる</source>
         <extracomment>The key line along the bottom of a watched replay.</extracomment>
         <translation>  Space pause  ↑↓ speed  PgUp PgDn back/next  Home restart  Enter take over  Esc stop</translation>
     </message>
+    <message numerus="yes">
+        <source>%1（%n 面）</source>
+        <translation>
+            <numerusform>%1 (%n stage)</numerusform>
+            <numerusform>%1 (%n stages)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Scores</name>
     <message>
         <source>栄誉の殿堂</source>
-        <translation>Hall of Fame</translation>
+        <translation>High Scores</translation>
     </message>
     <message>
         <source>スコアがランキング入りしました！！</source>
-        <translation>Your score made the ranking!!</translation>
+        <translation>New high score!!</translation>
     </message>
     <message>
         <source>名前を入力して下さい。</source>
@@ -1120,6 +1165,10 @@ Please enter your name again without them.</translation>
 %2
 You can keep playing.</translation>
     </message>
+    <message>
+        <source>Rank in!</source>
+        <translation>New High Score!</translation>
+    </message>
 </context>
 <context>
     <name>Sequel</name>
@@ -1133,7 +1182,7 @@ You can keep playing.</translation>
     </message>
     <message>
         <source>裏</source>
-        <translation>Secret</translation>
+        <translation>Reverse</translation>
     </message>
     <message>
         <source>「%1」を書き込めませんでした。
@@ -1143,7 +1192,7 @@ You can keep playing.</translation>
     </message>
     <message>
         <source>タイトル画面で、「ＣＴＲＬ＋ＳＨＩＦＴ＋Ｕ」を押すと何かが起こる！！</source>
-        <translation>Press CTRL+SHIFT+U on the title screen and something happens!!</translation>
+        <translation>Press CTRL+SHIFT+U on the title screen and something will happen!!</translation>
     </message>
 </context>
 <context>
@@ -1176,7 +1225,7 @@ Delete: remove key  Esc: cancel</translation>
 このたびの起動のあいだだけ使います。</source>
         <translation>Could not save the settings to the file.
 %1
-They are used until the game closes.</translation>
+They apply until you quit.</translation>
     </message>
     <message>
         <source>上</source>
@@ -1275,20 +1324,20 @@ They are used until the game closes.</translation>
     <message>
         <source>「%1」の新しいキーを押してください（Esc でやめる）</source>
         <extracomment>Settings window: the message under the rows, two lines of 396 pixels. %1 is an action.</extracomment>
-        <translation>Press the new key for &quot;%1&quot; (Esc to stop)</translation>
+        <translation>Press a new key for %1 (Esc: cancel)</translation>
     </message>
     <message>
         <source>初期設定に戻しました（保存するまで決まりません）</source>
-        <translation>Defaults restored (nothing is kept until you save)</translation>
+        <translation>Defaults restored (not saved yet)</translation>
     </message>
     <message>
         <source>「%1」に「%2」を割り当てました</source>
         <extracomment>%1 is the action, %2 the key just bound to it.</extracomment>
-        <translation>&quot;%2&quot; now does &quot;%1&quot;</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>「%1」はゲームが使うキーなので割り当てられません</source>
-        <translation>&quot;%1&quot; is one of the game&apos;s own keys and cannot be bound</translation>
+        <translation>%1 is reserved by the game and cannot be bound</translation>
     </message>
     <message>
         <source>このキーは割り当てられません</source>
@@ -1297,15 +1346,15 @@ They are used until the game closes.</translation>
     <message>
         <source>「%1」は「%2」に使われています。入れ替えますか？（スペース：はい&#x3000;Esc：いいえ）</source>
         <extracomment>%1 is the key pressed, %2 the action that has it; Space answers yes, Esc no.</extracomment>
-        <translation>&quot;%1&quot; already does &quot;%2&quot;. Swap them? (Space: yes  Esc: no)</translation>
+        <translation>%1 is already used for %2. Swap? (Space: yes  Esc: no)</translation>
     </message>
     <message>
         <source>そのままにしました</source>
-        <translation>Left as it was</translation>
+        <translation>Unchanged</translation>
     </message>
     <message>
         <source>「%1」を移すと「%2」のキーがなくなるので、入れ替えられません</source>
-        <translation>Moving &quot;%1&quot; would leave &quot;%2&quot; without a key, so they cannot swap</translation>
+        <translation>Can&apos;t swap: moving %1 would leave %2 without a key.</translation>
     </message>
     <message>
         <source>入れ替えました</source>
@@ -1313,7 +1362,7 @@ They are used until the game closes.</translation>
     </message>
     <message>
         <source>「%1」のキーがなくなるので外せません</source>
-        <translation>&quot;%1&quot; would be left without a key, so it stays</translation>
+        <translation>Can&apos;t remove: %1 needs at least one key.</translation>
     </message>
 </context>
 <context>
@@ -1321,19 +1370,19 @@ They are used until the game closes.</translation>
     <message>
         <source>スペースキーを押して下さい。</source>
         <extracomment>Second line of the stage choice box, after the line that says how to pick with 4 and 6.</extracomment>
-        <translation>Then press Space.</translation>
+        <translation>then press Space.</translation>
     </message>
     <message>
         <source>&#x3000;「４」、「６」でスタートステージを選んで</source>
-        <translation> Pick a start stage with 4 and 6,</translation>
+        <translation> Choose a start stage with ← and →,</translation>
     </message>
     <message>
         <source>エディット面をプレイ</source>
-        <translation>Play an edit stage</translation>
+        <translation>Play a Custom Stage</translation>
     </message>
     <message>
         <source>&#x3000;「４」、「６」でプレイするステージを選んで</source>
-        <translation> Pick a stage to play with 4 and 6,</translation>
+        <translation> Choose a stage with ← and →,</translation>
     </message>
 </context>
 <context>
@@ -1347,16 +1396,12 @@ They are used until the game closes.</translation>
         <translation>There are no stages to export.</translation>
     </message>
     <message>
-        <source>ステージ%1～%2には、書き出すステージがありません。</source>
-        <translation>Stages %1-%2 hold nothing to export.</translation>
-    </message>
-    <message>
         <source>ステージ%1はメインステージです。パックで入れられるのは%2～%3だけです。</source>
         <translation>Stage %1 is a main stage. A pack can only fill stages %2-%3.</translation>
     </message>
     <message>
         <source>block の行には幅（１～３０）と高さ（１～２３）が必要です。</source>
-        <translation>The block line needs a width (1-30) and a height (1-23).</translation>
+        <translation>The block line needs a width (1-30) and height (1-23).</translation>
     </message>
     <message>
         <source>ステージエディタのブロックではありません。</source>
@@ -1380,7 +1425,7 @@ They are used until the game closes.</translation>
     </message>
     <message>
         <source>ブロックの行が足りません（%1行／高さ%2）。</source>
-        <translation>The block is missing lines (%1 lines, height %2).</translation>
+        <translation>The block is short of lines (%1 of %2).</translation>
     </message>
     <message>
         <source>(%1,%2)の２×２のタイルがブロックからはみ出しています。</source>
@@ -1412,7 +1457,7 @@ They are used until the game closes.</translation>
     </message>
     <message>
         <source>墓がひとつもありません。</source>
-        <translation>There is not a single grave.</translation>
+        <translation>There are no graves.</translation>
     </message>
     <message>
         <source>墓が９９個より多くあります。</source>
@@ -1420,7 +1465,7 @@ They are used until the game closes.</translation>
     </message>
     <message>
         <source>ワープゾーンの数が正しくありません（０個か２個です）。</source>
-        <translation>Wrong number of warp zones (it must be 0 or 2).</translation>
+        <translation>There must be 0 or 2 warp zones.</translation>
     </message>
     <message>
         <source>妖怪の数が負の値になっています。</source>
@@ -1472,7 +1517,7 @@ They are used until the game closes.</translation>
     </message>
     <message>
         <source>ステージがひとつも入っていません。</source>
-        <translation>There is not a single stage in it.</translation>
+        <translation>It holds no stages.</translation>
     </message>
     <message>
         <source>「title」の行がありません。</source>
@@ -1516,7 +1561,7 @@ They are used until the game closes.</translation>
     </message>
     <message>
         <source>%1番目のステージ</source>
-        <translation>stage no. %1</translation>
+        <translation>stage %1 of the pack</translation>
     </message>
     <message>
         <source>%1行目（%2）：%3</source>
@@ -1556,7 +1601,7 @@ They are used until the game closes.</translation>
     </message>
     <message>
         <source>ワープゾーンは２個だけ置いて下さい。</source>
-        <translation>Place only two warp zones.</translation>
+        <translation>Place no more than two warp zones.</translation>
     </message>
     <message>
         <source>墓は最低一個は置いて下さい。</source>
@@ -1568,7 +1613,7 @@ They are used until the game closes.</translation>
     </message>
     <message>
         <source>敵は最低一体は設定してください。</source>
-        <translation>Set at least one yokai.</translation>
+        <translation>Add at least one yokai.</translation>
     </message>
     <message>
         <source>妖怪の数が０～１００の外にあります。</source>
@@ -1638,6 +1683,10 @@ They are used until the game closes.</translation>
         <source>ファイル「%1」が大きすぎます。</source>
         <translation>The file &quot;%1&quot; is too large.</translation>
     </message>
+    <message>
+        <source>ステージ%1～%2には、書き出すステージがありません。</source>
+        <translation>Stages %1-%2 hold nothing to export.</translation>
+    </message>
 </context>
 <context>
     <name>Story</name>
@@ -1648,19 +1697,19 @@ They are used until the game closes.</translation>
     </message>
     <message>
         <source>この村は、数日前突如として現れた妖怪の脅威に晒されている。</source>
-        <translation>A few days ago, yokai appeared out of nowhere to menace the village.</translation>
+        <translation>Days ago, yokai appeared from nowhere to menace the village.</translation>
     </message>
     <message>
         <source>妖怪達は人間をさらい、指導者に捧げているという。</source>
-        <translation>They carry people off, it is said, as offerings to their master.</translation>
+        <translation>They carry people off, it is said, to offer to their master.</translation>
     </message>
     <message>
         <source>追いつめられた村人は最後の望みを託し、ある探偵を訪れた。</source>
-        <translation>Desperate, the villagers turned to their last hope: a detective.</translation>
+        <translation>Cornered, the villagers put their last hope in a detective.</translation>
     </message>
     <message>
         <source>その名も「探偵ゆらぬき」。</source>
-        <translation>His name: &quot;Yuranuki, Detective.&quot;</translation>
+        <translation>His name: Yuranuki the Detective.</translation>
     </message>
     <message>
         <source>彼はたった一人で、膨大な数の妖怪達に立ち向かった。</source>
@@ -1676,7 +1725,7 @@ They are used until the game closes.</translation>
     </message>
     <message>
         <source>だが２年後、再び力を蓄えた邪悪な者達が村を脅かし始めた。</source>
-        <translation>Two years later, the evil ones, strong once more, came back.</translation>
+        <translation>Two years later, evil returned, stronger than before.</translation>
     </message>
     <message>
         <source>宿命を負った「ゆらぬき」の娘が、今復讐の戦いに出陣する。</source>
@@ -1750,13 +1799,17 @@ Program, Art &amp; Sound
 by Team KURONEMU
 Thank you for playing!</translation>
     </message>
+    <message>
+        <source>Hit F1 to Help</source>
+        <translation>F1 Help</translation>
+    </message>
 </context>
 <context>
     <name>Yokai</name>
     <message>
         <source>ﾉｯﾍﾟﾗ</source>
         <extracomment>Yokai names, shown beside the editor&apos;s gauges in 49 pixels: Nopperabo (the faceless ghost), Kappa, Karakasa (the umbrella ghost), Namakubi (a severed head), Kubiguruma (the head wheel), Kakuremino (the cloak of invisibility), Enma (the king of hell).</extracomment>
-        <translation>No-face</translation>
+        <translation>Noppera</translation>
     </message>
     <message>
         <source>ｶｯﾊﾟ</source>
@@ -1764,19 +1817,19 @@ Thank you for playing!</translation>
     </message>
     <message>
         <source>ｶﾗｶｻ</source>
-        <translation>Kasa</translation>
+        <translation>Karakasa</translation>
     </message>
     <message>
         <source>ﾅﾏｸﾋﾞ</source>
-        <translation>Head</translation>
+        <translation>Namakubi</translation>
     </message>
     <message>
         <source>ｸﾋﾞｸﾞﾙﾏ</source>
-        <translation>Wheel</translation>
+        <translation>Kubiguruma</translation>
     </message>
     <message>
         <source>ｶｸﾚﾐﾉ</source>
-        <translation>Cloak</translation>
+        <translation>Kakuremino</translation>
     </message>
     <message>
         <source>ｴﾝﾏ</source>

@@ -48,7 +48,8 @@ QString languageArgument(const QStringList& arguments)
         else if (a.startsWith(QLatin1String("--lang=")))
             found = a.mid(7);
     }
-    return found;
+    // Codes are lower case; a player typing EN means the same language.
+    return found.toLower();
 }
 
 QString chooseLanguage(const QString& argument)

@@ -7,6 +7,8 @@
 
 #include "glyphfallback.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QWidget>
 #include <cmath>
 
@@ -61,6 +63,16 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& rect, const
     }
     l->setPalette(pal);
     return l;
+}
+
+void setTextFitting(QLabel* label, const QString& text, const QFont& base, int smallestPixels)
+{
+    QFont f = base;
+    const int room = label->contentsRect().width();
+    for (int px = base.pixelSize(); px > smallestPixels && QFontMetrics(f).horizontalAdvance(text) > room; --px)
+        f.setPixelSize(px - 1);
+    label->setFont(f);
+    label->setText(text);
 }
 
 void setTextColour(QLabel* label, const QColor& colour)

@@ -38,6 +38,9 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& rect, const
 
 // Changes a label's text colour; a label already in that colour is left alone (no repaint).
 void setTextColour(QLabel* label, const QColor& colour);
+// Shows a one-line text in the label at the base font, or a pixel smaller at a time, down to
+// smallestPixels, when it is wider than the label: a long message is read whole rather than cut.
+void setTextFitting(QLabel* label, const QString& text, const QFont& base, int smallestPixels);
 
 // Window frames of the classic desktop: outer sizes in twips include a 3-pixel border each side and a
 // caption bar; these give the client area a window of that outer size has.

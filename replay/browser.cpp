@@ -88,7 +88,7 @@ void ReplayBrowser::fill(int row)
             startText(e),
             e.ending ? endText(e.ending->how) : QCoreApplication::translate("Replays", "読めません"),
             e.ending ? QString::number(e.ending->score) : QString(),
-            e.ending ? QCoreApplication::translate("Replays", "%1（%2 面）").arg(e.ending->stage).arg(e.stagesPlayed) : QString(),
+            e.ending ? QCoreApplication::translate("Replays", "%1（%n 面）", nullptr, e.stagesPlayed).arg(e.ending->stage) : QString(),
             e.ticks ? playLengthText(*e.ticks) : QString(),
             e.fileName,
             noteText(e),

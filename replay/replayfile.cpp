@@ -63,7 +63,7 @@ QByteArray hexBytes(const QByteArray& word, int length)
 void expectWords(const QList<QByteArray>& w, int n)
 {
     if (w.size() != n)
-        throw LineError(QCoreApplication::translate("ReplayCheck", "語の数が違います（%1 個のはずが %2 個）").arg(n).arg(w.size()));
+        throw LineError(QCoreApplication::translate("ReplayCheck", "語の数が違います（%n 個のはずが %1 個）", nullptr, n).arg(w.size()));
 }
 
 } // namespace
@@ -248,7 +248,7 @@ ReadResult readReplay(const QByteArray& bytes)
             }
         }
         if (lineNo == 0)
-            throw LineError(QCoreApplication::translate("ReplayCheck", "ファイルが空です"));
+            return {std::nullopt, QCoreApplication::translate("ReplayCheck", "リプレイファイルが空です。")};
         if (!sawStart || !sawRandom)
             return {std::nullopt, QCoreApplication::translate("ReplayCheck", "リプレイファイルに start か random の行がありません。")};
     } catch (const LineError& e) {

@@ -96,7 +96,7 @@ void rankingEntry(int32_t score)
         screens::showTitle();
         return;
     }
-    const QString title = QStringLiteral("Rank in!");
+    const QString title = QCoreApplication::translate("Scores", "Rank in!");
     platform::dialogs().message(QCoreApplication::translate("Scores", "スコアがランキング入りしました！！"), title, false);
     QString typed =
         platform::dialogs().input(QCoreApplication::translate("Scores", "名前を入力して下さい。"), title, pv.LastPlayerName);

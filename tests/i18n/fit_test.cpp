@@ -21,6 +21,7 @@
 #include "replay/watchoverlay.h"
 #include "replay/browser.h"
 #include "replay/replayfile.h"
+#include "stagefiles/stageblock.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,12 @@
 #include "platform/keys.h"
 #include "scores/frmscore.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -39,69 +45,160 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QStyle>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <tuple>
 
 namespace {
 
-// Where a text leaves ink outside its box: drawn as the label draws it (font, alignment, word wrap) into
-// the label's rectangle on a larger black page, every lit pixel outside the rectangle is an overflow. Line
-// spacing alone is no overflow: the old layouts give many one-line boxes less height than the font's line.
-QString overflowOf(const QFont& font, const QRect& box, int flags, const QString& text)
+// Where a text leaves ink, drawn as the label draws it (font, alignment, word wrap) into a box on a larger
+// black page at the window's scale: the lit pixels' bounds, in logical pixels from the box's corner, empty
+// when nothing is lit. At 2x and 3x the glyphs are drawn at the larger size, as the scaled windows draw them.
+QRect inkOf(const QFont& font, const QSize& box, int flags, const QString& text, int scale, const QStyle* style = nullptr)
 {
-    constexpr int Margin = 64;
-    QImage page(box.width() + 2 * Margin, box.height() + 2 * Margin, QImage::Format_RGB32);
+    // Room enough around the box for a third line or a word past the edge to show.
+    constexpr int Margin = 24;
+    QImage page((box.width() + 2 * Margin) * scale, (box.height() + 2 * Margin) * scale, QImage::Format_RGB32);
+    page.setDevicePixelRatio(scale);
     page.fill(Qt::black);
     {
         QPainter p(&page);
         p.setFont(font);
         p.setPen(Qt::white);
-        platform::drawTextWithFallback(p, QRect(QPoint(Margin, Margin), box.size()), flags, text);
+        // A control draws through its style, which lays a plain text out otherwise than a text that needs
+        // glyphs from another font: measure what the control itself would draw.
+        QPalette white;
+        white.setColor(QPalette::WindowText, Qt::white);
+        if (style)
+            style->drawItemText(&p, QRect(QPoint(Margin, Margin), box), flags | Qt::TextDontClip, white, true, text,
+                                QPalette::WindowText);
+        else
+            platform::drawTextWithFallback(p, QRect(QPoint(Margin, Margin), box), flags | Qt::TextDontClip, text);
     }
     int left = page.width(), right = -1, top = page.height(), bottom = -1;
-    for (int y = 0; y < page.height(); ++y)
+    for (int y = 0; y < page.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
         for (int x = 0; x < page.width(); ++x)
-            if (qRed(page.pixel(x, y)) > 96) {
+            if (qRed(row[x]) > 96) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
-    // One pixel of antialiasing either side is no overflow.
-    const QRect allowed = QRect(QPoint(Margin, Margin), box.size()).adjusted(-1, -1, 1, 1);
-    if (right < 0 || allowed.contains(QRect(QPoint(left, top), QPoint(right, bottom))))
+    }
+    if (right < 0)
         return {};
-    return QStringLiteral("ink over %1,%2 to %3,%4 in a %5x%6 box")
-        .arg(left - Margin)
-        .arg(top - Margin)
-        .arg(right - Margin)
-        .arg(bottom - Margin)
-        .arg(box.width())
-        .arg(box.height());
+    // Device pixels back to logical ones, rounded outwards.
+    return QRect(QPoint(left / scale - Margin, top / scale - Margin), QPoint(right / scale - Margin, bottom / scale - Margin));
+}
+
+QString describe(const QRect& ink, const QRect& room)
+{
+    return QStringLiteral("ink over %1,%2 to %3,%4 where %5,%6 to %7,%8 is seen")
+        .arg(ink.left())
+        .arg(ink.top())
+        .arg(ink.right())
+        .arg(ink.bottom())
+        .arg(room.left())
+        .arg(room.top())
+        .arg(room.right())
+        .arg(room.bottom());
+}
+
+// What the window shows of a control: its rectangle cut by every parent up to the window, in the control's
+// own coordinates.
+QRect seenPart(const QWidget& w)
+{
+    QRect seen = w.rect();
+    QPoint offset(0, 0);
+    for (const QWidget* p = &w; p->parentWidget() && !p->isWindow(); p = p->parentWidget()) {
+        offset += p->pos();
+        seen &= p->parentWidget()->rect().translated(-offset);
+    }
+    return seen;
+}
+
+int drawFlags(const QLabel& l)
+{
+    return int(l.alignment()) | (l.wordWrap() ? int(Qt::TextWordWrap) : 0);
+}
+
+// What a sibling made later draws over a control, in the parent's coordinates: a text under it is hidden
+// where they meet. A transparent label covers only with its own ink; a transparent frame without text
+// covers nothing.
+QRect cover(const QWidget& sibling, int scale)
+{
+    if (!sibling.isVisibleTo(sibling.parentWidget()))
+        return {};
+    if (const auto* l = qobject_cast<const QLabel*>(&sibling)) {
+        if (l->autoFillBackground() || !l->pixmap().isNull())
+            return l->geometry();
+        if (l->text().isEmpty() || l->textFormat() == Qt::RichText)
+            return {};
+        const QRect box = l->contentsRect();
+        return inkOf(l->font(), box.size(), drawFlags(*l), l->text(), scale, l->style()).translated(box.topLeft() + l->pos());
+    }
+    if (qobject_cast<const QAbstractButton*>(&sibling) || qobject_cast<const QAbstractSlider*>(&sibling)
+        || qobject_cast<const QAbstractItemView*>(&sibling) || qobject_cast<const QGroupBox*>(&sibling))
+        return sibling.geometry();
+    return {};
 }
 
 struct Misfits {
+    int scale = 1;
     QStringList found;
 
+    // A label's text: no ink outside its box or outside the window, and none under a control drawn over it.
     void label(const QString& where, const QLabel& l, const QString& text)
     {
         if (text.trimmed().isEmpty() || l.textFormat() == Qt::RichText)
             return;
-        int flags = int(l.alignment());
-        if (l.wordWrap())
-            flags |= Qt::TextWordWrap;
-        const QString overflow = overflowOf(l.font(), l.contentsRect(), flags, text);
-        if (!overflow.isEmpty())
-            found << QStringLiteral("%1: \"%2\" leaves %3").arg(where, text, overflow);
+        // A control outside its window (the debug strip below the play screen until it opens) shows nothing.
+        const QRect seen = seenPart(l);
+        if (seen.isEmpty())
+            return;
+        const QRect box = l.contentsRect();
+        const QRect ink = inkOf(l.font(), box.size(), drawFlags(l), text, scale, l.style()).translated(box.topLeft());
+        if (ink.isEmpty())
+            return;
+        // One pixel of antialiasing either side is no overflow.
+        const QRect room = box.adjusted(-1, -1, 1, 1) & seen.adjusted(-1, -1, 1, 1);
+        if (!room.contains(ink)) {
+            found << QStringLiteral("%1 at %2x: \"%3\" leaves %4").arg(where).arg(scale).arg(text, describe(ink, room));
+            return;
+        }
+        const QWidget* parent = l.parentWidget();
+        if (!parent)
+            return;
+        const QRect inParent = ink.adjusted(1, 1, -1, -1).translated(l.pos());
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(&l) + 1; i < siblings.size(); ++i) {
+            const auto* w = qobject_cast<const QWidget*>(siblings[i]);
+            if (w && !w->isWindow() && w->geometry().intersects(inParent) && cover(*w, scale).intersects(inParent))
+                found << QStringLiteral("%1 at %2x: \"%3\" is partly under %4 at %5,%6")
+                             .arg(where)
+                             .arg(scale)
+                             .arg(text, w->metaObject()->className())
+                             .arg(w->x())
+                             .arg(w->y());
+        }
     }
+    // A one-line text in a control that gives it room pixels: how far its ink reaches.
     void line(const QString& where, const QWidget& w, const QString& text, int room)
     {
-        const int need = QFontMetrics(w.font()).horizontalAdvance(QString(text).remove(u'&'));
-        if (need > room)
-            found << QStringLiteral("%1: \"%2\" needs %3 of %4 pixels").arg(where, text).arg(need).arg(room);
+        const QString shown = QString(text).remove(u'&');
+        const QFontMetrics m(w.font());
+        const QRect ink = inkOf(w.font(), QSize(m.horizontalAdvance(shown) + 16, m.height()),
+                                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown, scale, w.style());
+        if (ink.right() + 1 > room)
+            found << QStringLiteral("%1 at %2x: \"%3\" needs %4 of %5 pixels").arg(where).arg(scale).arg(text).arg(ink.right() + 1).arg(room);
     }
     // Every control of a window as it stands.
     void window(const QString& where, const QWidget& w)
@@ -125,10 +222,14 @@ struct Misfits {
     std::string report() const { return found.join(u'\n').toStdString(); }
 };
 
-class TextsFit : public ::testing::TestWithParam<QString> {
+// Each language at each whole scale a player is likely to use.
+using Setting = std::tuple<QString, int>;
+
+class TextsFit : public ::testing::TestWithParam<Setting> {
 protected:
+    TextsFit() { misfits.scale = std::get<1>(GetParam()); }
     TestEnv env;
-    InLanguage language{GetParam()};
+    InLanguage language{std::get<0>(GetParam())};
     Misfits misfits;
 };
 
@@ -289,30 +390,61 @@ TEST_P(TextsFit, theSettingsWindowInEveryStateItShows)
     EXPECT_TRUE(misfits.found.isEmpty()) << misfits.report();
 }
 
+// The tool line in every state it reaches: each tool, or the paste hint, with each note the tools give, and
+// the refusal of every kind of bad block on the clipboard. Where a gesture would be long to stage, the
+// line is written as the window writes it, stepping its font down.
 TEST_P(TextsFit, theEditorItsToolLineAndItsHelp)
 {
     editor::FrmEDMain editorWindow;
     editorWindow.show();
     misfits.window(QStringLiteral("editor"), editorWindow);
-    for (const QString& tool : {editor::texts::ToolBrush.text(), editor::texts::ToolSelect.text(),
-                                editor::texts::ToolFill.text(), editor::texts::ToolLine.text(),
-                                editor::texts::ToolBox.text(), editor::texts::ToolHollowBox.text()})
-        misfits.label(QStringLiteral("editor tool line"), *editorWindow.toolLabel,
-                      QCoreApplication::translate("Editor", "ツール：%1").arg(tool));
-    for (const QString& note : {editor::texts::FillOnTile.text(), editor::texts::NoRoomForTile.text(),
-                                editor::texts::TilesKeptWhole.text(), editor::texts::SelectionGrown.text(),
-                                editor::texts::PasteSplits.text(), editor::texts::TurnTooLarge.text(),
-                                editor::texts::NoSelection.text()})
-        misfits.label(QStringLiteral("editor tool line"), *editorWindow.toolLabel,
-                      QCoreApplication::translate("Editor", "%1　%2")
-                          .arg(QCoreApplication::translate("Editor", "ツール：%1").arg(editor::texts::ToolSelect.text()), note));
-    misfits.label(QStringLiteral("editor tool line"), *editorWindow.toolLabel, editor::texts::Floating);
+    const auto toolLine = [](const QString& tool) { return QCoreApplication::translate("Editor", "ツール：%1").arg(tool); };
+    const auto withNote = [](const QString& line, const QString& note) {
+        return QCoreApplication::translate("Editor", "%1　%2").arg(line, note);
+    };
+    QStringList lines{editor::texts::Floating};
+    for (const QString& note : {editor::texts::PasteSplits.text(), editor::texts::TurnTooLarge.text()})
+        lines << withNote(editor::texts::Floating, note);
+    // The line as the window writes it: every tool, refusing every kind of bad block pasted from the clipboard.
+    const char* const badBlocks[] = {"not a block", "block 31 2\n", "block 2 2\n00\n00\n00\n", "block 2 2\n000\n00\n",
+                                     "block 2 2\n0x\n00\n", "block 2 2\n00\n", "block 2 2\n05\n00\n"};
+    for (const auto& [key, shift] : {std::pair{'B', 0}, {'S', 0}, {'F', 0}, {'L', 0}, {'R', 0}, {'R', 1}}) {
+        editorWindow.keyDownCode(key, shift);
+        for (const char* bad : badBlocks) {
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(bad));
+            editorWindow.keyDownCode('V', 2);
+            misfits.label(QStringLiteral("editor tool line"), *editorWindow.toolLabel, editorWindow.toolLabel->text());
+        }
+    }
+    QStringList notes{editor::texts::FillOnTile.text(), editor::texts::NoRoomForTile.text(), editor::texts::TilesKeptWhole.text(),
+                      editor::texts::SelectionGrown.text(), editor::texts::PasteSplits.text(), editor::texts::TurnTooLarge.text(),
+                      editor::texts::NoSelection.text()};
+    for (const char* bad : badBlocks) {
+        const stagetext::BlockResult read = stagetext::parseBlock(QByteArray(bad));
+        if (!read.ok())
+            notes << editor::texts::notABlock(read.fault.japanese);
+    }
+    EXPECT_EQ(notes.size(), 7 + qsizetype(std::size(badBlocks))) << "every kind of bad block is refused";
+    for (const QString& tool : {editor::texts::ToolBrush.text(), editor::texts::ToolSelect.text(), editor::texts::ToolFill.text(),
+                                editor::texts::ToolLine.text(), editor::texts::ToolBox.text(), editor::texts::ToolHollowBox.text()}) {
+        lines << toolLine(tool);
+        for (const QString& note : notes)
+            lines << withNote(toolLine(tool), note);
+    }
+    for (const QString& line : lines) {
+        platform::setTextFitting(editorWindow.toolLabel, line, platform::makeFont(platform::font::PGothic, 9), 9);
+        misfits.label(QStringLiteral("editor tool line"), *editorWindow.toolLabel, line);
+    }
     misfits.label(QStringLiteral("editor unsaved"), *editorWindow.unsavedLabel, editor::texts::Unsaved);
     editor::FrmHowtoEdit help;
     misfits.window(QStringLiteral("editor help"), help);
     EXPECT_TRUE(misfits.found.isEmpty()) << misfits.report();
 }
 
-// Every language the game offers, Japanese included: a new translation is measured the day it is added.
-INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::ValuesIn(platform::languages()),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+// Every language the game offers, Japanese included (a new translation is measured the day it is added), at
+// 1x to 3x.
+INSTANTIATE_TEST_SUITE_P(Languages, TextsFit,
+                         ::testing::Combine(::testing::ValuesIn(platform::languages()), ::testing::Values(1, 2, 3)),
+                         [](const ::testing::TestParamInfo<Setting>& info) {
+                             return std::get<0>(info.param).toStdString() + "_" + std::to_string(std::get<1>(info.param)) + "x";
+                         });

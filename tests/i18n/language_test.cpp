@@ -11,9 +11,15 @@
 #include "platform/language.h"
 #include "platform/playersettings.h"
 #include "stagefiles/stagemodel.h"
+#include "editor/edittexts.h"
+#include "editor/frmhowtoedit.h"
+#include "frontend/frmhowtoplay.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QWidget>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 using frontend::SettingsMenu;
@@ -67,10 +73,23 @@ TEST(LanguageChoice, theOptionTakesOnlyALanguageTheGameSpeaks)
     EXPECT_EQ(en.outcome, ParsedCommandLine::Outcome::Run);
     EXPECT_EQ(en.options.language, platform::English);
     EXPECT_EQ(parseCommandLine(args({})).options.language, QString());
-    const ParsedCommandLine fr = parseCommandLine(args({"--lang", "fr"}));
-    EXPECT_EQ(fr.outcome, ParsedCommandLine::Outcome::Error);
-    EXPECT_TRUE(fr.text.contains(QStringLiteral("fr"))) << fr.text.toStdString();
-    EXPECT_TRUE(fr.text.contains(QStringLiteral("ja、en"))) << fr.text.toStdString();
+    // Codes in capitals name the same languages, and "auto" is auto however it is written.
+    EXPECT_EQ(parseCommandLine(args({"--lang", "EN"})).options.language, platform::English);
+    EXPECT_EQ(parseCommandLine(args({"--lang=Ja"})).options.language, platform::Japanese);
+    EXPECT_EQ(platform::languageArgument(args({"--lang", "EN"})), platform::English);
+    EXPECT_TRUE(parseCommandLine(args({"--scale", "AUTO"})).options.forgetScale);
+    TestEnv env;
+    const struct {
+        const QString& language;
+        const char* list;
+    } cases[] = {{platform::Japanese, "ja、en"}, {platform::English, "ja, en"}};
+    for (const auto& c : cases) {
+        InLanguage in(c.language);
+        const ParsedCommandLine fr = parseCommandLine(args({"--lang", "fr"}));
+        EXPECT_EQ(fr.outcome, ParsedCommandLine::Outcome::Error);
+        EXPECT_TRUE(fr.text.contains(QStringLiteral("fr"))) << fr.text.toStdString();
+        EXPECT_TRUE(fr.text.contains(QString::fromUtf8(c.list))) << fr.text.toStdString();
+    }
 }
 
 TEST(Translation, englishReplacesTheJapaneseAndJapaneseComesBackByteForByte)
@@ -87,7 +106,7 @@ TEST(Translation, englishReplacesTheJapaneseAndJapaneseComesBackByteForByte)
         SettingsMenu menu{frontend::SettingsDraft{}};
         menu.key({}, platform::key::Space);
         menu.key(platform::PhysicalKey{Qt::Key_W}, 'W');
-        EXPECT_EQ(menu.message(), QStringLiteral("\"W\" now does \"Up\""));
+        EXPECT_EQ(menu.message(), QStringLiteral("Up: W"));
     }
     EXPECT_EQ(platform::currentLanguage(), platform::Japanese);
     EXPECT_EQ(stagefiles::kindName(1), japanese);
@@ -155,4 +174,80 @@ TEST(SettingsLanguageRow, theSavedChoiceIsInTheFileForTheNextStart)
     EXPECT_EQ(platform::chooseLanguage(QString()), platform::English);
     platform::applyPlayerSettings(p);
     EXPECT_EQ(platform::currentPlayerSettings().language, platform::English);
+}
+
+// The titles the first version wrote in English capitals read as titles in English; in Japanese they stay
+// exactly as they were.
+TEST(Translation, theOldEnglishTitlesReadAsEnglishAndStayInJapanese)
+{
+    TestEnv env;
+    const auto titles = [] {
+        QWidget title;
+        FrmHowtoplay play(&title);
+        editor::FrmHowtoEdit edit;
+        return QStringList{play.windowTitle(), edit.windowTitle(), editor::texts::MainStageTitle,
+                           QCoreApplication::translate("Scores", "Rank in!"), QCoreApplication::translate("Title", "Hit F1 to Help")};
+    };
+    EXPECT_EQ(titles(), (QStringList{"HOW TO PLAY", "HOW TO EDIT", "UNABLE", "Rank in!", "Hit F1 to Help"}));
+    InLanguage english(platform::English);
+    EXPECT_EQ(titles(), (QStringList{"How to Play", "How to Edit", "Cannot Save", "New High Score!", "F1 Help"}));
+}
+
+// A count chooses the form of the words around it: one stage, two stages.
+TEST(Translation, countsTakeTheirPluralForm)
+{
+    TestEnv env;
+    const auto row = [](int stages) {
+        return QCoreApplication::translate("Replays", "%1（%n 面）", nullptr, stages).arg(12);
+    };
+    EXPECT_EQ(row(1), QStringLiteral("12（1 面）"));
+    EXPECT_EQ(row(3), QStringLiteral("12（3 面）"));
+    InLanguage english(platform::English);
+    EXPECT_EQ(row(1), QStringLiteral("12 (1 stage)"));
+    EXPECT_EQ(row(3), QStringLiteral("12 (3 stages)"));
+    const auto taken = [](int n, const char* list) {
+        return QCoreApplication::translate("Packs", "ステージ %1 にはもうステージがあります。置きかえますか？", nullptr, n).arg(QLatin1String(list));
+    };
+    EXPECT_EQ(taken(1, "26"), QStringLiteral("Stage 26 already exists. Replace it?"));
+    EXPECT_EQ(taken(2, "26, 27"), QStringLiteral("Stages 26, 27 already exist. Replace them?"));
+}
+
+// The whole translation by the glossary: every message finished, no Japanese left in it, and none of the
+// names the glossary retired.
+TEST(Translation, everyMessageIsFinishedInEnglishByTheGlossary)
+{
+    QFile ts(QStringLiteral(KURONEMU_SOURCE_DIR "/i18n/kuronemu_en.ts"));
+    ASSERT_TRUE(ts.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&ts);
+    int messages = 0;
+    QStringList wrong;
+    // Names docs/glossary.md replaced, as whole words.
+    QList<QRegularExpression> retired;
+    for (const char* word : {"No-face", "Head", "Wheel", "Cloak", "Kasa", "R-\\d|R-%", "Secret", "recorded games?", "recordings?",
+                             "Hall of Fame", "ranking", "edit stages?", "Rank in", "UNABLE"})
+        retired << QRegularExpression(QStringLiteral("\\b(%1)\\b").arg(QLatin1String(word)), QRegularExpression::CaseInsensitiveOption);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (xml.name() != QLatin1String("translation"))
+            continue;
+        ++messages;
+        if (xml.attributes().hasAttribute(QLatin1String("type")))
+            wrong << QStringLiteral("unfinished: ") + source;
+        const QString english = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        for (const QChar c : english)
+            if (c.unicode() >= 0x3000 && c.unicode() < 0xFFE0) {
+                wrong << QStringLiteral("Japanese left: ") + english;
+                break;
+            }
+        for (const QRegularExpression& word : retired)
+            if (english.contains(word))
+                wrong << QStringLiteral("%1 in: %2").arg(word.pattern(), english);
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(messages, 400);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
 }
