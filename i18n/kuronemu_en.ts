@@ -1046,7 +1046,6 @@ Its stages will all be treated as empty.</translation>
     </message>
     <message>
         <source>Enter 見る&#x3000;Delete 消す&#x3000;K 保存（50 個を超えても消えない）&#x3000;F5 読み直す&#x3000;Esc 戻る</source>
-        <extracomment>The key line under the replay list.</extracomment>
         <translation>Enter watch  Delete remove  K keep (stays past 50)  F5 reload  Esc back</translation>
     </message>
     <message>
@@ -1115,25 +1114,45 @@ Its stages will all be treated as empty.</translation>
         <source>途中で閉じた</source>
         <translation>Closed early</translation>
     </message>
-    <message>
-        <source>練習中（記録されます・ランキングなし・窓を閉じると終わります）</source>
-        <translation>Practice (recorded, no high score; close the window to stop)</translation>
-    </message>
-    <message>
-        <source>&#x3000;一時停止（→ 1 コマ）</source>
-        <translation>  Paused (→ next frame)</translation>
-    </message>
-    <message>
-        <source>&#x3000;Space 停止&#x3000;↑↓ 速さ&#x3000;PgUp PgDn 前後へ&#x3000;Home 最初から&#x3000;Enter 交代&#x3000;Esc 終わる</source>
-        <extracomment>The key line along the bottom of a watched replay.</extracomment>
-        <translation>  Space pause  ↑↓ speed  PgUp PgDn back/next  Home restart  Enter take over  Esc stop</translation>
-    </message>
     <message numerus="yes">
         <source>%1（%n 面）</source>
         <translation>
             <numerusform>%1 (%n stage)</numerusform>
             <numerusform>%1 (%n stages)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>練習のリプレイを保存できません：%1</source>
+        <translation>Cannot save the practice replay: %1</translation>
+    </message>
+    <message>
+        <source>このリプレイは、ゲームと食い違いました。
+%1</source>
+        <translation>This replay went apart from the game.
+%1</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>ステージ %1&#x3000;%2&#x3000;%3 コマ</source>
+        <extracomment>The position line of a watched replay: the stage, the time of play, and the play tick.</extracomment>
+        <translation>Stage %1  %2  frame %3</translation>
+    </message>
+    <message>
+        <source>練習中（記録されます・ランキングなし）&#x3000;%1 やり直し&#x3000;窓を閉じると終わります</source>
+        <extracomment>%1 is the key that starts the practice again from the same moment.</extracomment>
+        <translation>Practice (recorded, no high score)  %1 start again  close the window to stop</translation>
+    </message>
+    <message>
+        <source>&#x3000;一時停止（%1 1 コマ&#x3000;%2 1 コマ戻る）</source>
+        <translation>  Paused (%1 next frame  %2 frame back)</translation>
+    </message>
+    <message>
+        <source>&#x3000;%1 停止&#x3000;%2%3 速さ&#x3000;PgUp PgDn 前後へ&#x3000;Home 最初から&#x3000;Enter 交代&#x3000;Esc 終わる</source>
+        <extracomment>The key line along the bottom of a watched replay. %1 pauses, %2 and %3 change the speed.</extracomment>
+        <translation>  %1 pause  %2%3 speed  PgUp PgDn back/next  Home restart  Enter take over  Esc stop</translation>
     </message>
 </context>
 <context>
