@@ -197,8 +197,8 @@ Canvas graveTile(int shake)
             c.set(x, y, crack);
             c.set(x + 1 - 2 * rng.below(2), y + 1, level == 1 ? pal::soul2 : pal::soul3);
         }
-        // the stone's edge takes the light: dim violet at first, a bright rim when it jolts
-        c.recolour({{pal::outline, level == 1 ? pal::soul1 : pal::soul3}});
+        // the stone's edge takes the light: violet from the first tremble, a bright rim when it jolts
+        c.recolour({{pal::outline, level == 1 ? pal::soul2 : pal::soul3}});
         const int clods = level == 1 ? 4 : 10;
         for (int i = 0; i < clods; ++i) // loose earth jumps off the trembling mound
             c.set(3 + rng.below(26), 15 + rng.below(10) - 5 * (level - 1), pal::earth4);
