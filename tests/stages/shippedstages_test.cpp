@@ -148,6 +148,40 @@ TEST_P(ShippedStage, CanBeCleared)
     EXPECT_EQ(unclearableGrave(g, {map.Values[0], map.Values[1]}), "");
 }
 
+// The path cells no mover ever covers: no block the hero can reach from his start, and no block a yokai
+// can reach from a grave, takes them in. They look walkable and are not, so a stage should have none.
+std::vector<Cell> unusedPath(const BorderedGrid& g, Cell start)
+{
+    std::array<std::array<bool, MapRows>, MapColumns> used{};
+    auto cover = [&used](const stagereach::Anchors& a) {
+        for (int x = 0; x < stagereach::AnchorColumns; ++x)
+            for (int y = 0; y < stagereach::AnchorRows; ++y)
+                if (a[size_t(x)][size_t(y)])
+                    used[size_t(x)][size_t(y)] = used[size_t(x + 1)][size_t(y)] = used[size_t(x)][size_t(y + 1)] =
+                        used[size_t(x + 1)][size_t(y + 1)] = true;
+    };
+    cover(stagereach::heroAnchors(g, start));
+    for (Cell grave : stagereach::graveAnchors(g))
+        cover(stagereach::enemyAnchors(g, grave));
+    std::vector<Cell> out;
+    for (int x = 0; x < MapColumns; ++x)
+        for (int y = 0; y < MapRows; ++y)
+            if (g.at(x, y) == 0 && !used[size_t(x)][size_t(y)])
+                out.push_back({x, y});
+    return out;
+}
+
+TEST_P(ShippedStage, LeavesNoPathThatNoFigureCanUse)
+{
+    const MapRecord map = mapOf(GetParam());
+    const BorderedGrid g = BorderedGrid::fromMap(map);
+    const std::vector<Cell> unused = unusedPath(g, {map.Values[0], map.Values[1]});
+    std::string cells;
+    for (Cell c : unused)
+        cells += " " + std::to_string(c.x) + "," + std::to_string(c.y);
+    EXPECT_TRUE(unused.empty()) << unused.size() << " path cells no figure can use:" << cells;
+}
+
 TEST_P(ShippedStage, StartsTheHeroClearOfEveryGraveExit)
 {
     // A yokai stepping out of a grave should never meet the hero before he has taken a few steps: at least
