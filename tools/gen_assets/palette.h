@@ -14,7 +14,7 @@ inline constexpr QRgb moon0 = 0xFFFFF8DC, moon1 = 0xFFE8DEB0, moon2 = 0xFFC4B888
 // Grass is moonlit and the bare path dark, so the maze reads by brightness too, not by hue alone.
 inline constexpr QRgb grass0 = 0xFF1A3C2C, grass1 = 0xFF265440, grass2 = 0xFF30644A, grass3 = 0xFF3E7856,
                       grass4 = 0xFF5C966A;
-inline constexpr QRgb earth0 = 0xFF0C0908, earth1 = 0xFF13100E, earth2 = 0xFF1E1814, earth3 = 0xFF30261F,
+inline constexpr QRgb earth0 = 0xFF0B0807, earth1 = 0xFF110E0C, earth2 = 0xFF1E1814, earth3 = 0xFF30261F,
                       earth4 = 0xFF4A3C31;
 inline constexpr QRgb stone0 = 0xFF252838, stone1 = 0xFF3C4258, stone2 = 0xFF59627E, stone3 = 0xFF7E88A6,
                       stone4 = 0xFFB0BAD2;
