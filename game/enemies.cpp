@@ -43,15 +43,16 @@ void drawTomb(Canvas& c, const PlayState& s, const Enemy& e, int r)
     drawOpaque(c, c.sheets.PTomb, 33 * r + 2, 2, 28, 28, 16 * g.x + 2, 16 * g.y + 2);
 }
 
-// The grave trembles harder as its rise nears: at first mostly still with a light tremble now and then,
-// then trembling, at last jolting hard in the bright frames. The rise ends the shaking once the wait count
-// passes 75 / Speed (or earlier by luck), so that count tells how near it is. The random draw picks the
-// frame as it always has; only which picture it stands for depends on the count.
+// The grave trembles harder as its rise nears: a light tremble from its very first shake (a lucky early
+// rise must not come unannounced), then trembling, at last jolting hard in the bright frames. The rise
+// ends the shaking once the wait count passes 75 / Speed (or earlier by luck), so that count tells how
+// near it is. The random draw picks the frame as it always has; only which picture it stands for depends
+// on the count.
 int shakingFrame(const Enemy& e, int draw)
 {
     const float nearness = float(e.WaitCount) * float(e.Speed) / 75.0f;
     if (nearness < 1.0f / 3.0f)
-        return draw < 3 ? 0 : draw - 2; // 0, 1, 2
+        return draw < 4 ? 1 : 2; // mostly the lightest tremble
     if (nearness < 2.0f / 3.0f)
         return 1 + draw % 2; // 1, 2
     return 3 + draw % 2;     // 3, 4
@@ -149,8 +150,9 @@ void advance(PlayState& s, Canvas& c, PlayHost& host, int id)
     Enemy& e = s.Enemies[id];
     const int16_t st = e.State;
     if (st == 0) {
-        if (s.field.GraveCount >= 1 && riseChance(s, id) > platform::rnd().next())
-            riseEnemy(s, id);
+        // the grave starts to tremble in the very tick its yokai is woken, one step before its first shake
+        if (s.field.GraveCount >= 1 && riseChance(s, id) > platform::rnd().next() && riseEnemy(s, id))
+            drawTomb(c, s, e, 1);
     } else if (st == 1) {
         shakeGrave(s, c, host, e);
     } else if (st == 2 || st == 3) {

@@ -155,23 +155,33 @@ TEST(Readability, heroWearsAHueNoTileUses)
     }
 }
 
-TEST(Readability, everyYokaiFacingStandsOutFromThePath)
+const char* const kYokaiSheets[] = {"PTeki0.png", "PTeki1.png", "PTeki2.png", "PTeki3.png",
+                                     "PTeki4.png", "PTeki5.png", "PTeki6.png"};
+
+TEST(Readability, everyYokaiFacingStandsOutFromThePathAndTheGrass)
 {
-    static const char* const teki[] = {"PTeki0.png", "PTeki1.png", "PTeki2.png", "PTeki3.png",
-                                       "PTeki4.png", "PTeki5.png", "PTeki6.png"};
+    // The yokai walk the path and, on beast paths, the grass: both grounds matter.
     const Rgb path = pathColour();
-    double lowest = 1e9;
-    for (const char* file : teki) {
+    const std::vector<Tile> tiles = fieldTiles();
+    double lowestPath = 1e9, lowestGrass = 1e9;
+    for (const char* file : kYokaiSheets) {
         const QImage sheet = load(file);
         ASSERT_FALSE(sheet.isNull()) << file;
         for (int dir = 0; dir < 4; ++dir)
             for (int frame = 0; frame < 2; ++frame) {
-                const double c = contrast(figureColour(sheet, dir, frame, 0, 2), path);
-                EXPECT_GE(c, 3.0) << file << " facing " << kFacing[dir] << " frame " << frame;
-                lowest = std::min(lowest, c);
+                SCOPED_TRACE(testing::Message() << file << " facing " << kFacing[dir] << " frame " << frame);
+                const Rgb figure = figureColour(sheet, dir, frame, 0, 2);
+                EXPECT_GE(contrast(figure, path), 3.0);
+                lowestPath = std::min(lowestPath, contrast(figure, path));
+                for (const Tile& t : tiles)
+                    if (t.name.rfind("grass", 0) == 0) {
+                        EXPECT_GE(contrast(figure, t.colour), 2.5) << t.name;
+                        lowestGrass = std::min(lowestGrass, contrast(figure, t.colour));
+                    }
             }
     }
-    std::printf("yokai against the path: lowest %.2f : 1\n", lowest);
+    std::printf("yokai against the path: lowest %.2f : 1; against the grass: lowest %.2f : 1\n", lowestPath,
+                lowestGrass);
 }
 
 // Viénot, Brettel and Mollon's deuteranope projection, on linear RGB.
@@ -189,8 +199,10 @@ Rgb asDeuteranope(const Rgb& c)
 TEST(Readability, pathAndGrassDifferInBrightnessAlsoForDeuteranopes)
 {
     const Rgb path = pathColour(), grass = grassColour();
-    EXPECT_GE(contrast(path, grass), 1.6);
-    EXPECT_GE(contrast(asDeuteranope(path), asDeuteranope(grass)), 1.6);
+    EXPECT_GE(contrast(path, grass), 2.5);
+    EXPECT_GE(contrast(asDeuteranope(path), asDeuteranope(grass)), 2.5);
+    std::printf("path against grass %.2f : 1, seen by a deuteranope %.2f : 1\n", contrast(path, grass),
+                contrast(asDeuteranope(path), asDeuteranope(grass)));
     // and the figures on the path too: the hero's mean colour seen without green-red
     const QImage hero = load("PChara.png");
     for (int dir = 0; dir < 4; ++dir)
@@ -331,6 +343,128 @@ TEST(Readability, titleWordCrossesNeitherFlamesNorGoldBar)
         }
     EXPECT_EQ(flame, 0) << "spirit-fire pixels under the word";
     EXPECT_EQ(gold, 0) << "gold pixels under the word";
+}
+
+// CIELAB (D65) of an sRGB colour.
+Rgb lab(const Rgb& c)
+{
+    const double r = linear(c[0]), g = linear(c[1]), b = linear(c[2]);
+    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047, y = 0.2126 * r + 0.7152 * g + 0.0722 * b,
+                 z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+    auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+// The CIEDE2000 colour difference: about 1 where the eye just tells two colours apart.
+double deltaE2000(const Rgb& c1, const Rgb& c2)
+{
+    const Rgb a = lab(c1), b = lab(c2);
+    const double deg = M_PI / 180;
+    const double cBar = (std::hypot(a[1], a[2]) + std::hypot(b[1], b[2])) / 2;
+    const double g = 0.5 * (1 - std::sqrt(std::pow(cBar, 7) / (std::pow(cBar, 7) + std::pow(25.0, 7))));
+    const double a1 = a[1] * (1 + g), a2 = b[1] * (1 + g);
+    const double C1 = std::hypot(a1, a[2]), C2 = std::hypot(a2, b[2]);
+    auto hue = [](double y, double x) {
+        const double h = std::atan2(y, x) * 180 / M_PI;
+        return h < 0 ? h + 360 : h;
+    };
+    const double h1 = hue(a[2], a1), h2 = hue(b[2], a2);
+    const double dL = b[0] - a[0], dC = C2 - C1;
+    double dh = h2 - h1;
+    if (C1 * C2 == 0)
+        dh = 0;
+    else if (dh > 180)
+        dh -= 360;
+    else if (dh < -180)
+        dh += 360;
+    const double dH = 2 * std::sqrt(C1 * C2) * std::sin(dh / 2 * deg);
+    const double lBar = (a[0] + b[0]) / 2, cBar2 = (C1 + C2) / 2;
+    double hBar = h1 + h2;
+    if (C1 * C2 != 0)
+        hBar = std::abs(h1 - h2) <= 180 ? (h1 + h2) / 2 : (h1 + h2 < 360 ? (h1 + h2 + 360) / 2 : (h1 + h2 - 360) / 2);
+    const double t = 1 - 0.17 * std::cos((hBar - 30) * deg) + 0.24 * std::cos(2 * hBar * deg)
+                     + 0.32 * std::cos((3 * hBar + 6) * deg) - 0.20 * std::cos((4 * hBar - 63) * deg);
+    const double sl = 1 + 0.015 * (lBar - 50) * (lBar - 50) / std::sqrt(20 + (lBar - 50) * (lBar - 50));
+    const double sc = 1 + 0.045 * cBar2, sh = 1 + 0.015 * cBar2 * t;
+    const double rt = -2 * std::sqrt(std::pow(cBar2, 7) / (std::pow(cBar2, 7) + std::pow(25.0, 7)))
+                      * std::sin(60 * std::exp(-std::pow((hBar - 275) / 25, 2)) * deg);
+    return std::sqrt(std::pow(dL / sl, 2) + std::pow(dC / sc, 2) + std::pow(dH / sh, 2) + rt * (dC / sc) * (dH / sh));
+}
+
+TEST(Readability, theGreenYokaiIsNotGreenOnGreen)
+{
+    // ｶｯﾊﾟ is green by nature; it still must not melt into the grass it crosses on beast paths.
+    const QImage sheet = load("PTeki1.png");
+    const Rgb grass = grassColour();
+    double lowest = 1e9;
+    for (int dir = 0; dir < 4; ++dir)
+        for (int frame = 0; frame < 2; ++frame) {
+            const double d = deltaE2000(figureColour(sheet, dir, frame, 0, 2), grass);
+            EXPECT_GE(d, 30.0) << kFacing[dir] << " frame " << frame;
+            lowest = std::min(lowest, d);
+        }
+    std::printf("the green yokai against the grass: colour difference at least %.1f\n", lowest);
+}
+
+TEST(Readability, orangeMeansTheHeroAlone)
+{
+    // Every yokai kind's clearly coloured pixels lie, on the whole, far in hue from the hero's cape.
+    const double hero = hueOf(load("PChara.png"), QRect(33 * 2, 0, 31, 31));
+    ASSERT_GE(hero, 0);
+    double nearest = 360;
+    for (const char* file : kYokaiSheets) {
+        const double kind = hueOf(load(file), QRect(0, 0, 4 * 33 - 1, 2 * 33 - 1));
+        if (kind < 0) // a kind with no clear colour cannot be mistaken for him by hue
+            continue;
+        EXPECT_GE(hueDistance(kind, hero), 40.0) << file << " at " << kind << ", the hero at " << hero;
+        nearest = std::min(nearest, hueDistance(kind, hero));
+    }
+    std::printf("yokai hues: the nearest lies %.1f degrees from the hero's %.1f\n", nearest, hero);
+}
+
+// The luminance of every pixel of the fourteen grass pictures.
+std::vector<double> grassLuminances()
+{
+    const QImage grass = load("Ptile.png");
+    std::vector<double> out;
+    for (int k = 0; k < 14; ++k)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const QRgb p = grass.pixel(17 * k + x, y);
+                out.push_back(luminance({double(qRed(p)), double(qGreen(p)), double(qBlue(p))}));
+            }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(Readability, grassIsCalmerThanTheEdgeOfThePath)
+{
+    // The grass's own texture must not shout louder than the maze's walls: its brightest against its
+    // darkest pixels (the rarest 1% each side aside: a flower, a glint) stays under 1.4 : 1, while the path
+    // stands 2.5 : 1 from it; and its pixels cluster into tufts instead of speckling.
+    const std::vector<double> lum = grassLuminances();
+    ASSERT_FALSE(lum.empty());
+    const double own = contrast(lum[lum.size() * 99 / 100], lum[lum.size() / 100]);
+    EXPECT_LE(own, 1.4);
+    EXPECT_GE(contrast(pathColour(), grassColour()), 2.5);
+    const QImage grass = load("Ptile.png");
+    int pairs = 0, differing = 0;
+    for (int k = 0; k < 14; ++k)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const QRgb p = grass.pixel(17 * k + x, y);
+                if (x + 1 < 16) {
+                    ++pairs;
+                    differing += p != grass.pixel(17 * k + x + 1, y);
+                }
+                if (y + 1 < 16) {
+                    ++pairs;
+                    differing += p != grass.pixel(17 * k + x, y + 1);
+                }
+            }
+    const double share = double(differing) / pairs;
+    EXPECT_LE(share, 0.35) << "neighbouring pixels that differ";
+    std::printf("grass: own contrast %.2f : 1, %.0f %% of neighbouring pixels differ\n", own, 100 * share);
 }
 
 } // namespace

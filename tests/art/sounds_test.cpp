@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <vector>
 #include "platform/paths.h"
 
@@ -214,6 +215,58 @@ TEST(GeneratedSounds, steadyNotesHaveNoTonesOffTheirHarmonics)
         EXPECT_LT(worst, floorDb) << "a tone at " << worstHz << " Hz";
         std::printf("%s at %.3f s (%.1f Hz): strongest tone off its harmonics %.1f dB at %.0f Hz\n", note.file,
                     note.from, note.hz, worst, worstHz);
+    }
+}
+
+// The floor of a spectrum: the median level, against its strongest bin, of the bins between 100 Hz and
+// 10 kHz that lie off every harmonic of the given notes (beyond the window's main lobe).
+double spectrumFloor(const std::vector<double>& db, std::initializer_list<double> notes, double binHz, double lobeHz)
+{
+    std::vector<double> off;
+    for (size_t k = 1; k < db.size(); ++k) {
+        const double hz = k * binHz;
+        if (hz < 100 || hz > 10000)
+            continue;
+        bool onHarmonic = false;
+        for (double f : notes)
+            onHarmonic = onHarmonic || std::abs(hz - std::max(1.0, std::round(hz / f)) * f) <= lobeHz;
+        if (!onHarmonic)
+            off.push_back(db[k]);
+    }
+    if (off.empty())
+        return 0;
+    std::nth_element(off.begin(), off.begin() + off.size() / 2, off.end());
+    return off[off.size() / 2];
+}
+
+TEST(GeneratedSounds, noteChangesAreCleanCrossFades)
+{
+    // A note that jumps to the next from one sample to another sprays a click of noise over the whole
+    // spectrum. Across each change the floor between the two notes' harmonics must stay within 20 dB of
+    // its level within the steady notes on either side (same window, same bins).
+    const struct {
+        const char* file;
+        double before, change, after; // seconds: inside the first note, the change, inside the second
+        double fromHz, toHz;
+    } changes[] = {
+        {"hew.wav", 0.010, 0.07, 0.080, 1046.5, 1318.5},  {"hew.wav", 0.080, 0.14, 0.150, 1318.5, 1568.0},
+        {"hew.wav", 0.150, 0.21, 0.220, 1568.0, 2093.0},  {"auch.wav", 0.020, 0.10, 0.120, 523.3, 493.9},
+        {"auch.wav", 0.120, 0.20, 0.240, 493.9, 440.0},   {"beep1.wav", 0.015, 0.07, 0.100, 880.0, 587.3},
+    };
+    constexpr size_t n = 1024;
+    constexpr double binHz = kRate / n, lobeHz = 5 * binHz;
+    for (const auto& c : changes) {
+        SCOPED_TRACE(testing::Message() << c.file << " at " << c.change << " s");
+        const std::vector<double> x = samples(c.file);
+        const size_t at = size_t(c.change * kRate) - n / 2;
+        ASSERT_LE(size_t(c.after * kRate) + n, x.size());
+        const double steady = std::max(
+            spectrumFloor(spectrumDb(x, size_t(c.before * kRate), n), {c.fromHz, c.toHz}, binHz, lobeHz),
+            spectrumFloor(spectrumDb(x, size_t(c.after * kRate), n), {c.fromHz, c.toHz}, binHz, lobeHz));
+        const double across = spectrumFloor(spectrumDb(x, at, n), {c.fromHz, c.toHz}, binHz, lobeHz);
+        EXPECT_LE(across, steady + 20) << "floor across the change " << across << " dB, in the notes " << steady << " dB";
+        std::printf("%s at %.2f s: floor across the change %.1f dB, within the notes %.1f dB\n", c.file, c.change,
+                    across, steady);
     }
 }
 

@@ -33,13 +33,14 @@ TEST_F(RulesTest, shakingGraveOpensWhenTheWaitRunsOut)
 
 TEST_F(RulesTest, shakingGraveUsuallyWaitsAndTremblesHarderAsItsRiseNears)
 {
-    // The wait runs out at 75 / Speed shakes: a third of the way the grave is mostly still with a light
-    // tremble (frames 0-2), then it trembles (1-2), in the last third it jolts (3-4). The random frame
-    // draw and the 4 % chance of opening early stay the same throughout.
+    // The wait runs out at 75 / Speed shakes: a third of the way the grave trembles lightly (frames 1-2,
+    // never the still grave: even a lucky first shake is announced), then it trembles (1-2), in the last
+    // third it jolts (3-4). The random frame draw and the 4 % chance of opening early stay the same
+    // throughout.
     const struct {
         int16_t waitBefore;
         std::vector<int> frames;
-    } stages[] = {{0, {0, 1, 2}}, {30, {1, 2}}, {60, {3, 4}}};
+    } stages[] = {{0, {1, 2}}, {30, {1, 2}}, {60, {3, 4}}};
     grave(10, 10);
     Enemy& e = s.Enemies[0];
     e.Grave = 1;
@@ -72,6 +73,28 @@ TEST_F(RulesTest, shakingGraveUsuallyWaitsAndTremblesHarderAsItsRiseNears)
             EXPECT_EQ(seen[size_t(f)], std::find(stage.frames.begin(), stage.frames.end(), f) != stage.frames.end())
                 << "frame " << f;
     }
+}
+
+TEST_F(RulesTest, graveTremblesInTheTickItsYokaiWakes)
+{
+    // The first sign of a rise comes with the wake itself, a step before the first shake, and costs the
+    // rules no random draw: the draws that follow are the ones a silent wake would have left.
+    grave(10, 10);
+    path(10, 8, 11, 9);
+    s.LastEnemy = 0;
+    s.OnField = 0;
+    Enemy& e = s.Enemies[0];
+    e.Speed = 100; // a certain wake: the chance is 0.05 * Speed / 5
+    PlayState silent = s;
+    platform::rnd().seed(7);
+    platform::rnd().next(); // the wake's chance
+    ASSERT_TRUE(riseEnemy(silent, 0));
+    const float after = platform::rnd().next();
+    platform::rnd().seed(7);
+    speedTick(0);
+    ASSERT_EQ(e.State, 1);
+    EXPECT_EQ(at(16 * 10 + 15, 16 * 10 + 15), colour::tomb(1));
+    EXPECT_EQ(platform::rnd().next(), after);
 }
 
 TEST_F(RulesTest, soulBallGoesOnToSmokeAndStillShowsTheBallThatTick)

@@ -148,6 +148,117 @@ TEST_P(ShippedStage, CanBeCleared)
     EXPECT_EQ(unclearableGrave(g, {map.Values[0], map.Values[1]}), "");
 }
 
+// The path cells no mover ever covers: no block the hero can reach from his start, and no block a yokai
+// can reach from a grave, takes them in. They look walkable and are not, so a stage should have none.
+std::vector<Cell> unusedPath(const BorderedGrid& g, Cell start)
+{
+    std::array<std::array<bool, MapRows>, MapColumns> used{};
+    auto cover = [&used](const stagereach::Anchors& a) {
+        for (int x = 0; x < stagereach::AnchorColumns; ++x)
+            for (int y = 0; y < stagereach::AnchorRows; ++y)
+                if (a[size_t(x)][size_t(y)])
+                    used[size_t(x)][size_t(y)] = used[size_t(x + 1)][size_t(y)] = used[size_t(x)][size_t(y + 1)] =
+                        used[size_t(x + 1)][size_t(y + 1)] = true;
+    };
+    cover(stagereach::heroAnchors(g, start));
+    for (Cell grave : stagereach::graveAnchors(g))
+        cover(stagereach::enemyAnchors(g, grave));
+    std::vector<Cell> out;
+    for (int x = 0; x < MapColumns; ++x)
+        for (int y = 0; y < MapRows; ++y)
+            if (g.at(x, y) == 0 && !used[size_t(x)][size_t(y)])
+                out.push_back({x, y});
+    return out;
+}
+
+TEST_P(ShippedStage, LeavesNoPathThatNoFigureCanUse)
+{
+    const MapRecord map = mapOf(GetParam());
+    const BorderedGrid g = BorderedGrid::fromMap(map);
+    const std::vector<Cell> unused = unusedPath(g, {map.Values[0], map.Values[1]});
+    std::string cells;
+    for (Cell c : unused)
+        cells += " " + std::to_string(c.x) + "," + std::to_string(c.y);
+    EXPECT_TRUE(unused.empty()) << unused.size() << " path cells no figure can use:" << cells;
+}
+
+TEST(MainCourse, ChequeredGardenShowsWhoseEachSquareIs)
+{
+    // Stage 22's squares hold either nooks only the hero may enter (hidden passage) or a ring only the
+    // yokai walk (beast path); both look like grass, so the player must tell them apart by what else he
+    // sees: a tombstone inside, and the dark rim the play screen draws where grass meets path (it draws
+    // none beside hidden passage or beast path). Each of the two must set every hero square apart from
+    // every yokai square.
+    const BorderedGrid g = BorderedGrid::fromMap(mapOf(22));
+    // A square is a connected group of hidden passage, beast path and stones (all four cells of a 2 x 2
+    // stone), with the grass inside its bounds.
+    std::array<std::array<bool, MapRows>, MapColumns> stone{}, seen{};
+    for (int x = 0; x + 1 < MapColumns; ++x)
+        for (int y = 0; y + 1 < MapRows; ++y)
+            if (g.at(x, y) == 2 || g.at(x, y) == 3)
+                stone[size_t(x)][size_t(y)] = stone[size_t(x + 1)][size_t(y)] = stone[size_t(x)][size_t(y + 1)] =
+                    stone[size_t(x + 1)][size_t(y + 1)] = true;
+    auto member = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < MapColumns && y < MapRows
+               && (g.at(x, y) == 4 || g.at(x, y) == 6 || stone[size_t(x)][size_t(y)]);
+    };
+    struct Square {
+        bool hero = false, yokai = false, stone = false;
+        int edge = 0, rim = 0; // cells along a lane, and those of them with the dark rim
+    };
+    std::vector<Square> squares;
+    for (int x = 0; x < MapColumns; ++x)
+        for (int y = 0; y < MapRows; ++y) {
+            if (!member(x, y) || seen[size_t(x)][size_t(y)])
+                continue;
+            Square sq;
+            int left = x, right = x, top = y, bottom = y;
+            std::vector<Cell> todo{{x, y}};
+            seen[size_t(x)][size_t(y)] = true;
+            while (!todo.empty()) {
+                const Cell c = todo.back();
+                todo.pop_back();
+                sq.hero = sq.hero || g.at(c.x, c.y) == 4;
+                sq.yokai = sq.yokai || g.at(c.x, c.y) == 6;
+                sq.stone = sq.stone || stone[size_t(c.x)][size_t(c.y)];
+                left = std::min(left, c.x), right = std::max(right, c.x), top = std::min(top, c.y), bottom = std::max(bottom, c.y);
+                for (Cell n : {Cell{c.x + 1, c.y}, Cell{c.x - 1, c.y}, Cell{c.x, c.y + 1}, Cell{c.x, c.y - 1}})
+                    if (member(n.x, n.y) && !seen[size_t(n.x)][size_t(n.y)]) {
+                        seen[size_t(n.x)][size_t(n.y)] = true;
+                        todo.push_back(n);
+                    }
+            }
+            for (int cx = left; cx <= right; ++cx)
+                for (int cy = top; cy <= bottom; ++cy) {
+                    bool byLane = false;
+                    for (Cell n : {Cell{cx + 1, cy}, Cell{cx - 1, cy}, Cell{cx, cy + 1}, Cell{cx, cy - 1}})
+                        byLane = byLane || g.at(n.x, n.y) == 0;
+                    if (byLane) {
+                        ++sq.edge;
+                        sq.rim += g.at(cx, cy) == 1 ? 1 : 0;
+                    }
+                }
+            squares.push_back(sq);
+        }
+    int heroSquares = 0, yokaiSquares = 0;
+    for (const Square& sq : squares) {
+        if (sq.hero == sq.yokai)
+            continue; // the outer hedge and plain walls
+        const double rimmed = sq.edge == 0 ? 0 : double(sq.rim) / sq.edge;
+        if (sq.hero) {
+            ++heroSquares;
+            EXPECT_TRUE(sq.stone) << "a hero square without its tombstone";
+            EXPECT_GE(rimmed, 0.5) << "a hero square without its dark rim";
+        } else {
+            ++yokaiSquares;
+            EXPECT_FALSE(sq.stone) << "a yokai square with a stone in it";
+            EXPECT_EQ(rimmed, 0.0) << "a yokai square with a dark rim";
+        }
+    }
+    EXPECT_GE(heroSquares, 2);
+    EXPECT_GE(yokaiSquares, 2);
+}
+
 TEST_P(ShippedStage, StartsTheHeroClearOfEveryGraveExit)
 {
     // A yokai stepping out of a grave should never meet the hero before he has taken a few steps: at least

@@ -4,6 +4,7 @@
 // fallen picture.
 #include "catalogue.h"
 #include "hero.h"
+#include "moonlight.h"
 #include "palette.h"
 #include "sheet.h"
 #include "tiles.h"
@@ -16,8 +17,8 @@ namespace {
 // Her cape is a warm lantern orange, a hue no tile of the moonlit field uses (grass and jade are green,
 // stones blue-grey, earth dark): she stands out from the path, the grass, the graves and the stones
 // alike, and from the title's black key-guide panel, in every facing.
-constexpr QRgb kCape = 0xFFFFC070, kCapeLit = 0xFFFFE8C8, kCapeShade = 0xFFE89848, kCloth = 0xFFB8A8EC,
-               kClothDark = 0xFF8878C0, kLegs = 0xFF9890CC, kBoots = 0xFFB07850;
+constexpr QRgb kCape = 0xFFFFA838, kCapeLit = 0xFFFFD088, kCapeShade = 0xFFF08C2C, kCloth = 0xFFD0C4FC,
+               kClothDark = 0xFFAC9CE4, kLegs = 0xFFB8B0EC, kBoots = 0xFFD89A64;
 
 const Palette& heroPalette()
 {
@@ -191,7 +192,9 @@ constexpr int kLeft = 5, kTop = 1;
 
 } // namespace
 
-Canvas heroFigure(int dir, int frame, bool god)
+namespace {
+
+Canvas drawnHero(int dir, int frame, bool god)
 {
     Canvas c(31, 31);
     const Palette& p = heroPalette();
@@ -217,6 +220,16 @@ Canvas heroFigure(int dir, int frame, bool god)
     if (god)
         c.recolour(godSwaps());
     return c;
+}
+
+} // namespace
+
+Canvas heroFigure(int dir, int frame, bool god)
+{
+    // lit by the moon as the yokai are, so that she stands out from the grass as well as from the path
+    static const double gain =
+        moonlightGain([](int i) { return drawnHero(i / 2, i % 2, false); }, 6, 3.2, 2.6);
+    return moonlit(drawnHero(dir, frame, god), gain);
 }
 
 Canvas heroResting()

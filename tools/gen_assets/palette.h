@@ -14,8 +14,8 @@ inline constexpr QRgb moon0 = 0xFFFFF8DC, moon1 = 0xFFE8DEB0, moon2 = 0xFFC4B888
 // Grass is moonlit and the bare path dark, so the maze reads by brightness too, not by hue alone.
 inline constexpr QRgb grass0 = 0xFF1A3C2C, grass1 = 0xFF265440, grass2 = 0xFF30644A, grass3 = 0xFF3E7856,
                       grass4 = 0xFF5C966A;
-inline constexpr QRgb earth0 = 0xFF110D0C, earth1 = 0xFF1B1513, earth2 = 0xFF261E1A, earth3 = 0xFF382C24,
-                      earth4 = 0xFF524236;
+inline constexpr QRgb earth0 = 0xFF0B0807, earth1 = 0xFF110E0C, earth2 = 0xFF1E1814, earth3 = 0xFF30261F,
+                      earth4 = 0xFF4A3C31;
 inline constexpr QRgb stone0 = 0xFF252838, stone1 = 0xFF3C4258, stone2 = 0xFF59627E, stone3 = 0xFF7E88A6,
                       stone4 = 0xFFB0BAD2;
 inline constexpr QRgb wood0 = 0xFF3A2A1E, wood1 = 0xFF5E4430, wood2 = 0xFF86684A;

@@ -242,12 +242,21 @@ QImage storyPicture()
     c.disc(300, 46, 27, 0xFFC04830);
     c.disc(296, 42, 23, 0xFFE07048);
     c.disc(308, 52, 5, 0xFFC04830);
-    // giant shadow of the king of hell in the clouds
-    Canvas king = yokaiFigure(6, 2, 0);
-    for (int y = 0; y < 31; ++y)
-        for (int x = 0; x < 31; ++x)
-            if (king.covered(x, y))
-                c.rect(20 + x * 3, 2 + y * 3, 3, 3, 0xFF2A0C1C);
+    // giant shadow of the king of hell in the clouds: his silhouette, three times his size, traced at
+    // the picture's own pixel size (sampled smoothly, not blown up into 3 x 3 blocks)
+    const Canvas king = yokaiFigure(6, 2, 0);
+    auto coverage = [&king](double x, double y) {
+        const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+        const double fx = x - x0, fy = y - y0;
+        auto at = [&king](int px, int py) {
+            return px >= 0 && py >= 0 && px < 31 && py < 31 && king.covered(px, py) ? 1.0 : 0.0;
+        };
+        return (at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx) * (1 - fy) + (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
+    };
+    for (int y = 0; y < 93; ++y)
+        for (int x = 0; x < 93; ++x)
+            if (coverage((x - 1) / 3.0, (y - 1) / 3.0) >= 0.5)
+                c.set(20 + x, 2 + y, 0xFF2A0C1C);
     for (int e = 0; e < 2; ++e) { // only his eyes burn through the clouds
         c.rect(50 + e * 24, 23, 9, 4, 0xFFFF6030);
         c.rect(52 + e * 24, 24, 4, 2, 0xFFFFE080);
@@ -263,12 +272,12 @@ QImage storyPicture()
     c.rect(0, 150, 385, 19, 0xFF1A1014);
     for (int i = 0; i < 140; ++i)
         c.set(rng.below(385), 151 + rng.below(18), rng.below(2) ? 0xFF241820 : 0xFF100A0C);
-    // yokai walking into the village, and two flying over it
+    // yokai walking into the village, and two flying over it, all at the one pixel size of the picture
     const int walkers[][3] = {{0, 40, 132}, {1, 120, 136}, {2, 238, 132}, {5, 318, 134}};
     for (const auto& w : walkers)
         c.draw(yokaiFigure(w[0], w[0] == 2 ? 3 : 2, w[0] % 2), w[1], w[2]);
-    scaled(c, yokaiFigure(4, 3, 0), 200, 34, 2);
-    scaled(c, yokaiFigure(3, 1, 1), 130, 60, 2);
+    c.draw(yokaiFigure(4, 3, 0), 214, 52);
+    c.draw(yokaiFigure(3, 1, 1), 150, 74);
     return opaqueImage(c);
 }
 

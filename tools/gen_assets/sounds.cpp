@@ -111,6 +111,32 @@ double tri(double phase, double f)
     return harmonics(phase + 0.25, f, 1, 2, [](int k) { return (k % 4 == 1 ? -8 : 8) / (kPi * kPi * k * k); });
 }
 
+// Where one note hands over to the next, the two overlap for a short cross-fade, one fading out as the
+// other fades in: a note that jumped in pitch or level from one sample to the next would
+// spray a click of noise across the whole spectrum. Each note keeps its own phase.
+// kCrossFade suits notes far apart in pitch; neighbouring notes a semitone apart, whose harmonics lie
+// close together, need a longer and smoother hand-over to keep the space between them quiet.
+constexpr double kCrossFade = 0.016, kSemitoneCrossFade = 0.032;
+
+double fadingIn(double x, double fade) // 0 before -fade / 2, 1 after +fade / 2
+{
+    const double h = fade / 2;
+    if (x <= -h)
+        return 0;
+    if (x >= h)
+        return 1;
+    // the running sum of a Blackman window: a step so smooth that its spectrum dies away fast
+    const double u = (x + h) / fade;
+    return (0.42 * u - 0.5 * std::sin(2 * kPi * u) / (2 * kPi) + 0.08 * std::sin(4 * kPi * u) / (4 * kPi)) / 0.42;
+}
+
+// How much is heard at time t of a note that sounds from `from` to `to` (the first note starts at 0 at
+// full weight; the last lasts to the end): the weights of neighbouring notes always add up to one.
+double noteWeight(double t, double from, double to, double fade = kCrossFade)
+{
+    return (from <= 0 ? 1.0 : fadingIn(t - from, fade)) * (1 - fadingIn(t - to, fade));
+}
+
 std::vector<int16_t> loadTick()
 {
     Voice v(0.07);
@@ -128,15 +154,19 @@ std::vector<int16_t> pickUp()
 {
     // bright rising arpeggio; the top note rings out and dies away before the sound ends
     static const double notes[] = {1046.5, 1318.5, 1568.0, 2093.0};
+    constexpr double step = 0.07;
     Voice v(0.48);
-    double ph = 0;
     for (size_t i = 0; i < v.size(); ++i) {
         const double t = v.t(i);
-        const int n = std::min(3, int(t / 0.07));
-        ph += notes[n] / kRate;
-        const double local = t - n * 0.07;
-        const double env = (n == 3 ? std::exp(-local * 13) : std::exp(-local * 14)) * 0.9;
-        v.add(i, (0.6 * square(ph, notes[n]) + 0.4 * tri(ph * 2, 2 * notes[n])) * env);
+        for (int n = 0; n < 4; ++n) {
+            const double w = noteWeight(t, n * step, n == 3 ? 1e9 : (n + 1) * step);
+            if (w <= 0)
+                continue;
+            // the envelope runs on smoothly into the cross-fade before the note's start: no kink
+            const double local = t - n * step, ph = notes[n] * t;
+            const double env = (n == 3 ? std::exp(-local * 13) : std::exp(-local * 14)) * 0.9;
+            v.add(i, w * (0.6 * square(ph, notes[n]) + 0.4 * tri(ph * 2, 2 * notes[n])) * env);
+        }
     }
     return v.finish();
 }
@@ -150,16 +180,16 @@ std::vector<int16_t> downer()
     } notes[] = {{0.0, 523.3}, {0.1, 493.9}, {0.2, 440.0}};
     constexpr double len = 0.45;
     Voice v(len);
-    double ph = 0;
     for (size_t i = 0; i < v.size(); ++i) {
         const double t = v.t(i);
-        int n = 0;
-        while (n < 2 && t >= notes[n + 1].from)
-            ++n;
-        const double f = notes[n].hz, local = t - notes[n].from;
-        ph += f / kRate;
-        const double env = (n < 2 ? std::min(1.0, (0.1 - local) * 60) : std::exp(-local * 5)) * std::min(1.0, local * 200 + 0.3);
-        v.add(i, (0.7 * saw(ph, f) + 0.3 * square(ph, f)) * env);
+        for (int n = 0; n < 3; ++n) {
+            const double w = noteWeight(t, notes[n].from, n == 2 ? 1e9 : notes[n + 1].from, kSemitoneCrossFade);
+            if (w <= 0)
+                continue;
+            const double f = notes[n].hz, local = t - notes[n].from, ph = f * t;
+            const double env = n < 2 ? 1.0 : std::exp(-local * 5); // the last one dies away
+            v.add(i, w * (0.7 * saw(ph, f) + 0.3 * square(ph, f)) * env);
+        }
     }
     return v.finish();
 }
@@ -268,14 +298,18 @@ std::vector<int16_t> deathBeep()
     // short, because every enemy of a chain plays it a tick or two after the one before: the chain
     // then sounds as a run of falling blips (a high note, then a lower one dying away) instead of
     // cut-off tails
+    static const double notes[] = {880, 587.3};
+    constexpr double change = 0.07;
     Voice v(0.2);
-    double ph = 0;
     for (size_t i = 0; i < v.size(); ++i) {
         const double t = v.t(i);
-        const double f = t < 0.07 ? 880 : 587.3;
-        ph += f / kRate;
-        const double env = t < 0.07 ? 1.0 : std::exp(-(t - 0.07) * 14);
-        v.add(i, (0.7 * square(ph, f) + 0.3 * tri(ph, f)) * env);
+        for (int n = 0; n < 2; ++n) {
+            const double w = n == 0 ? noteWeight(t, 0, change) : noteWeight(t, change, 1e9);
+            if (w <= 0)
+                continue;
+            const double f = notes[n], ph = f * t, env = n == 0 ? 1.0 : std::exp(-(t - change) * 14);
+            v.add(i, w * (0.7 * square(ph, f) + 0.3 * tri(ph, f)) * env);
+        }
     }
     return v.finish();
 }

@@ -13,35 +13,34 @@ namespace {
 constexpr int kTile = 16;
 constexpr int kBig = 32;
 
+// The field's grass: one calm moonlit green with tufts in three near shades, so that its own texture
+// (at most 1.4 : 1 from its darkest to its brightest shade) never outshouts the edge of the path (2.5 : 1).
+constexpr QRgb kGrassHollow = 0xFF2B5A45, kGrassBase = 0xFF2E6048, kGrassBlade = 0xFF316650, kGrassLit = 0xFF346C52;
+
 void grassTexture(Canvas& c, int x0, int y0, int w, int h, Rng& rng)
 {
-    for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; ++x) {
-            const int r = rng.below(100);
-            c.set(x, y, r < 10 ? pal::grass0 : r < 80 ? pal::grass1 : r < 97 ? pal::grass2 : pal::grass3);
-        }
-    // dark hollows between the blades, two pixels tall
-    for (int i = 0; i < w * h / 24; ++i) {
-        const int x = x0 + rng.below(w), y = y0 + rng.below(h - 1);
-        c.set(x, y, pal::grass0);
-        c.set(x, y + 1, pal::grass0);
+    c.rect(x0, y0, w, h, kGrassBase);
+    // a few soft hollows, each a small clump of pixels rather than single specks
+    for (int i = 0; i < w * h / 96; ++i) {
+        const int x = x0 + rng.below(w - 2), y = y0 + rng.below(h - 1);
+        c.rect(x, y, 2 + rng.below(2), 1, kGrassHollow);
+        c.set(x + 1, y + 1, kGrassHollow);
     }
 }
 
-// A small tuft of blades, lit from the moon on the upper left.
+// A tuft of three to five blades rising from a shadowed foot, lit by the moon on the upper left; (x, y)
+// is the top of its middle blade.
 void tuft(Canvas& c, int x, int y, Rng& rng)
 {
-    const QRgb hi = rng.chance(0.5) ? pal::grass4 : pal::grass3;
-    c.set(x, y, hi);
-    c.set(x, y + 1, pal::grass3);
-    c.set(x - 1, y + 1, hi);
-    c.set(x - 2, y + 2, pal::grass3);
-    c.set(x + 2, y + 1, pal::grass3);
-    c.set(x + 1, y + 2, pal::grass3);
-    c.set(x, y + 2, pal::grass2);
-    c.set(x - 1, y + 3, pal::grass0);
-    c.set(x, y + 3, pal::grass0);
-    c.set(x + 1, y + 3, pal::grass0);
+    const int blades = 3 + rng.below(3);
+    const int left = x - blades / 2;
+    for (int b = 0; b < blades; ++b) {
+        const int bx = left + b, tall = 2 + ((b + x) % 2) + (b == blades / 2);
+        const int lean = b < blades / 2 ? -1 : b > blades / 2 ? 1 : 0;
+        for (int k = 0; k < tall; ++k)
+            c.set(bx + (k == tall - 1 ? lean : 0), y + 3 - k, k == tall - 1 && b <= blades / 2 ? kGrassLit : kGrassBlade);
+    }
+    c.rect(left, y + 4, blades, 1, kGrassHollow);
 }
 
 void pathTexture(Canvas& c, int x0, int y0, int w, int h, Rng& rng)
@@ -73,14 +72,14 @@ Canvas grassTile(int variant)
     Rng rng(1000 + uint64_t(variant));
     Canvas c(kTile, kTile);
     grassTexture(c, 0, 0, kTile, kTile, rng);
-    const int tufts = 1 + variant % 3;
+    const int tufts = 2 + variant % 2;
     for (int i = 0; i < tufts; ++i)
-        tuft(c, 3 + rng.below(10), 1 + rng.below(11), rng);
+        tuft(c, 3 + rng.below(10), rng.below(11), rng);
     if (variant == 5 || variant == 11) { // a few pale night flowers
         const int fx = 3 + rng.below(10), fy = 3 + rng.below(10);
         c.set(fx, fy, 0xFFC8D0F0);
         c.set(fx + 1, fy, 0xFF8890C0);
-        c.set(fx, fy + 1, pal::grass0);
+        c.set(fx, fy + 1, kGrassHollow);
     }
     if (variant == 8) {
         const int fx = 4 + rng.below(8), fy = 4 + rng.below(8);
@@ -115,8 +114,8 @@ void grassBase(Canvas& c, uint64_t seed)
 {
     Rng rng(seed);
     grassTexture(c, 0, 0, c.width(), c.height(), rng);
-    for (int i = 0; i < 4; ++i)
-        tuft(c, 2 + rng.below(28), 2 + rng.below(28), rng);
+    for (int i = 0; i < 6; ++i)
+        tuft(c, 3 + rng.below(26), rng.below(27), rng);
 }
 
 // The grave stone standing on its mound; dx, dy shake the stone alone, so the shaking frames keep the
@@ -198,8 +197,8 @@ Canvas graveTile(int shake)
             c.set(x, y, crack);
             c.set(x + 1 - 2 * rng.below(2), y + 1, level == 1 ? pal::soul2 : pal::soul3);
         }
-        // the stone's edge takes the light: dim violet at first, a bright rim when it jolts
-        c.recolour({{pal::outline, level == 1 ? pal::soul1 : pal::soul3}});
+        // the stone's edge takes the light: violet from the first tremble, a bright rim when it jolts
+        c.recolour({{pal::outline, level == 1 ? pal::soul2 : pal::soul3}});
         const int clods = level == 1 ? 4 : 10;
         for (int i = 0; i < clods; ++i) // loose earth jumps off the trembling mound
             c.set(3 + rng.below(26), 15 + rng.below(10) - 5 * (level - 1), pal::earth4);

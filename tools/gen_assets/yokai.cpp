@@ -4,6 +4,7 @@
 #include "yokai.h"
 
 #include "catalogue.h"
+#include "moonlight.h"
 #include "palette.h"
 #include "sheet.h"
 #include "tiles.h"
@@ -72,7 +73,8 @@ void noppera(Canvas& c, View v, int frame)
 // ｶｯﾊﾟ: green, a beak, a shell, and the water dish on its head.
 void kappa(Canvas& c, View v, int frame)
 {
-    const QRgb g = 0xFF3C8C40, gd = 0xFF23602C, gl = 0xFF72C062, belly = 0xFFB4D07A, beak = pal::gold2,
+    // a yellow-green apart from the field's blue-green grass, which it crosses on beast paths
+    const QRgb g = 0xFF6CBC40, gd = 0xFF428430, gl = 0xFFA8E070, belly = 0xFFB4D07A, beak = pal::gold2,
                shell = 0xFF6E5430, shellL = 0xFF957446, dish = 0xFFD8ECF0, dishD = 0xFF90B4C0, hair = 0xFF16382C;
     const int a = frame == 0 ? 1 : -1;
     auto legs = [&](int cx) {
@@ -254,11 +256,12 @@ void namakubi(Canvas& c, View v, int frame)
     }
 }
 
-// ｸﾋﾞｸﾞﾙﾏ: an ox-cart wheel on fire, a furious face at its hub.
+// ｸﾋﾞｸﾞﾙﾏ: an old ox-cart wheel wreathed in cold ghost-fire, a furious pale face at its hub. The fire
+// is cyan, not orange: orange belongs to the hero alone.
 void kubiguruma(Canvas& c, View v, int frame)
 {
-    const QRgb rim = 0xFF4A2C1C, wood = 0xFF7A5030, woodL = 0xFFA07040, f0 = 0xFFC83010, f1 = 0xFFFF7020,
-               f2 = 0xFFFFB838, f3 = 0xFFFFF0A0, face = 0xFFE89070, faceD = 0xFFB05C44;
+    const QRgb rim = 0xFF3A3C44, wood = 0xFF6A6A70, woodL = 0xFF9494A0, f0 = 0xFF0C7C90, f1 = 0xFF24C0D4,
+               f2 = 0xFF80ECF4, f3 = 0xFFE0FFFF, face = 0xFFDCD4E0, faceD = 0xFFA49CB4;
     const double cx = 15.5, cy = 16;
     // flames trail away from the way it rolls
     double tx = 0, ty = -1;
@@ -313,8 +316,9 @@ void kubiguruma(Canvas& c, View v, int frame)
 // ｶｸﾚﾐﾉ: an empty straw rain cloak under a wide hat; only two eyes glow in the dark beneath.
 void kakuremino(Canvas& c, View v, int frame)
 {
-    const QRgb straw = 0xFFB09850, strawL = 0xFFD8C078, strawD = 0xFF74602E, hat = 0xFF8A7440, hatL = 0xFFC8B070,
-               dark = 0xFF08060C, eye = 0xFFD8FF40;
+    // old straw bleached grey by the moon; only the eyes glow, a ghostly green
+    const QRgb straw = 0xFFA8A088, strawL = 0xFFD0C8B0, strawD = 0xFF6C6450, hat = 0xFF888068, hatL = 0xFFC0B898,
+               dark = 0xFF08060C, eye = 0xFF90FF40;
     const int sway = frame == 0 ? 1 : -1;
     const bool side = v == View::Side;
     const double w = side ? 0.8 : 1.0;
@@ -358,9 +362,10 @@ void kakuremino(Canvas& c, View v, int frame)
 // ｴﾝﾏ: the red king of hell in his judge's cap and robe, beard bristling; he fills his cell.
 void enma(Canvas& c, View v, int frame)
 {
-    // a bright vermilion robe and a lacquered cap with a moonlit crown, so both read on the dark path
-    const QRgb skin = 0xFFE04430, skinD = 0xFFB03020, robe = 0xFFDC3838, robeD = 0xFFA01C24, trim = pal::gold2,
-               cap = 0xFF4A4264, capL = 0xFF9088B8, beard = 0xFF4A2A24, tablet = 0xFFE8D8A8;
+    // a crimson robe with silver trim and a lacquered cap with a moonlit crown: hell's red leans to
+    // crimson, away from the hero's orange
+    const QRgb skin = 0xFFD04070, skinD = 0xFFA02850, robe = 0xFFC82870, robeD = 0xFF901850, trim = 0xFFD8D0E8,
+               cap = 0xFF4A4264, capL = 0xFF9088B8, beard = 0xFF3A1A30, tablet = 0xFFE8D8A8;
     const int s = frame == 0 ? 1 : -1;
     if (v == View::Side) {
         c.polygon({{9, 15}, {22, 15}, {26.0 + s, 30}, {4.0 - s, 30}}, robe);
@@ -444,63 +449,6 @@ void drawKind(Canvas& c, int kind, View v, int frame)
 // Ordered dither thresholds: the fade removes pixels in an even, crisp pattern.
 constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
-double linearOf(int c8)
-{
-    const double c = c8 / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-int srgbOf(double v)
-{
-    v = std::clamp(v, 0.0, 1.0);
-    return int(std::lround(255 * (v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055)));
-}
-
-// Every pixel but the outline and the pure black of eyes and mouths, made `gain` times as bright in light
-// (its hue kept, as far as the brightest channel allows).
-QRgb lifted(QRgb p, double gain)
-{
-    if (p == pal::outline || (p & 0xFFFFFFu) == 0)
-        return p;
-    return qRgb(srgbOf(linearOf(qRed(p)) * gain), srgbOf(linearOf(qGreen(p)) * gain), srgbOf(linearOf(qBlue(p)) * gain));
-}
-
-// The relative luminance of a figure's mean colour, as the eye sums it at a glance.
-double meanLuminance(const Canvas& c, double gain)
-{
-    double r = 0, g = 0, b = 0;
-    int n = 0;
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x)
-            if (c.covered(x, y)) {
-                const QRgb p = lifted(c.get(x, y), gain);
-                r += qRed(p);
-                g += qGreen(p);
-                b += qBlue(p);
-                ++n;
-            }
-    if (n == 0)
-        return 0;
-    return 0.2126 * linearOf(int(r / n)) + 0.7152 * linearOf(int(g / n)) + 0.0722 * linearOf(int(b / n));
-}
-
-// The mean colour of the path the yokai walk on.
-double pathLuminance()
-{
-    double r = 0, g = 0, b = 0;
-    for (int k = 0; k < 4; ++k) {
-        const Canvas t = pathTile(k);
-        for (int y = 0; y < t.height(); ++y)
-            for (int x = 0; x < t.width(); ++x) {
-                r += qRed(t.get(x, y));
-                g += qGreen(t.get(x, y));
-                b += qBlue(t.get(x, y));
-            }
-    }
-    const double n = 4.0 * 16 * 16;
-    return 0.2126 * linearOf(int(r / n)) + 0.7152 * linearOf(int(g / n)) + 0.0722 * linearOf(int(b / n));
-}
-
 Canvas unlitFigure(int kind, int dir, int frame)
 {
     Canvas c(31, 31);
@@ -516,34 +464,18 @@ Canvas unlitFigure(int kind, int dir, int frame)
     return dir == 3 ? inner.mirrored() : inner;
 }
 
-// Each kind is lit by the moon just enough that every facing of it stands out from the dark path by a
-// contrast of kContrast to 1 (its mean colour against the path's): dark kinds get brighter, a light
-// kind stays as drawn. One gain per kind, so its facings keep one colour.
-constexpr double kContrast = 3.2;
+// Each kind is lit by the moon just enough that every facing of it stands out, by its mean colour,
+// from the dark path by kPathContrast : 1 and from the brightest grass by kGrassContrast : 1 (the yokai
+// cross the grass on beast paths): dark kinds get brighter, a light kind stays as drawn. One gain per
+// kind, so its facings keep one colour.
+constexpr double kPathContrast = 3.2, kGrassContrast = 2.6;
 
-double moonlightGain(int kind)
+double kindGain(int kind)
 {
     static std::array<double, 7> gains{};
     double& gain = gains[size_t(std::clamp(kind, 0, 6))];
-    if (gain > 0)
-        return gain;
-    const double target = kContrast * (pathLuminance() + 0.05) - 0.05;
-    auto darkest = [kind](double g) {
-        double m = 1;
-        for (int dir = 0; dir < 3; ++dir)
-            for (int frame = 0; frame < 2; ++frame)
-                m = std::min(m, meanLuminance(unlitFigure(kind, dir, frame), g));
-        return m;
-    };
-    double lo = 1, hi = 1;
-    if (darkest(1) < target) {
-        hi = 8;
-        for (int i = 0; i < 30; ++i) {
-            const double mid = (lo + hi) / 2;
-            (darkest(mid) < target ? lo : hi) = mid;
-        }
-    }
-    gain = hi;
+    if (gain == 0)
+        gain = moonlightGain([kind](int i) { return unlitFigure(kind, i / 2, i % 2); }, 6, kPathContrast, kGrassContrast);
     return gain;
 }
 
@@ -551,14 +483,7 @@ double moonlightGain(int kind)
 
 Canvas yokaiFigure(int kind, int dir, int frame)
 {
-    const Canvas raw = unlitFigure(kind, dir, frame);
-    const double gain = moonlightGain(kind);
-    Canvas c(31, 31);
-    for (int y = 0; y < 31; ++y)
-        for (int x = 0; x < 31; ++x)
-            if (raw.covered(x, y))
-                c.set(x, y, lifted(raw.get(x, y), gain));
-    return c;
+    return moonlit(unlitFigure(kind, dir, frame), kindGain(kind));
 }
 
 Canvas yokaiDying(int kind, int frame)
