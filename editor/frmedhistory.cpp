@@ -21,6 +21,8 @@ bool FrmEDMain::keyDownCode(int code, int shift)
     const bool ctrl = shift == 2, ctrlShift = shift == 3;
     if (code == f5 && shift == 0)
         testPlay();
+    else if (code == F1 && shift == 0)
+        showHelpPage(true);
     else if ((ctrl && code == 'Z'))
         undo();
     else if ((ctrl && code == 'Y') || (ctrlShift && code == 'Z'))
