@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
-#include <QStringList>
 
 namespace editor {
 
@@ -101,16 +100,16 @@ struct LeftOut {
     bool any() const { return forTile || atEdge || noRoom; }
 };
 
+// One reason, the first that holds: the status line has room for one.
 QString leftOutNote(const LeftOut& l)
 {
-    QStringList notes;
     if (l.forTile)
-        notes << texts::TilesKeptWhole;
+        return texts::TilesKeptWhole;
     if (l.noRoom)
-        notes << texts::NoRoomLeftOut;
+        return texts::NoRoomLeftOut;
     if (l.atEdge)
-        notes << texts::EdgeLeftOut;
-    return notes.join(QStringLiteral(" "));
+        return texts::EdgeLeftOut;
+    return {};
 }
 
 // Writes the tile of palette row at anchor a (or cell a), unless it would cut a 2 x 2 tile or leave the

@@ -253,7 +253,8 @@ void FrmEDMain::mouseDown(const platform::MouseInput& in)
             cancelGesture();
         return;
     }
-    if (in.button == Qt::LeftButton && floating_.empty() && pressModifiers_.testFlag(Qt::ControlModifier)) {
+    if (in.button == Qt::LeftButton && floating_.empty() && (pickArmed_ || pressModifiers_.testFlag(Qt::ControlModifier))) {
+        armPick(false);
         pickTile(clampToField(c));
     } else if (in.button != Qt::RightButton && !floating_.empty()) {
         moveFloating(clampToField(c));

@@ -91,6 +91,9 @@ public:
     // Chooses the tile under cell c in the palette (the whole tile for a cell of a 2 x 2 tile).
     void pickTile(Cell c);
     void chooseTileRow(int row);
+    // The eyedropper's button: the next click on the field picks its tile instead of painting.
+    void armPick(bool on);
+    bool pickArmed() const { return pickArmed_; }
     void toggleGrid();
     // The block on the clipboard as a stamp: it stays afloat after each landing until Esc.
     void stampClipboard();
@@ -199,6 +202,7 @@ private:
     bool stroke_ = false;  // the brush held down
     bool cancelled_ = false; // a gesture dropped while its button is still down: nothing more until release
     bool stamp_ = false;     // the floating block is a stamp
+    bool pickArmed_ = false;
     bool moving_ = false;    // the selection lifted and dragged with the pointer
     Cell moveGrip_;          // where in the lifted selection the pointer holds it
     Qt::KeyboardModifiers pressModifiers_; // of the last press on the field

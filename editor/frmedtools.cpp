@@ -137,7 +137,7 @@ void FrmEDMain::buildToolControls()
     toolBar = new ToolBar(this, 2, 30);
     toolBar->move(496, 161);
     toolBar->onTool = [this](ToolKind t) { setTool(t); };
-    toolBar->onPick = [this] { pickTile(pointerCell_); };
+    toolBar->onPick = [this] { armPick(!pickArmed_); };
     toolBar->onGrid = [this] { toggleGrid(); };
     // Tool keys reach the editor from its lists and gauges too: the lists' type-ahead has no use for them.
     for (QWidget* child : findChildren<QWidget*>())
@@ -264,6 +264,14 @@ void FrmEDMain::pickTile(Cell c)
     showToolStatus(texts::picked(paletteCaption(code)));
 }
 
+void FrmEDMain::armPick(bool on)
+{
+    pickArmed_ = on;
+    toolBar->showPickArmed(on);
+    fieldView->setCursor(on ? buttonCursor(BarButton::Pick) : toolCursor(tool_));
+    showToolStatus(on ? texts::ToolPick.text() : QString());
+}
+
 void FrmEDMain::toggleGrid()
 {
     grid->setVisible(grid->isHidden());
@@ -286,7 +294,7 @@ void FrmEDMain::setTool(ToolKind tool)
     gesture_ = false;
     preview->clearCells();
     toolBar->showTool(tool);
-    fieldView->setCursor(toolCursor(tool));
+    armPick(false);
     if (tool != ToolKind::Select) {
         selection_ = {};
         showOutline({});

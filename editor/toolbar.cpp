@@ -138,6 +138,11 @@ BarButton barButtonOf(ToolKind t)
 
 QCursor toolCursor(ToolKind t)
 {
+    return buttonCursor(barButtonOf(t));
+}
+
+QCursor buttonCursor(BarButton b)
+{
     // A cross of black and white lines, seen on any tile, with the tool's picture down and to the right.
     QImage im(32, 32, QImage::Format_ARGB32);
     im.fill(Qt::transparent);
@@ -153,7 +158,7 @@ QCursor toolCursor(ToolKind t)
         }
     }
     QPainter p(&im);
-    p.drawImage(13, 13, barPicture(barButtonOf(t)));
+    p.drawImage(13, 13, barPicture(b));
     p.end();
     rect(im, 12, 12, 29, 29, Qt::black, false);
     return QCursor(QPixmap::fromImage(im), 5, 5);
@@ -175,7 +180,6 @@ ToolBar::ToolBar(QWidget* parent, int columns, int side) : QWidget(parent)
         connect(b, &QToolButton::clicked, this, [this, which] {
             switch (which) {
             case BarButton::Pick:
-                buttons_[size_t(which)]->setChecked(false);
                 if (onPick)
                     onPick();
                 return;
@@ -215,6 +219,11 @@ void ToolBar::showTool(ToolKind t)
 {
     for (int i = 0; i <= int(BarButton::HollowBox); ++i)
         buttons_[size_t(i)]->setChecked(BarButton(i) == barButtonOf(t));
+}
+
+void ToolBar::showPickArmed(bool on)
+{
+    buttons_[size_t(BarButton::Pick)]->setChecked(on);
 }
 
 void ToolBar::showGrid(bool on)

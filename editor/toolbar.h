@@ -24,6 +24,7 @@ constexpr int BarButtonCount = 8;
 QImage barPicture(BarButton b);
 // The field's pointer while tool t is in use: a cross at the hot spot, the tool's picture beside it.
 QCursor toolCursor(ToolKind t);
+QCursor buttonCursor(BarButton b);
 BarButton barButtonOf(ToolKind t);
 
 class ToolBar : public QWidget {
@@ -33,6 +34,7 @@ public:
     ToolBar(QWidget* parent, int columns, int side);
     void showTool(ToolKind t);
     void showGrid(bool on);
+    void showPickArmed(bool on);
     QToolButton* button(BarButton b) const { return buttons_[size_t(b)]; }
     // Sets the tooltips again, in the language now in use.
     void retranslate();

@@ -449,6 +449,15 @@ TEST_F(EditorTools, tilesAndToolsAreChosenFromTheKeysAPadGivesAndByTheEyedropper
     chooseTile(*w, 1);
     QTest::mouseClick(w->fieldView, Qt::LeftButton, Qt::ControlModifier, centreOf({4, 5}));
     EXPECT_EQ(w->tileList->currentRow(), 9);
+    // The bar's eyedropper: the next click on the field picks, once.
+    chooseTile(*w, 1);
+    QTest::mouseClick(w->toolBar->button(BarButton::Pick), Qt::LeftButton);
+    EXPECT_TRUE(w->pickArmed());
+    click(*w, {5, 4});
+    EXPECT_EQ(w->tileList->currentRow(), 9);
+    EXPECT_FALSE(w->pickArmed());
+    EXPECT_FALSE(w->toolBar->button(BarButton::Pick)->isChecked());
+    EXPECT_TRUE(w->toolLabel->text().contains(QStringLiteral("墓")));
     EXPECT_EQ(w->edit().snapshot(), before) << "picking paints nothing";
 }
 
