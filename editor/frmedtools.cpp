@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QFontMetrics>
 #include <QPixmap>
 #include <QScrollBar>
 
@@ -309,7 +310,12 @@ void FrmEDMain::showToolStatus(const QString& note)
     if (!note.isEmpty())
         //: The tool line: %1 the tool or the paste hint, %2 why a gesture was adjusted or refused.
         text = QCoreApplication::translate("Editor", "%1　%2").arg(text, note);
-    toolLabel->setText(text);
+    // A long note goes on the line alone, cut short if it must; the whole of it is the line's tooltip.
+    const QFontMetrics metrics(toolLabel->font());
+    if (!note.isEmpty() && metrics.horizontalAdvance(text) > toolLabel->width())
+        text = note;
+    toolLabel->setToolTip(text);
+    toolLabel->setText(metrics.elidedText(text, Qt::ElideRight, toolLabel->width()));
 }
 
 void FrmEDMain::showOutline(const CellRect& r)

@@ -343,7 +343,8 @@ TEST_F(EditorTools, noBrokenGraveGetsInByPasteSaveOrTestPlay)
     key('V', 2);
     EXPECT_TRUE(w->floatingBlock().empty());
     EXPECT_EQ(env.dialogs.beeps, beeps + 1);
-    EXPECT_TRUE(w->toolLabel->text().contains(QStringLiteral("（1,0）"))) << w->toolLabel->text().toStdString();
+    EXPECT_TRUE(w->toolLabel->text().startsWith(texts::notABlock(QString()))) << w->toolLabel->text().toStdString();
+    EXPECT_TRUE(w->toolLabel->toolTip().contains(QStringLiteral("（1,0）"))) << "the whole note: " << w->toolLabel->toolTip().toStdString();
 
     grave({10, 10});
     w->countGauges[0]->setValue(3);
