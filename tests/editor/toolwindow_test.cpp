@@ -329,8 +329,9 @@ TEST_F(EditorTools, escOrARightClickMidGestureCancelsIt)
         EXPECT_TRUE(w->toolLabel->text().contains(texts::Cancelled));
         // And the next gesture works as ever.
         drag({1, 1}, {2, 2});
-        if (c.toolKey != 'S')
+        if (c.toolKey != 'S') {
             EXPECT_EQ(w->edit().map.at(1, 1), 1);
+        }
     }
 }
 
@@ -495,6 +496,16 @@ TEST_F(EditorTools, aSelectionDraggedMovesAsOneStepOrGoesBackWhereItWouldCutATil
     drag({10, 10}, {15, 15}); // would cut the other grave
     EXPECT_EQ(w->edit().snapshot(), moved);
     EXPECT_TRUE(w->toolLabel->text().contains(texts::PasteSplits));
+    EXPECT_EQ(w->history().undoSteps(), steps + 1);
+    // Carried, then Ctrl+Z (ignored while carried) and Esc: back where it was, no step.
+    QTest::mousePress(w->fieldView, Qt::LeftButton, {}, centreOf({10, 10}));
+    QTest::mouseMove(w->fieldView, centreOf({20, 5}));
+    EXPECT_TRUE(w->gestureUnderway());
+    key('Z', 2);
+    EXPECT_TRUE(w->gestureUnderway());
+    key(27);
+    QTest::mouseRelease(w->fieldView, Qt::LeftButton, {}, centreOf({20, 5}));
+    EXPECT_EQ(w->edit().snapshot(), moved);
     EXPECT_EQ(w->history().undoSteps(), steps + 1);
     w->undo();
     EXPECT_EQ(w->edit().map.at(4, 4), 9);
