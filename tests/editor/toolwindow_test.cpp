@@ -538,4 +538,31 @@ TEST_F(EditorTools, gShowsAGridAndF1TheHelpPageOfEveryToolAndKey)
     EXPECT_TRUE(help->keysPageShown());
 }
 
+// Path a tool puts down looks as a loaded or undone field shows path: the plain dark ground.
+TEST_F(EditorTools, pathPutDownByAToolShowsAsALoadedFieldShowsIt)
+{
+    key('R');
+    chooseTile(*w, 1);
+    drag({2, 2}, {9, 9});
+    chooseTile(*w, 0);
+    drag({4, 4}, {7, 7});
+    key('F');
+    chooseTile(*w, 0);
+    drag({2, 2}, {2, 2}); // the rest of the grass back to path
+    const auto cellIsGround = [&](Cell c) {
+        const QImage& im = w->field().image();
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                if (im.pixel(16 * c.x + x, 16 * c.y + y) != w->field().image().pixel(16 * 20, 16 * 20))
+                    return false;
+        return true;
+    };
+    for (Cell c : {Cell{4, 4}, Cell{7, 7}, Cell{2, 2}, Cell{9, 9}})
+        EXPECT_TRUE(cellIsGround(c)) << c.x << "," << c.y;
+    w->undo();
+    w->redo();
+    for (Cell c : {Cell{4, 4}, Cell{7, 7}, Cell{2, 2}, Cell{9, 9}})
+        EXPECT_TRUE(cellIsGround(c)) << "redrawn as a load draws: " << c.x << "," << c.y;
+}
+
 } // namespace
