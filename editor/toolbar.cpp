@@ -123,6 +123,25 @@ QImage barPicture(BarButton b)
     return im;
 }
 
+namespace {
+
+ToolKind toolOfButton(BarButton b)
+{
+    switch (b) {
+    case BarButton::Select: return ToolKind::Select;
+    case BarButton::Fill: return ToolKind::Fill;
+    case BarButton::Line: return ToolKind::Line;
+    case BarButton::Box: return ToolKind::Box;
+    case BarButton::HollowBox: return ToolKind::HollowBox;
+    case BarButton::Brush:
+    case BarButton::Pick:
+    case BarButton::Grid: break;
+    }
+    return ToolKind::Brush;
+}
+
+} // namespace
+
 BarButton barButtonOf(ToolKind t)
 {
     switch (t) {
@@ -190,7 +209,7 @@ ToolBar::ToolBar(QWidget* parent, int columns, int side) : QWidget(parent)
             default: break;
             }
             if (onTool)
-                onTool(ToolKind(int(which)));
+                onTool(toolOfButton(which));
         });
     }
     // The tool in use stands framed in the field cursor's yellow.
