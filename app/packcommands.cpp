@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "packcommands.h"
 
+#include "platform/files.h"
+#include "platform/filelock.h"
 #include "platform/paths.h"
 #include "stagefiles/packtransfer.h"
 #include "stagefiles/stagefiles.h"
@@ -37,13 +39,17 @@ int exportStages(const StartOptions& o, const QString& mapPath, const QString& r
     stagetext::PackHeader header;
     header.title = target.completeBaseName();
     const stagetext::PackExport out = stagetext::exportPack(mapPath, rosterPath, o.exportFirst, o.exportLast, header);
+    for (const QString& left : out.leftOut)
+        say(stderr, QStringLiteral("kuronemu: %1").arg(left));
     if (!out.ok())
-        return refuse(Refused, out.why);
+        return refuse(Refused, out.leftOut.isEmpty() ? out.why : QCoreApplication::translate("CommandLine", "書き出せるステージがありません。"));
     QSaveFile f(o.exportStagesFile);
     if (!f.open(QIODevice::WriteOnly) || f.write(out.text) != out.text.size() || !f.commit())
         return refuse(Refused, QCoreApplication::translate("CommandLine", "「%1」に書き込めません。").arg(o.exportStagesFile));
     say(stdout, QCoreApplication::translate("CommandLine", "ステージ %1 を「%2」に書き出しました。", nullptr, int(out.stages.size()))
                     .arg(stagetext::slotList(out.stages), o.exportStagesFile));
+    if (!out.leftOut.isEmpty())
+        say(stderr, QStringLiteral("kuronemu: %1").arg(QCoreApplication::translate("CommandLine", "誤りのあるステージ（%n個）は書き出していません。", nullptr, int(out.leftOut.size()))));
     return Done;
 }
 
@@ -92,8 +98,16 @@ int runPackCommand(const StartOptions& options, const QString& dataDirProblem)
         return refuse(Unreadable, dataDirProblem);
     const QString mapPath = platform::dataFile(stagefiles::MapFileName);
     const QString rosterPath = platform::dataFile(stagefiles::RosterFileName);
-    // A save or import that a kill interrupted is completed before anything is read.
+    // A save or import that a kill interrupted is completed before anything is read, and the temporary
+    // files it left go, as at a windowed start; under the stage files' lock, so another copy's save in
+    // progress keeps its own.
     stagefiles::finishInterruptedSave(mapPath, rosterPath);
+    platform::FileLock lock(mapPath);
+    if (lock.lock())
+        platform::removeLeftoverTemporaries(platform::dataDir(),
+                                            {stagefiles::MapFileName, stagefiles::RosterFileName,
+                                             QFileInfo(stagefiles::saveJournalPath(mapPath)).fileName()});
+    lock.unlock();
     return options.importStagesFile.isEmpty() ? exportStages(options, mapPath, rosterPath)
                                                : importStages(options, mapPath, rosterPath);
 }

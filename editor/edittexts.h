@@ -28,6 +28,10 @@ inline const platform::LateText ManyWarps{"Editor", QT_TRANSLATE_NOOP("Editor", 
 inline const platform::LateText NoGrave{"Editor", QT_TRANSLATE_NOOP("Editor", "墓は最低一個は置いて下さい。")};
 inline const platform::LateText TooManyGraves{"Editor", QT_TRANSLATE_NOOP("Editor", "墓は９９までしかおけません。")};
 inline const platform::LateText NoEnemy{"Editor", QT_TRANSLATE_NOOP("Editor", "敵は最低一体は設定してください。")};
+inline QString brokenStage(const QString& fault)
+{
+    return QCoreApplication::translate("Editor", "このステージには誤りがあります。\r%1").arg(fault);
+}
 inline QString writeFailed(const QString& cause)
 {
     return QCoreApplication::translate("Editor", "ステージファイルに書き込めませんでした。\r%1\rステージファイルは元のままです。").arg(cause);
@@ -90,9 +94,26 @@ inline const platform::LateText Floating{"Editor", QT_TRANSLATE_NOOP("Editor", "
 inline const platform::LateText FillOnTile{"Editor", QT_TRANSLATE_NOOP("Editor", "２×２のタイルの上からは塗りつぶせません。")};
 inline const platform::LateText NoRoomForTile{"Editor", QT_TRANSLATE_NOOP("Editor", "２×２のタイルが入る広さがありません。")};
 inline const platform::LateText TilesKeptWhole{"Editor", QT_TRANSLATE_NOOP("Editor", "２×２のタイルを切らないよう、一部は塗りませんでした。")};
+inline const platform::LateText NoRoomLeftOut{"Editor", QT_TRANSLATE_NOOP("Editor", "２×２のタイルが入りきらない所は塗りませんでした。")};
+inline const platform::LateText EdgeLeftOut{"Editor", QT_TRANSLATE_NOOP("Editor", "フィールドからはみ出す分は塗りませんでした。")};
 inline const platform::LateText SelectionGrown{"Editor", QT_TRANSLATE_NOOP("Editor", "２×２のタイルを切らないよう、範囲を広げました。")};
 inline const platform::LateText PasteSplits{"Editor", QT_TRANSLATE_NOOP("Editor", "ここに置くと２×２のタイルが切れてしまいます。")};
 inline const platform::LateText TurnTooLarge{"Editor", QT_TRANSLATE_NOOP("Editor", "回すとフィールドに入りません。")};
+inline const platform::LateText ToolPick{"Editor", QT_TRANSLATE_NOOP("Editor", "スポイト（タイルを拾う）")};
+inline const platform::LateText ToolGrid{"Editor", QT_TRANSLATE_NOOP("Editor", "グリッド")};
+//: What a mouse click is called in a key list, as in "Ctrl+クリック".
+inline const platform::LateText Click{"Editor", QT_TRANSLATE_NOOP("Editor", "クリック")};
+//: A tool bar button's tooltip: %1 the tool, %2 its key.
+inline QString toolTip(const QString& tool, const QString& key)
+{
+    return QCoreApplication::translate("Editor", "%1（%2）").arg(tool, key);
+}
+inline const platform::LateText Stamping{"Editor", QT_TRANSLATE_NOOP("Editor", "スタンプ：クリックで置く　H/V反転 R回転 Escおわる")};
+inline QString picked(const QString& tile)
+{
+    return QCoreApplication::translate("Editor", "タイル：%1").arg(tile);
+}
+inline const platform::LateText Cancelled{"Editor", QT_TRANSLATE_NOOP("Editor", "取り消しました。")};
 inline const platform::LateText NoSelection{"Editor", QT_TRANSLATE_NOOP("Editor", "範囲が選ばれていません。")};
 inline QString notABlock(const QString& fault)
 {

@@ -39,6 +39,7 @@ public:
     bool splits(const CellRect& r) const;
     // Whether the 2 x 2 square at anchor a meets any tile.
     bool meets(Cell a) const;
+    const std::vector<Cell>& anchors() const { return anchors_; }
 
 private:
     std::vector<Cell> anchors_;
@@ -62,7 +63,8 @@ public:
     virtual ToolOutcome apply(const StageEdit& before, const Gesture& g) const = 0;
 };
 
-// Every cell joined to the pressed one by cells of the same code (sideways, not corner to corner).
+// Every cell joined to the pressed one by cells of the same code (sideways, not corner to corner), and
+// every 2 x 2 tile lying wholly inside that region (nothing but the region around it).
 class FillTool : public ShapeTool {
 public:
     ToolOutcome apply(const StageEdit& before, const Gesture& g) const override;
@@ -74,7 +76,8 @@ public:
     ToolOutcome apply(const StageEdit& before, const Gesture& g) const override;
 };
 
-// The rectangle between press and release, filled or only its edge.
+// The rectangle between press and release, filled or only its edge. A 2 x 2 tile whose cells are all
+// painted over is replaced; one the box would cut is kept whole and its cells left out.
 class BoxTool : public ShapeTool {
 public:
     explicit BoxTool(bool hollow) : hollow_(hollow) {}
@@ -85,6 +88,10 @@ private:
 };
 
 std::unique_ptr<ShapeTool> makeShapeTool(ToolKind kind); // null for the brush and the selection
+
+// What a preview shows of a change: the cells whose code differs, with the whole square of any 2 x 2 tile
+// put down or taken away.
+std::vector<Cell> changedCells(const EdMap& before, const EdMap& after);
 
 // Selections and blocks.
 stagetext::Block copyBlock(const EdMap& map, const CellRect& r);

@@ -19,8 +19,14 @@ bool FrmEDMain::keyDownCode(int code, int shift)
     using namespace platform::key;
     const int f5 = F1 + 4;
     const bool ctrl = shift == 2, ctrlShift = shift == 3;
+    // While a shape is dragged or a selection carried, only Esc (cancel) counts: an undo or a test play
+    // then would act on a stage half changed.
+    if ((gesture_ || moving_) && code != Esc)
+        return true;
     if (code == f5 && shift == 0)
         testPlay();
+    else if (code == F1 && shift == 0)
+        showHelpPage(true);
     else if ((ctrl && code == 'Z'))
         undo();
     else if ((ctrl && code == 'Y') || (ctrlShift && code == 'Z'))

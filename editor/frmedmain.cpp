@@ -239,30 +239,57 @@ void FrmEDMain::mouseMove(const platform::MouseInput& in)
     pointerLabel->setText(cellText(c.x, c.y));
     cursorSquare->move(CellPixels * c.x, CellPixels * c.y);
     pointerCell_ = clampToField(c);
-    if (!floating_.empty())
+    if (moving_)
+        moveFloating({pointerCell_.x - moveGrip_.x, pointerCell_.y - moveGrip_.y});
+    else if (!floating_.empty())
         moveFloating(pointerCell_);
+    else if (cancelled_)
+        return; // until the button that began the dropped gesture is let go
     else if (tool_ != ToolKind::Brush)
         toolDrag(pointerCell_);
-    else if (in.buttons == Qt::LeftButton)
+    else if (in.buttons == Qt::LeftButton && stroke_)
         pressAt(Qt::LeftButton, c);
 }
 
 void FrmEDMain::mouseDown(const platform::MouseInput& in)
 {
     const Cell c{pixelToCell(in.x), pixelToCell(in.y)};
-    if (in.button != Qt::RightButton && !floating_.empty()) {
+    if (cancelled_ && !(in.buttons & ~Qt::MouseButtons(in.button)))
+        cancelled_ = false; // its release never came (the pointer was let go elsewhere)
+    // A second button during a gesture drops the gesture; it neither lands it nor moves the hero.
+    if (gestureUnderway() || cancelled_) {
+        if (in.button == Qt::RightButton)
+            cancelGesture();
+        return;
+    }
+    if (in.button == Qt::LeftButton && floating_.empty() && (pickArmed_ || pressModifiers_.testFlag(Qt::ControlModifier))) {
+        armPick(false);
+        pickTile(clampToField(c));
+    } else if (in.button != Qt::RightButton && !floating_.empty()) {
         moveFloating(clampToField(c));
         landFloating();
+    } else if (in.button == Qt::LeftButton && tool_ == ToolKind::Select && selection_.contains(clampToField(c).x, clampToField(c).y)) {
+        liftSelection(clampToField(c));
     } else if (in.button != Qt::RightButton && tool_ != ToolKind::Brush) {
         graveMarker->hide();
         toolPress(clampToField(c));
     } else {
+        stroke_ = in.button == Qt::LeftButton;
         pressAt(in.button, c);
     }
 }
 
-void FrmEDMain::mouseUp(const platform::MouseInput&)
+void FrmEDMain::mouseUp(const platform::MouseInput& in)
 {
+    // Only the button that began the gesture ends it.
+    if ((gestureUnderway() || cancelled_) && in.buttons & Qt::LeftButton)
+        return;
+    cancelled_ = false;
+    stroke_ = false;
+    if (moving_) {
+        landMovedSelection();
+        return;
+    }
     toolRelease();
     // A brush stroke, from press to release, is one undo step.
     recordChange();
@@ -431,10 +458,16 @@ void FrmEDMain::clearField()
 
 void FrmEDMain::showHelp()
 {
+    showHelpPage(false);
+}
+
+void FrmEDMain::showHelpPage(bool keysPage)
+{
     if (!help_) {
         help_ = std::make_unique<FrmHowtoEdit>();
         keepInFront(*help_);
     }
+    help_->showKeysPage(keysPage);
     if (!help_->isVisible()) {
         help_->move(frameGeometry().left() + 40, frameGeometry().top() + 60);
         platform::keepOnScreen(help_.get(), this);

@@ -34,6 +34,9 @@ namespace editor {
 class FrmEDMap;
 class FrmHowtoEdit;
 class OutlineShape;
+class PreviewLayer;
+class GridLayer;
+class ToolBar;
 
 class FrmEDMain : public QWidget {
     Q_OBJECT
@@ -81,6 +84,22 @@ public:
     void pasteClipboard();
     void turnFloating(Turn turn);
     void dropFloating();
+    // Drops the gesture under way (a shape being dragged, a brush stroke held down) as if it never began;
+    // false when there is none.
+    bool cancelGesture();
+    bool gestureUnderway() const { return gesture_ || stroke_ || moving_; }
+    // Chooses the tile under cell c in the palette (the whole tile for a cell of a 2 x 2 tile).
+    void pickTile(Cell c);
+    void chooseTileRow(int row);
+    // The eyedropper's button: the next click on the field picks its tile instead of painting.
+    void armPick(bool on);
+    bool pickArmed() const { return pickArmed_; }
+    void toggleGrid();
+    // The block on the clipboard as a stamp: it stays afloat after each landing until Esc.
+    void stampClipboard();
+    bool stamping() const { return stamp_; }
+    // Opens the help; F1 opens it at its page of tools and keys.
+    void showHelpPage(bool keysPage);
 
     // The controls.
     platform::SurfaceWidget* fieldView = nullptr;
@@ -106,6 +125,9 @@ public:
     QLabel* toolLabel = nullptr;    // the tool in use, and why a gesture was adjusted or refused
     OutlineShape* selectionShape = nullptr; // the selection, a shape being drawn, or a floating block
     QLabel* floatingView = nullptr;         // the floating block's picture
+    PreviewLayer* preview = nullptr;        // the cells a gesture or a floating block will change
+    GridLayer* grid = nullptr;              // lines between the cells, on G
+    ToolBar* toolBar = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -161,6 +183,9 @@ private:
     void takeOutcome(const ToolOutcome& o);
     void redrawCells(const EdMap& before);
     void showOutline(const CellRect& r);
+    // What the tool in use would do now, shown over the field.
+    void showPreview(const ToolOutcome& o);
+    ToolOutcome gestureOutcome() const;
     void showToolStatus(const QString& note = QString());
     bool passToField(QMouseEvent* e, bool always);
 
@@ -174,6 +199,15 @@ private:
     std::vector<QWidget*> hiddenForTestPlay_;
     ToolKind tool_ = ToolKind::Brush;
     bool gesture_ = false; // a press of a tool other than the brush, not yet released
+    bool stroke_ = false;  // the brush held down
+    bool cancelled_ = false; // a gesture dropped while its button is still down: nothing more until release
+    bool stamp_ = false;     // the floating block is a stamp
+    bool pickArmed_ = false;
+    bool moving_ = false;    // the selection lifted and dragged with the pointer
+    Cell moveGrip_;          // where in the lifted selection the pointer holds it
+    Qt::KeyboardModifiers pressModifiers_; // of the last press on the field
+    void liftSelection(Cell c);
+    void landMovedSelection();
     Cell gestureFrom_, gestureTo_;
     CellRect selection_;
     stagetext::Block floating_;

@@ -121,6 +121,9 @@ bool FrmEDPacks::exportChosen()
         tell(QCoreApplication::translate("Packs", "パックのファイルに書き込めませんでした。"));
         return false;
     }
+    if (!out.leftOut.isEmpty())
+        tell(QCoreApplication::translate("Packs", "ステージ %1 を書き出しました。誤りのあるステージは除きました。\r%2")
+                 .arg(stagetext::slotList(out.stages), out.leftOut.join(QLatin1Char('\r'))));
     return true;
 }
 

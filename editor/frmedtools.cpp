@@ -6,6 +6,8 @@
 #include "edittexts.h"
 #include "outlineshape.h"
 #include "palette.h"
+#include "previewlayer.h"
+#include "toolbar.h"
 
 #include "platform/dialogs.h"
 #include "platform/keys.h"
@@ -18,11 +20,36 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QFontMetrics>
 #include <QPixmap>
+#include <QScrollBar>
 
 namespace editor {
 
 namespace {
+
+constexpr ToolKind toolOrder[] = {ToolKind::Brush, ToolKind::Select, ToolKind::Fill,
+                                  ToolKind::Line,  ToolKind::Box,    ToolKind::HollowBox};
+
+ToolKind nextTool(ToolKind t, int step)
+{
+    const int n = int(std::size(toolOrder));
+    int i = 0;
+    while (i < n && toolOrder[i] != t)
+        ++i;
+    return toolOrder[((i + step) % n + n) % n];
+}
+
+// The palette row step rows on from row, past the separators, round at the ends.
+int nextTileRow(int row, int step)
+{
+    for (int i = 0; i < PaletteRowCount; ++i) {
+        row = ((row + step) % PaletteRowCount + PaletteRowCount) % PaletteRowCount;
+        if (!isSeparator(row))
+            return row;
+    }
+    return 0;
+}
 
 QString toolName(ToolKind t)
 {
@@ -56,6 +83,41 @@ QImage blockPicture(const stagetext::Block& b, const EditorSheets& sheets)
     return s.image();
 }
 
+// Redraws the cells that differ between before and after as a load draws them, then every 2 x 2 tile
+// touching one and the hero on top. False when nothing differs.
+bool drawChangedCells(platform::Surface& pm, const EditorSheets& sheets, const EdMap& before, const StageEdit& after)
+{
+    std::array<std::array<bool, Rows>, Columns> changed{};
+    bool any = false, hero = false;
+    for (int y = 0; y < Rows; ++y)
+        for (int x = 0; x < Columns; ++x)
+            if (before.at(x, y) != after.map.at(x, y)) {
+                changed[size_t(x)][size_t(y)] = any = true;
+                pm.fillRect(CellPixels * x, CellPixels * y, CellPixels, CellPixels, 0xff000000);
+                // Path stays the plain ground, as a loaded, cleared or undone field shows it.
+                const int code = after.map.at(x, y);
+                if (code != 0 && !stagetext::isBigTileCode(code))
+                    drawPaint(pm, sheets, code, {x, y});
+                hero |= x >= after.StartX && x <= after.StartX + 1 && y >= after.StartY && y <= after.StartY + 1;
+            }
+    if (!any)
+        return false;
+    const auto touches = [&](int x, int y) {
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 2; ++i)
+                if (x + i < Columns && y + j < Rows && changed[size_t(x + i)][size_t(y + j)])
+                    return true;
+        return false;
+    };
+    for (int y = 0; y < Rows; ++y)
+        for (int x = 0; x < Columns; ++x)
+            if (stagetext::isBigTileCode(after.map.at(x, y)) && touches(x, y))
+                drawPaint(pm, sheets, after.map.at(x, y), {x, y});
+    if (hero)
+        drawHero(pm, sheets, after.StartX, after.StartY);
+    return true;
+}
+
 } // namespace
 
 void FrmEDMain::buildToolControls()
@@ -68,6 +130,16 @@ void FrmEDMain::buildToolControls()
     floatingView->hide();
     selectionShape = new OutlineShape(fieldView, QColor(0, 255, 255), 1);
     selectionShape->hide();
+    preview = new PreviewLayer(fieldView);
+    preview->setGeometry(fieldView->rect());
+    grid = new GridLayer(fieldView);
+    grid->setGeometry(fieldView->rect());
+    // In the free space under the tile list, beside the stage list: no specified control moves.
+    toolBar = new ToolBar(this, 2, 30);
+    toolBar->move(496, 161);
+    toolBar->onTool = [this](ToolKind t) { setTool(t); };
+    toolBar->onPick = [this] { armPick(!pickArmed_); };
+    toolBar->onGrid = [this] { toggleGrid(); };
     // Tool keys reach the editor from its lists and gauges too: the lists' type-ahead has no use for them.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
@@ -75,8 +147,25 @@ void FrmEDMain::buildToolControls()
 
 bool FrmEDMain::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::MouseButtonPress && watched == fieldView)
+        pressModifiers_ = static_cast<QMouseEvent*>(e)->modifiers();
     if (e->type() == QEvent::KeyPress) {
         const platform::KeyInput k = platform::keyDown(static_cast<QKeyEvent*>(e));
+        using namespace platform::key;
+        // A gauge keeps every arrow and the stage list its up and down; the rest choose tools and tiles (in
+        // the tile list too, whose own up and down would stop at a separator row).
+        const bool arrow = k.code >= Left && k.code <= Down;
+        const bool upDown = k.code == Up || k.code == Down;
+        const bool inStageList = watched == stageList || watched == stageList->viewport();
+        const bool inTileList = watched == tileList || watched == tileList->viewport();
+        // The tile list steps as it always did (onto a separator: a beep and back to path), but round its
+        // ends, so that the grave at its foot can be reached with a pad's directions.
+        const int row = tileList->currentRow();
+        const bool roundTheEnd = (k.code == Up && row == 0) || (k.code == Down && row == PaletteRowCount - 1);
+        const bool ownsArrow = qobject_cast<QScrollBar*>(watched) || (upDown && inStageList)
+                               || (upDown && inTileList && !roundTheEnd);
+        if (arrow && ownsArrow)
+            return QWidget::eventFilter(watched, e);
         if (toolKey(k.code, k.shift))
             return true;
     }
@@ -87,6 +176,10 @@ bool FrmEDMain::toolKey(int code, int shift)
 {
     using namespace platform::key;
     const bool plain = shift == 0, ctrl = shift == 2;
+    if (code == Esc && cancelGesture())
+        return true;
+    if (gestureUnderway())
+        return false; // a tool changed mid-gesture would leave it half done
     if (!floating_.empty()) {
         if (plain && code == 'H')
             turnFloating(Turn::MirrorH);
@@ -127,9 +220,72 @@ bool FrmEDMain::toolKey(int code, int shift)
         pasteClipboard();
     else if (plain && code == DeleteKey)
         deleteSelection();
+    else if (plain && code == 'I')
+        pickTile(pointerCell_);
+    else if (plain && code == 'G')
+        toggleGrid();
+    else if (plain && code == 'T')
+        stampClipboard();
+    else if (plain && ((code >= '0' && code <= '9') || (code >= Pad0 && code <= Pad0 + 9))) {
+        const int row = code >= Pad0 ? code - Pad0 : code - '0';
+        if (isSeparator(row))
+            platform::dialogs().beep();
+        else
+            chooseTileRow(row);
+    } else if (plain && (code == Up || code == Down))
+        chooseTileRow(nextTileRow(tileList->currentRow(), code == Down ? 1 : -1));
+    else if (plain && (code == Left || code == Right))
+        setTool(nextTool(tool_, code == Right ? 1 : -1));
     else
         return false;
     return true;
+}
+
+void FrmEDMain::chooseTileRow(int row)
+{
+    tileList->setCurrentRow(row);
+    showToolStatus(paletteCaption(row));
+}
+
+void FrmEDMain::pickTile(Cell c)
+{
+    if (!edit_.map.inField(c.x, c.y))
+        return;
+    int code = edit_.map.at(c.x, c.y);
+    // A cell of a 2 x 2 tile picks the tile, whichever of its cells the pointer is on.
+    const TileCover cover(edit_.map);
+    for (Cell a : cover.anchors())
+        if (c.x >= a.x && c.x <= a.x + 1 && c.y >= a.y && c.y <= a.y + 1)
+            code = edit_.map.at(a.x, a.y);
+    if (isSeparator(code)) {
+        platform::dialogs().beep();
+        return;
+    }
+    tileList->setCurrentRow(code);
+    showToolStatus(texts::picked(paletteCaption(code)));
+}
+
+void FrmEDMain::armPick(bool on)
+{
+    pickArmed_ = on;
+    toolBar->showPickArmed(on);
+    fieldView->setCursor(on ? buttonCursor(BarButton::Pick) : toolCursor(tool_));
+    showToolStatus(on ? texts::ToolPick.text() : QString());
+}
+
+void FrmEDMain::toggleGrid()
+{
+    grid->setVisible(grid->isHidden());
+    if (grid->isVisible())
+        grid->raise();
+    toolBar->showGrid(grid->isVisible());
+}
+
+void FrmEDMain::stampClipboard()
+{
+    pasteClipboard();
+    stamp_ = !floating_.empty();
+    showToolStatus();
 }
 
 void FrmEDMain::setTool(ToolKind tool)
@@ -137,6 +293,9 @@ void FrmEDMain::setTool(ToolKind tool)
     recordChange(); // a brush stroke still held is a step of its own
     tool_ = tool;
     gesture_ = false;
+    preview->clearCells();
+    toolBar->showTool(tool);
+    armPick(false);
     if (tool != ToolKind::Select) {
         selection_ = {};
         showOutline({});
@@ -146,12 +305,21 @@ void FrmEDMain::setTool(ToolKind tool)
 
 void FrmEDMain::showToolStatus(const QString& note)
 {
-    QString text = floating_.empty() ? QCoreApplication::translate("Editor", "ツール：%1").arg(toolName(tool_)) : texts::Floating;
+    QString text = !floating_.empty() ? (stamp_ ? texts::Stamping : texts::Floating)
+                                      : QCoreApplication::translate("Editor", "ツール：%1").arg(toolName(tool_));
     if (!note.isEmpty())
         //: The tool line: %1 the tool or the paste hint, %2 why a gesture was adjusted or refused.
         text = QCoreApplication::translate("Editor", "%1　%2").arg(text, note);
-    // A paste hint with its note, or a long refusal, steps down a pixel or three rather than run off the line.
+    // A paste hint with its note, or a long refusal, steps down a pixel or three rather than run off the
+    // line; a note longer still goes on the line alone, cut short, and the whole of it is the tooltip.
+    toolLabel->setToolTip(text);
     platform::setTextFitting(toolLabel, text, platform::makeFont(platform::font::PGothic, 9), 9);
+    const QFontMetrics metrics(toolLabel->font());
+    if (metrics.horizontalAdvance(text) > toolLabel->contentsRect().width()) {
+        if (!note.isEmpty())
+            text = note;
+        toolLabel->setText(metrics.elidedText(text, Qt::ElideRight, toolLabel->contentsRect().width()));
+    }
 }
 
 void FrmEDMain::showOutline(const CellRect& r)
@@ -204,12 +372,17 @@ void FrmEDMain::toolPress(Cell c)
 {
     gesture_ = true;
     gestureFrom_ = gestureTo_ = c;
-    if (tool_ == ToolKind::Fill) {
-        gesture_ = false;
-        takeOutcome(FillTool().apply(edit_, {tileList->currentRow(), c, c}));
-        return;
-    }
     toolDrag(c);
+}
+
+ToolOutcome FrmEDMain::gestureOutcome() const
+{
+    const std::unique_ptr<ShapeTool> shape = makeShapeTool(tool_);
+    if (!shape)
+        return {true, QString(), edit_};
+    // A fill acts where the button is let go, so it can be moved to the region wanted while held.
+    const Cell from = tool_ == ToolKind::Fill ? gestureTo_ : gestureFrom_;
+    return shape->apply(edit_, {tileList->currentRow(), from, gestureTo_});
 }
 
 void FrmEDMain::toolDrag(Cell c)
@@ -217,7 +390,26 @@ void FrmEDMain::toolDrag(Cell c)
     if (!gesture_)
         return;
     gestureTo_ = c;
-    showOutline(CellRect::spanning(gestureFrom_, gestureTo_));
+    if (tool_ == ToolKind::Select) {
+        showOutline(CellRect::spanning(gestureFrom_, gestureTo_));
+        return;
+    }
+    if (tool_ != ToolKind::Fill)
+        showOutline(CellRect::spanning(gestureFrom_, gestureTo_));
+    showPreview(gestureOutcome());
+}
+
+void FrmEDMain::showPreview(const ToolOutcome& o)
+{
+    if (o.refused) {
+        preview->showCells({}, {});
+        return;
+    }
+    const std::vector<Cell> cells = changedCells(edit_.map, o.stage.map);
+    platform::Surface after(pm_.width(), pm_.height());
+    after.copyFrom(pm_, 0, 0, pm_.width(), pm_.height(), 0, 0);
+    drawChangedCells(after, sheets_, edit_.map, o.stage);
+    preview->showCells(cells, after.image());
 }
 
 void FrmEDMain::toolRelease()
@@ -225,6 +417,7 @@ void FrmEDMain::toolRelease()
     if (!gesture_)
         return;
     gesture_ = false;
+    preview->clearCells();
     const CellRect asked = CellRect::spanning(gestureFrom_, gestureTo_);
     if (tool_ == ToolKind::Select) {
         selection_ = TileCover(edit_.map).wholeTiles(asked);
@@ -233,8 +426,32 @@ void FrmEDMain::toolRelease()
         return;
     }
     showOutline({});
-    if (const std::unique_ptr<ShapeTool> shape = makeShapeTool(tool_))
-        takeOutcome(shape->apply(edit_, {tileList->currentRow(), gestureFrom_, gestureTo_}));
+    takeOutcome(gestureOutcome());
+}
+
+bool FrmEDMain::cancelGesture()
+{
+    if (gesture_) {
+        gesture_ = false;
+        preview->clearCells();
+        showOutline(tool_ == ToolKind::Select ? selection_ : CellRect{});
+    } else if (moving_) {
+        moving_ = false;
+        floating_ = {};
+        floatingView->hide();
+        preview->clearCells();
+        applySnapshot(history_.current()); // the selection back where it was lifted from
+        showOutline(selection_);
+    } else if (stroke_) {
+        stroke_ = false;
+        // The stroke so far goes: the stage as the last step left it.
+        applySnapshot(history_.current());
+    } else {
+        return false;
+    }
+    cancelled_ = true;
+    showToolStatus(texts::Cancelled);
+    return true;
 }
 
 void FrmEDMain::takeOutcome(const ToolOutcome& o)
@@ -252,34 +469,8 @@ void FrmEDMain::takeOutcome(const ToolOutcome& o)
 
 void FrmEDMain::redrawCells(const EdMap& before)
 {
-    // Changed cells afresh as painting draws them, then every 2 x 2 tile touching one and the hero on top.
-    std::array<std::array<bool, Rows>, Columns> changed{};
-    bool any = false, hero = false;
-    for (int y = 0; y < Rows; ++y)
-        for (int x = 0; x < Columns; ++x)
-            if (before.at(x, y) != edit_.map.at(x, y)) {
-                changed[size_t(x)][size_t(y)] = any = true;
-                pm_.fillRect(CellPixels * x, CellPixels * y, CellPixels, CellPixels, 0xff000000);
-                if (!stagetext::isBigTileCode(edit_.map.at(x, y)))
-                    drawPaint(pm_, sheets_, edit_.map.at(x, y), {x, y});
-                hero |= x >= edit_.StartX && x <= edit_.StartX + 1 && y >= edit_.StartY && y <= edit_.StartY + 1;
-            }
-    if (!any)
-        return;
-    const auto touches = [&](int x, int y) {
-        for (int j = 0; j < 2; ++j)
-            for (int i = 0; i < 2; ++i)
-                if (x + i < Columns && y + j < Rows && changed[size_t(x + i)][size_t(y + j)])
-                    return true;
-        return false;
-    };
-    for (int y = 0; y < Rows; ++y)
-        for (int x = 0; x < Columns; ++x)
-            if (stagetext::isBigTileCode(edit_.map.at(x, y)) && touches(x, y))
-                drawPaint(pm_, sheets_, edit_.map.at(x, y), {x, y});
-    if (hero)
-        drawHero(pm_, sheets_, edit_.StartX, edit_.StartY);
-    pm_.refresh();
+    if (drawChangedCells(pm_, sheets_, before, edit_))
+        pm_.refresh();
 }
 
 // ---- selection and clipboard ----
@@ -368,6 +559,17 @@ void FrmEDMain::moveFloating(Cell c)
     floatingView->show();
     floatingView->raise();
     showOutline(r);
+    // The cells the block would change where it lies now, or all of it in red where it may not land.
+    const ToolOutcome o = pasteBlock(edit_, floating_, floatingAt_);
+    std::vector<Cell> cells;
+    if (o.refused) {
+        for (int y = r.y0; y <= r.y1; ++y)
+            for (int x = r.x0; x <= r.x1; ++x)
+                cells.push_back({x, y});
+    } else {
+        cells = changedCells(edit_.map, o.stage.map);
+    }
+    preview->showCells(cells, {}, o.refused);
 }
 
 void FrmEDMain::landFloating()
@@ -378,6 +580,11 @@ void FrmEDMain::landFloating()
         showToolStatus(o.note);
         return;
     }
+    if (stamp_) {
+        takeOutcome(o);
+        moveFloating(floatingAt_); // afloat again, over the stage as it now is
+        return;
+    }
     dropFloating();
     takeOutcome(o);
 }
@@ -385,7 +592,9 @@ void FrmEDMain::landFloating()
 void FrmEDMain::dropFloating()
 {
     floating_ = {};
+    stamp_ = false;
     floatingView->hide();
+    preview->clearCells();
     showOutline({});
     showToolStatus();
 }
@@ -402,6 +611,46 @@ void FrmEDMain::turnFloating(Turn turn)
     floatingView->hide(); // drawn afresh
     moveFloating(floatingAt_);
     showToolStatus();
+}
+
+} // namespace editor
+
+namespace editor {
+
+void FrmEDMain::liftSelection(Cell c)
+{
+    recordChange();
+    const stagetext::Block block = copyBlock(edit_.map, selection_);
+    const ToolOutcome cleared = clearRect(edit_, selection_);
+    const EdMap before = edit_.map;
+    edit_ = cleared.stage;
+    redrawCells(before);
+    floating_ = block;
+    moving_ = true;
+    moveGrip_ = {c.x - selection_.x0, c.y - selection_.y0};
+    floatingView->hide(); // drawn afresh
+    moveFloating({c.x - moveGrip_.x, c.y - moveGrip_.y});
+}
+
+void FrmEDMain::landMovedSelection()
+{
+    moving_ = false;
+    const ToolOutcome o = pasteBlock(edit_, floating_, floatingAt_);
+    const CellRect moved{floatingAt_.x, floatingAt_.y, floatingAt_.x + floating_.width() - 1,
+                         floatingAt_.y + floating_.height() - 1};
+    floating_ = {};
+    floatingView->hide();
+    preview->clearCells();
+    if (o.refused) {
+        platform::dialogs().beep();
+        applySnapshot(history_.current()); // put back where it was
+        showOutline(selection_);
+        showToolStatus(o.note);
+        return;
+    }
+    selection_ = moved;
+    showOutline(selection_);
+    takeOutcome(o); // lifting and landing: one step
 }
 
 } // namespace editor

@@ -4,6 +4,7 @@
 #include "edittexts.h"
 
 #include "stagefiles/saverules.h"
+#include "stagefiles/stagetext.h"
 
 namespace editor {
 
@@ -12,6 +13,17 @@ namespace {
 SaveCheck refuse(SaveRule rule, const QString& text, const QString& title, Cell grave = {})
 {
     return {rule, text, title, grave};
+}
+
+// Whatever an import refuses, a save refuses too: the stage goes into the files only as a stage that
+// could have come from a text.
+SaveCheck importCheck(const StageEdit& edit)
+{
+    const stagetext::ParseResult back =
+        stagetext::checkAsImported({stagefiles::FirstEditStage, edit.mapRecord(), edit.rosterRecord()});
+    if (back.ok())
+        return {};
+    return refuse(SaveRule::BrokenStage, texts::brokenStage(back.faults.front().japanese), texts::StageError);
 }
 
 } // namespace
@@ -30,7 +42,7 @@ SaveCheck checkForSave(const StageEdit& edit, int stageRow)
     switch (c.fault) {
     case SaveFault::None:
     case SaveFault::CountRange: // the gauges hold 0..100 only; a load brings every count into that range
-        return {};
+        return importCheck(edit);
     case SaveFault::StartCell: return refuse(SaveRule::StartCell, texts::BadStart, texts::BadStartTitle);
     case SaveFault::GraveShut:
         return refuse(SaveRule::FaultyGrave, texts::BadGrave, texts::StageError, {c.faultX, c.faultY});

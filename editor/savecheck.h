@@ -9,7 +9,9 @@
 
 namespace editor {
 
-enum class SaveRule { Passed, MainStage, StartCell, FaultyGrave, OneWarp, ManyWarps, NoGrave, TooManyGraves, NoEnemy };
+// BrokenStage: the stage passes these rules yet not every check of an imported stage (a 2 x 2 tile with a
+// wrong filler, say, pasted from a hand-edited block); it is kept out of the files like any broken import.
+enum class SaveRule { Passed, MainStage, StartCell, FaultyGrave, OneWarp, ManyWarps, NoGrave, TooManyGraves, NoEnemy, BrokenStage };
 
 struct SaveCheck {
     SaveRule rule = SaveRule::Passed;

@@ -24,16 +24,17 @@ PackExport exportStages(const QString& mapPath, const QString& rosterPath, const
             continue;
         const StageSource source{n, map, stagefiles::readRoster(rosterPath, n)};
         // Only what an import takes back is written, so every pack can be shared and read again.
-        const ParseResult back = parseStage(writeStage(source));
+        // One broken stage does not keep the player's whole set from being shared.
+        const ParseResult back = checkAsImported(source);
         if (!back.ok()) {
-            out.why = QCoreApplication::translate("StageFiles", "ステージ%1は書き出せません：%2").arg(n).arg(back.faults.front().japanese);
-            return out;
+            out.leftOut.append(QCoreApplication::translate("StageFiles", "ステージ%1は書き出せません：%2").arg(n).arg(back.faults.front().japanese));
+            continue;
         }
         pack.stages.append(source);
         out.stages.append(n);
     }
     if (pack.stages.isEmpty()) {
-        out.why = noneHeld;
+        out.why = out.leftOut.isEmpty() ? noneHeld : out.leftOut.join(QLatin1Char('\n'));
         return out;
     }
     out.text = writePack(pack);

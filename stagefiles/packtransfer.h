@@ -10,14 +10,16 @@
 namespace stagetext {
 
 struct PackExport {
-    QByteArray text;    // the pack; empty when refused
-    QList<int> stages;  // the stages it holds
-    QString why;        // in Japanese; empty when done
+    QByteArray text;     // the pack; empty when refused
+    QList<int> stages;   // the stages it holds
+    QStringList leftOut; // in Japanese, one line for each stored stage that would not read back, naming it
+    QString why;         // in Japanese; empty when done
     bool ok() const { return why.isEmpty(); }
 };
 
-// The stages first..last that the files hold (slots never saved are left out). Refused when none is held,
-// or when a stored stage would not read back (a damaged file), naming the stage.
+// The stages first..last that the files hold (slots never saved are left out). A stored stage that would
+// not read back (a damaged file, a stage broken by hand) is left out and named in leftOut, the others
+// exported; refused when no stage is left to export.
 PackExport exportPack(const QString& mapPath, const QString& rosterPath, int first, int last,
                       const PackHeader& header);
 // The chosen stages, in the order given; a slot that holds none is left out.

@@ -123,6 +123,13 @@ BlockResult parseBlock(const QByteArray& input)
                 return fail(rowLines[size_t(y)],
                             QStringLiteral("the 2 x 2 tile at (%1,%2) sticks out of the block").arg(x).arg(y),
                             QCoreApplication::translate("StageFiles", "(%1,%2)の２×２のタイルがブロックからはみ出しています。").arg(x).arg(y));
+    // The same tile rules as a stage's: a block with half a tile, a wrong filler or two tiles in one
+    // square would put a tile into the field that no stage may hold.
+    const QList<Fault> faults = blockTileFaults(width, height, [&](int x, int y) { return block.at(x, y); });
+    if (!faults.isEmpty()) {
+        const Fault& f = faults.front();
+        return fail(rowLines[size_t(f.line)], f.english, f.japanese);
+    }
     BlockResult r;
     r.block = block;
     return r;

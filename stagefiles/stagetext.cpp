@@ -144,13 +144,16 @@ struct TileFault {
     int lineY; // the row the fault is seen in, for its line
 };
 
-std::vector<TileFault> tileFaultList(const stagefiles::MapRecord& map)
+// The tile faults of any rectangle of codes, a whole map or a block: a filler that is not the tile's, two
+// tiles sharing a cell, a tile sticking out of the rectangle.
+template <class CodeAt>
+std::vector<TileFault> tileFaultList(int width, int height, CodeAt code)
 {
     std::vector<TileFault> faults;
-    auto add = [&](StageFault kind, int16_t code, int x, int y, int cx, int cy, int value, int lineY) {
+    auto add = [&](StageFault kind, int16_t tileCode, int x, int y, int cx, int cy, int value, int lineY) {
         StageFaultAt f;
         f.fault = kind;
-        f.tile = code;
+        f.tile = tileCode;
         f.x = x;
         f.y = y;
         f.cx = cx;
@@ -159,33 +162,35 @@ std::vector<TileFault> tileFaultList(const stagefiles::MapRecord& map)
         faults.push_back({f, lineY});
     };
     // Which tile's anchor claims each cell, so overlapping tiles are caught whichever way they overlap.
-    int owner[MapColumns][MapRows];
-    for (auto& column : owner)
-        for (int& o : column)
-            o = -1;
-    for (int y = 0; y < MapRows; ++y) {
-        for (int x = 0; x < MapColumns; ++x) {
-            const int16_t code = map.code(x, y);
-            if (!stagefiles::isLargeTile(code))
+    std::vector<int> owner(size_t(width * height), -1);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int16_t c = code(x, y);
+            if (!stagefiles::isLargeTile(c))
                 continue;
-            if (x > MapColumns - 2 || y > MapRows - 2) {
-                add(StageFault::TileOutside, code, x, y, -1, -1, 0, y);
+            if (x > width - 2 || y > height - 2) {
+                add(StageFault::TileOutside, c, x, y, -1, -1, 0, y);
                 continue;
             }
             for (int dy = 0; dy < 2; ++dy) {
                 for (int dx = 0; dx < 2; ++dx) {
                     const int cx = x + dx, cy = y + dy;
-                    if ((dx || dy) && map.code(cx, cy) != stagefiles::fillerOf(code))
-                        add(StageFault::TileFiller, code, x, y, cx, cy, map.code(cx, cy), cy);
-                    if (owner[cx][cy] >= 0)
-                        add(StageFault::TileOverlap, code, x, y, owner[cx][cy] % MapColumns,
-                            owner[cx][cy] / MapColumns, 0, cy);
-                    owner[cx][cy] = y * MapColumns + x;
+                    if ((dx || dy) && code(cx, cy) != stagefiles::fillerOf(c))
+                        add(StageFault::TileFiller, c, x, y, cx, cy, code(cx, cy), cy);
+                    int& o = owner[size_t(cy * width + cx)];
+                    if (o >= 0)
+                        add(StageFault::TileOverlap, c, x, y, o % width, o / width, 0, cy);
+                    o = y * width + x;
                 }
             }
         }
     }
     return faults;
+}
+
+std::vector<TileFault> tileFaultList(const stagefiles::MapRecord& map)
+{
+    return tileFaultList(MapColumns, MapRows, [&](int x, int y) { return int16_t(map.code(x, y)); });
 }
 
 // Collects the keyword lines and the map rows; reports what is malformed, line by line, and remembers
@@ -379,6 +384,22 @@ QStringList tileFaults(const stagefiles::MapRecord& map)
     for (const TileFault& f : tileFaultList(map))
         faults.append(describe(f.fault).english);
     return faults;
+}
+
+QList<Fault> blockTileFaults(int width, int height, const std::function<int16_t(int, int)>& code)
+{
+    QList<Fault> out;
+    for (const TileFault& f : tileFaultList(width, height, code)) {
+        Fault d = describe(f.fault);
+        d.line = f.lineY;
+        out.append(d);
+    }
+    return out;
+}
+
+ParseResult checkAsImported(const StageSource& source)
+{
+    return parseStage(writeStage(source));
 }
 
 ParseResult parseStage(const QByteArray& text)

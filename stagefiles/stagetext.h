@@ -19,6 +19,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace stagetext {
 
@@ -50,9 +51,15 @@ ParseResult parseStage(const QByteArray& text);
 // The text of a stage, in the newest version; parseStage reads it back as the same records.
 QByteArray writeStage(const StageSource& source);
 
+// The stage held to every check an imported stage passes, as its text would be: what the editor's save,
+// its test play and an export ask before a stage goes anywhere, so no way in lets a broken stage through.
+ParseResult checkAsImported(const StageSource& source);
+
 // Faults in the 2 x 2 tiles of a map: a filler that is not the tile's filler, overlapping tiles, a tile
 // sticking out of the field. Empty when all is well.
 QStringList tileFaults(const stagefiles::MapRecord& map);
+// The same faults in any rectangle of codes (a clipboard block); each fault's line is the row it is seen in.
+QList<Fault> blockTileFaults(int width, int height, const std::function<int16_t(int, int)>& code);
 
 struct NamedText {
     QString name; // the file's name, for the faults

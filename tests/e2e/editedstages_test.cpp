@@ -3,6 +3,7 @@
 // play screen accepts and plays, with the play state sound while the bot walks it for a while.
 #include "gamefixture.h"
 
+#include "editor/edittools.h"
 #include "editor/savecheck.h"
 #include "editor/stageedit.h"
 #include "stagefiles/stagecheck.h"
@@ -16,22 +17,43 @@ using namespace e2e;
 namespace {
 
 // A field painted as a quick user might: open ground, walls of grass and stone, beast paths, hidden
-// passages, fake graves, a few graves, sometimes two warp zones, and the hero set down somewhere.
+// passages, fake graves, a few graves, sometimes two warp zones, and the hero set down somewhere. The
+// user keeps 2 x 2 tiles whole (a save refuses a cut one): single cells first, then each 2 x 2 tile
+// where it meets no other, and the hero where he cuts none.
 editor::StageEdit paintedStage(std::mt19937& g)
 {
     auto pick = [&g](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(g)); };
     editor::StageEdit e;
     e.reset();
+    const auto paintWhole = [&](int row, editor::Cell c) {
+        if (!editor::TileCover(e.map).meets(c))
+            e.paint(row, c);
+    };
     const int strokes = 60 + pick(200);
     const int rows[] = {1, 1, 1, 2, 3, 4, 6, 0};
-    for (int i = 0; i < strokes; ++i)
-        e.paint(rows[pick(8)], {int16_t(pick(30)), int16_t(pick(23))});
+    std::vector<std::pair<int, editor::Cell>> tiles;
+    for (int i = 0; i < strokes; ++i) {
+        const int row = rows[pick(8)];
+        const editor::Cell c{int16_t(pick(30)), int16_t(pick(23))};
+        if (row == 2 || row == 3)
+            tiles.push_back({row, c});
+        else
+            e.paint(row, c);
+    }
+    for (const auto& [row, c] : tiles)
+        paintWhole(row, c);
     for (int i = 0, n = 1 + pick(8); i < n; ++i)
-        e.paint(9, {int16_t(pick(30)), int16_t(pick(23))});
+        paintWhole(9, {int16_t(pick(30)), int16_t(pick(23))});
     if (pick(2))
         for (int i = 0; i < 2; ++i)
-            e.paint(5, {int16_t(pick(30)), int16_t(pick(23))});
-    e.setStart({int16_t(pick(29)), int16_t(pick(22))});
+            paintWhole(5, {int16_t(pick(30)), int16_t(pick(23))});
+    for (int tries = 0; tries < 50; ++tries) {
+        const editor::Cell start{int16_t(pick(29)), int16_t(pick(22))};
+        if (!editor::TileCover(e.map).meets(start)) {
+            e.setStart(start);
+            break;
+        }
+    }
     for (int k = 0; k < editor::KindCount; ++k)
         e.counts[k] = pick(3) == 0 ? pick(12) : 0;
     return e;

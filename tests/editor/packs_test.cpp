@@ -143,4 +143,50 @@ TEST_F(EditorPacks, aPackAtFaultOrARefusedReplaceChangesNothing)
     }
 }
 
+// A stage broken on disk (a grave missing a filler, saved before saves were checked as imports are) is
+// named and left out; the rest of the set is exported, from the editor and the command line alike.
+TEST_F(EditorPacks, aBrokenStoredStageIsNamedAndLeftOutOfAnExport)
+{
+    fillSlots({40, 41});
+    stagefiles::MapRecord broken = stagefiles::readMap(map(), 40);
+    bool cut = false;
+    for (int y = 0; y + 1 < stagefiles::MapRows && !cut; ++y)
+        for (int x = 0; x + 1 < stagefiles::MapColumns && !cut; ++x)
+            if (broken.code(x, y) == 9) {
+                broken.setCode(x + 1, y, 0);
+                cut = true;
+            }
+    ASSERT_TRUE(cut) << "the example stage has a grave";
+    ASSERT_TRUE(stagefiles::saveStage(map(), roster(), 40, broken, stagefiles::readRoster(roster(), 40)));
+
+    const stagetext::PackExport all = stagetext::exportPack(map(), roster(), 26, 100, {});
+    ASSERT_TRUE(all.ok()) << all.why.toStdString();
+    EXPECT_FALSE(all.stages.contains(40));
+    EXPECT_TRUE(all.stages.contains(26));
+    EXPECT_TRUE(all.stages.contains(41));
+    ASSERT_EQ(all.leftOut.size(), 1);
+    EXPECT_TRUE(all.leftOut[0].contains(QStringLiteral("ステージ40"))) << all.leftOut[0].toStdString();
+    const stagetext::PackResult back = stagetext::parsePack(all.text);
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.pack.stages.size(), all.stages.size());
+
+    const stagetext::PackExport only = stagetext::exportPack(map(), roster(), 40, 40, {});
+    EXPECT_FALSE(only.ok());
+    EXPECT_TRUE(only.text.isEmpty());
+    EXPECT_TRUE(only.why.contains(QStringLiteral("ステージ40"))) << only.why.toStdString();
+
+    // The editor's pack window exports the others and says which stage it left out.
+    FrmEDMain w;
+    w.load();
+    ASSERT_TRUE(w.keyDownCode('E', 3));
+    FrmEDPacks* packs = exportWindow();
+    ASSERT_NE(packs, nullptr);
+    const QString path = env.file(QStringLiteral("some.pack"));
+    env.dialogs.fileNames = {path};
+    env.dialogs.asked.clear();
+    ASSERT_TRUE(packs->exportChosen());
+    EXPECT_TRUE(env.dialogs.asked.back().text.contains(QStringLiteral("ステージ40"))) << env.dialogs.asked.back().text.toStdString();
+    EXPECT_EQ(stagetext::parsePack(readAll(path)).pack.stages.size(), all.stages.size());
+}
+
 } // namespace

@@ -184,3 +184,28 @@ TEST(SaveCheck, questionsEndWithTheirOwnQuestionMarks)
     EXPECT_FALSE(texts::BadStart.text().contains(QChar('\n')));
     EXPECT_EQ(texts::BadGrave.text().count(QChar('\r')), 2);
 }
+
+TEST(SaveCheck, aStageAnImportWouldRefuseIsRefusedToo)
+{
+    // Each passes the rules above, yet holds a 2 x 2 tile no stage text may hold.
+    const struct {
+        const char* name;
+        std::function<void(StageEdit&)> change;
+        const char* where; // the cell the message names
+    } cases[] = {
+        {"a grave missing a filler, as a hand-edited block pastes it", [](StageEdit& e) { e.map.set(11, 10, 0); },
+         "（11,10）"},
+        {"the hero's start set over a grave's corner", [](StageEdit& e) { e.setStart({11, 11}); }, "（11,11）"},
+        {"a warp zone with a grass filler",
+         [](StageEdit& e) { e.paint(5, {4, 4}); e.paint(5, {20, 4}); e.map.set(4, 5, 1); }, "（4,5）"},
+        {"two tombstones sharing a cell", [](StageEdit& e) { e.paint(2, {3, 14}); e.map.set(4, 15, 2); }, "（4,15）"},
+    };
+    for (const auto& c : cases) {
+        StageEdit e = validStage();
+        c.change(e);
+        const SaveCheck check = checkForSave(e, Stage26);
+        EXPECT_EQ(check.rule, SaveRule::BrokenStage) << c.name;
+        EXPECT_EQ(check.title, QStringLiteral("ｽﾃｰｼﾞｴﾗｰ")) << c.name;
+        EXPECT_TRUE(check.text.contains(QString::fromUtf8(c.where))) << c.name << ": " << check.text.toStdString();
+    }
+}

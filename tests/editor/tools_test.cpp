@@ -58,12 +58,9 @@ TEST(ShapeTools, eachGesturePaintsItsShapeAndKeepsTwoByTwoTilesWhole)
         {"fill stops at a wall",
          [](StageEdit& s) { paintRect(s.map, {10, 0, 10, 22}, Grass); }, ToolKind::Fill, Beast, {3, 3}, {3, 3},
          [](EdMap& m) { paintRect(m, {0, 0, 9, 22}, Beast); }},
-        {"fill goes round a warp zone and leaves its path fillers",
+        {"fill takes in a warp zone lying inside its region, path fillers and all",
          [](StageEdit& s) { tile(s.map, {4, 4}, Warp); }, ToolKind::Fill, Grass, {0, 0}, {0, 0},
-         [](EdMap& m) {
-             wholeField(m, Grass);
-             tile(m, {4, 4}, Warp);
-         }},
+         [](EdMap& m) { wholeField(m, Grass); }},
         {"fill pressed on a 2 x 2 tile", [](StageEdit& s) { tile(s.map, {4, 4}, Grave); }, ToolKind::Fill, Grass,
          {5, 5}, {5, 5}, [](EdMap&) {}, texts::FillOnTile, true},
         {"fill with tombstones tiles a pocket from the pressed cell",
@@ -76,7 +73,7 @@ TEST(ShapeTools, eachGesturePaintsItsShapeAndKeepsTwoByTwoTilesWhole)
              tile(m, {2, 2}, Tombstone);
              tile(m, {4, 2}, Tombstone);
          },
-         texts::TilesKeptWhole},
+         texts::NoRoomLeftOut},
         {"fill with a grave where none fits",
          [](StageEdit& s) {
              wholeField(s.map, Grass);
@@ -106,7 +103,7 @@ TEST(ShapeTools, eachGesturePaintsItsShapeAndKeepsTwoByTwoTilesWhole)
              tile(m, {25, 10}, Grave);
              tile(m, {27, 10}, Grave);
          },
-         texts::TilesKeptWhole},
+         texts::EdgeLeftOut},
         {"filled box", nothing, ToolKind::Box, Grass, {4, 3}, {2, 2}, [](EdMap& m) { paintRect(m, {2, 2, 4, 3}, Grass); }},
         {"hollow box", nothing, ToolKind::HollowBox, Grass, {2, 2}, {5, 5},
          [](EdMap& m) {
@@ -129,6 +126,51 @@ TEST(ShapeTools, eachGesturePaintsItsShapeAndKeepsTwoByTwoTilesWhole)
              for (Cell a : {Cell{28, 21}, {26, 21}, {28, 19}, {26, 19}})
                  tile(m, a, Grave);
          }},
+        {"box replaces a grave lying wholly inside it", [](StageEdit& s) { tile(s.map, {4, 4}, Grave); },
+         ToolKind::Box, Beast, {3, 3}, {6, 6}, [](EdMap& m) { paintRect(m, {3, 3, 6, 6}, Beast); }},
+        {"box replaces a grave filling it exactly", [](StageEdit& s) { tile(s.map, {4, 4}, Grave); },
+         ToolKind::Box, Grass, {4, 4}, {5, 5}, [](EdMap& m) { paintRect(m, {4, 4, 5, 5}, Grass); }},
+        {"box over half a grave keeps the grave and says so", [](StageEdit& s) { tile(s.map, {4, 4}, Grave); },
+         ToolKind::Box, Beast, {0, 0}, {4, 7},
+         [](EdMap& m) {
+             paintRect(m, {0, 0, 4, 3}, Beast);
+             paintRect(m, {0, 4, 3, 5}, Beast);
+             paintRect(m, {0, 6, 4, 7}, Beast);
+         },
+         texts::TilesKeptWhole},
+        {"hollow box replaces a grave on its two-cell edge only when wholly painted",
+         [](StageEdit& s) {
+             tile(s.map, {2, 2}, Grave);
+             tile(s.map, {6, 5}, Tombstone);
+         },
+         ToolKind::HollowBox, Grass, {2, 2}, {3, 8},
+         [](EdMap& m) { paintRect(m, {2, 2, 3, 8}, Grass); }},
+        {"box of graves replaces a tombstone lying across two of its squares",
+         [](StageEdit& s) { tile(s.map, {1, 1}, Tombstone); }, ToolKind::Box, Grave, {0, 0}, {3, 3},
+         [](EdMap& m) {
+             for (Cell a : {Cell{0, 0}, {2, 0}, {0, 2}, {2, 2}})
+                 tile(m, a, Grave);
+         }},
+        {"box of graves from the last column says the square would leave the field", nothing, ToolKind::Box,
+         Grave, {29, 0}, {29, 0}, [](EdMap&) {}, texts::EdgeLeftOut},
+        {"fill replaces graves lying wholly inside the region, touching ones too",
+         [](StageEdit& s) {
+             tile(s.map, {4, 4}, Grave);
+             tile(s.map, {6, 4}, Grave);
+             paintRect(s.map, {20, 0, 20, 22}, Grass);
+             tile(s.map, {19, 10}, Tombstone); // half in the wall: not inside the region
+         },
+         ToolKind::Fill, Beast, {0, 0}, {0, 0},
+         [](EdMap& m) {
+             paintRect(m, {0, 0, 19, 22}, Beast);
+             tile(m, {19, 10}, Tombstone);
+         }},
+        {"fill with graves says what is left on an odd last row",
+         [](StageEdit& s) {
+             wholeField(s.map, Grass);
+             paintRect(s.map, {2, 20, 3, 22}, Path);
+         },
+         ToolKind::Fill, Grave, {2, 20}, {2, 20}, [](EdMap& m) { tile(m, {2, 20}, Grave); }, texts::NoRoomLeftOut},
         {"box of graves beside a tombstone leaves out the two that would meet it",
          [](StageEdit& s) { tile(s.map, {3, 1}, Tombstone); }, ToolKind::Box, Grave, {0, 0}, {5, 0},
          [](EdMap& m) { tile(m, {0, 0}, Grave); }, texts::TilesKeptWhole},
@@ -281,6 +323,10 @@ TEST(BlockText, refusesWhatIsNoBlockWithTheLine)
         {"block 2 1\n07\n", 2},      // no tile 7
         {"block 2 2\n00\n# c\n09\n", 4}, // half a grave on the last row
         {"block 3 2\n009\n011\n", 2},    // half a grave in the last column
+        {"block 2 2\n90\n11\n", 2},      // a grave missing a filler
+        {"block 2 2\n91\n10\n", 3},      // the same, in its lower row
+        {"block 2 2\n51\n00\n", 2},      // a warp zone's filler is path, not grass
+        {"block 3 2\n991\n111\n", 2},    // two graves in one square
     };
     for (const auto& c : cases) {
         const stagetext::BlockResult r = stagetext::parseBlock(c.text);
