@@ -310,16 +310,17 @@ void FrmEDMain::showToolStatus(const QString& note)
     if (!note.isEmpty())
         //: The tool line: %1 the tool or the paste hint, %2 why a gesture was adjusted or refused.
         text = QCoreApplication::translate("Editor", "%1　%2").arg(text, note);
-    // A paste hint with its note, or a long refusal, steps down a pixel or three rather than run off the
-    // line; a note longer still goes on the line alone, cut short, and the whole of it is the tooltip.
+    // A note too long to share the line goes on it alone; a long one steps down a pixel or three rather
+    // than run off the line, and is cut short only past that. The whole of it is the line's tooltip.
     toolLabel->setToolTip(text);
-    platform::setTextFitting(toolLabel, text, platform::makeFont(platform::font::PGothic, 9), 9);
+    const QFont base = platform::makeFont(platform::font::PGothic, 9);
+    const int room = toolLabel->contentsRect().width();
+    if (!note.isEmpty() && QFontMetrics(base).horizontalAdvance(text) > room)
+        text = note;
+    platform::setTextFitting(toolLabel, text, base, 9);
     const QFontMetrics metrics(toolLabel->font());
-    if (metrics.horizontalAdvance(text) > toolLabel->contentsRect().width()) {
-        if (!note.isEmpty())
-            text = note;
-        toolLabel->setText(metrics.elidedText(text, Qt::ElideRight, toolLabel->contentsRect().width()));
-    }
+    if (metrics.horizontalAdvance(text) > room)
+        toolLabel->setText(metrics.elidedText(text, Qt::ElideRight, room));
 }
 
 void FrmEDMain::showOutline(const CellRect& r)
