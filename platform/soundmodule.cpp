@@ -16,6 +16,13 @@ public:
         if (noStop && current_ && current_->isPlaying())
             return;
         auto& effect = effects_[path];
+        // An effect that failed once (the device went away, a stop and start at the wrong moment) stays
+        // silent for good; a new one for the same file plays again.
+        if (effect && effect->status() == QSoundEffect::Error) {
+            if (current_ == effect.get())
+                current_ = nullptr;
+            effect.reset();
+        }
         if (!effect) {
             effect = std::make_unique<QSoundEffect>();
             effect->setSource(QUrl::fromLocalFile(path));
