@@ -16,6 +16,7 @@
 #include "platform/gamepad.h"
 #include "platform/soundmodule.h"
 #include "platform/language.h"
+#include "platform/focusreturn.h"
 #include "platform/mutekey.h"
 #include "platform/playersettings.h"
 #include "frontend/pagetexts.h"
@@ -29,7 +30,10 @@
 #include "stagefiles/stagefiles.h"
 
 #include "frontend/frmop.h"
+#include "frontend/frmending.h"
 #include "game/frmmain.h"
+#include "replay/browser.h"
+#include "scores/frmscore.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -64,17 +68,36 @@ struct ScreenMeasure {
     QSize area; // measured now, to be remembered; empty when it came from the settings
 };
 
+// The largest of the game's windows at 1x: the recorded games' list is the widest, the settings window the
+// tallest; a title bar of the desktop's own, not enlarged, comes on top.
+constexpr QSize LargestWindow(760, 470);
+constexpr int TitleBarAllowance = 40;
+
 ScreenMeasure chooseDisplayScale(const StartOptions& options, int& argc, char** argv)
 {
     ScreenMeasure measured;
     int k = options.scale > 0 ? options.scale : options.forgetScale ? 0 : platform::rememberedDisplayScale();
+    measured.signature = platform::screenSignature();
+    QSize area = platform::rememberedAvailableScreen(measured.signature);
+    // Measured for the automatic scale, and for a forced one too, which must not put a window off the screen.
+    if (area.isEmpty())
+        area = measured.area = platform::measureAvailableScreen(argc, argv);
     if (k == 0) {
-        measured.signature = platform::screenSignature();
-        QSize area = platform::rememberedAvailableScreen(measured.signature);
-        if (area.isEmpty())
-            area = measured.area = platform::measureAvailableScreen(argc, argv);
         const QSize playWindow(9270 / platform::TwipsPerPixel, 6255 / platform::TwipsPerPixel);
         k = platform::fittingScale(playWindow, area, platform::DefaultScreenShare);
+    } else if (!area.isEmpty()) {
+        const int fits = platform::fittingScale(LargestWindow, area - QSize(0, TitleBarAllowance));
+        if (fits < k) {
+            std::fputs(QCoreApplication::translate("CommandLine", "kuronemu: %1 倍では窓が画面（%2×%3）に収まらないため、%4 倍で表示します。\n")
+                           .arg(k)
+                           .arg(area.width())
+                           .arg(area.height())
+                           .arg(fits)
+                           .toLocal8Bit()
+                           .constData(),
+                       stderr);
+            k = fits;
+        }
     }
     platform::requestDisplayScale(k);
     return measured;
@@ -85,9 +108,9 @@ void rememberStartChoices(const StartOptions& options, const ScreenMeasure& scre
     if (!options.language.isEmpty())
         platform::rememberLanguage(options.language);
     if (options.scale > 0)
-        platform::rememberDisplayScale(options.scale);
+        platform::rememberCommandLineScale(options.scale);
     else if (options.forgetScale)
-        platform::rememberDisplayScale(0);
+        platform::rememberCommandLineScale(0);
     platform::rememberAvailableScreen(screen.signature, screen.area);
 }
 
@@ -240,8 +263,11 @@ int main(int argc, char** argv)
     platform::installWholePixelPointer();
     platform::rnd().seedFromTimeOfDay();
     platform::decorationRnd().seedFromTimeOfDay();
+    // The screens of the game itself: what one of them opens in full screen is shown there too.
     const auto fullScreenWindows = [](const QWidget* w) {
-        return qobject_cast<const FrmOP*>(w) || qobject_cast<const game::FrmMain*>(w);
+        return qobject_cast<const FrmOP*>(w) || qobject_cast<const game::FrmMain*>(w) ||
+               qobject_cast<const FrmScore*>(w) || qobject_cast<const replay::ReplayBrowser*>(w) ||
+               qobject_cast<const FrmEnding*>(w);
     };
     if (watching) {
         setStartingWatchSpeed(options.replaySpeed);
@@ -290,6 +316,7 @@ int main(int argc, char** argv)
     // The player's keys, pad buttons and volume; M mutes from every window.
     platform::applyPlayerSettingsAtStart();
     platform::installMuteKey();
+    platform::installFocusReturn();
     wireScreens();
     installFullScreenSwitch(fullScreenWindows, options.fullscreen || platform::rememberedFullScreen());
     setStartingWatchSpeed(options.replaySpeed);
