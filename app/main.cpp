@@ -6,6 +6,7 @@
 #include "fullscreenswitch.h"
 #include "options.h"
 #include "packcommands.h"
+#include "startscale.h"
 
 #include "common/screens.h"
 #include "platform/datadiroption.h"
@@ -66,12 +67,10 @@ QStringList argumentsOf(int argc, char** argv)
 struct ScreenMeasure {
     QString signature;
     QSize area; // measured now, to be remembered; empty when it came from the settings
+    // A forced scale lowered to fit: told once the player's language is in place.
+    int askedScale = 0, shownScale = 0;
+    QSize freeArea;
 };
-
-// The largest of the game's windows at 1x: the recorded games' list is the widest, the settings window the
-// tallest; a title bar of the desktop's own, not enlarged, comes on top.
-constexpr QSize LargestWindow(760, 470);
-constexpr int TitleBarAllowance = 40;
 
 ScreenMeasure chooseDisplayScale(const StartOptions& options, int& argc, char** argv)
 {
@@ -86,17 +85,11 @@ ScreenMeasure chooseDisplayScale(const StartOptions& options, int& argc, char** 
         const QSize playWindow(9270 / platform::TwipsPerPixel, 6255 / platform::TwipsPerPixel);
         k = platform::fittingScale(playWindow, area, platform::DefaultScreenShare);
     } else if (!area.isEmpty()) {
-        const int fits = platform::fittingScale(LargestWindow, area - QSize(0, TitleBarAllowance));
+        const int fits = platform::scaleThatFits(k, LargestWindow, area, TitleBarAllowance);
         if (fits < k) {
-            std::fputs(QCoreApplication::translate("CommandLine", "kuronemu: %1 倍では窓が画面（%2×%3）に収まらないため、%4 倍で表示します。\n")
-                           .arg(k)
-                           .arg(area.width())
-                           .arg(area.height())
-                           .arg(fits)
-                           .toLocal8Bit()
-                           .constData(),
-                       stderr);
-            k = fits;
+            measured.askedScale = k;
+            measured.shownScale = k = fits;
+            measured.freeArea = area;
         }
     }
     platform::requestDisplayScale(k);
@@ -259,6 +252,12 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(programVersion()); // recorded games name the version that made them
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kuronemu.kuronemu"));
     platform::installLanguage(language);
+    if (screen.askedScale > 0)
+        printError(QCoreApplication::translate("CommandLine", "%1 倍では窓が画面（%2×%3）に収まらないため、%4 倍で表示します。")
+                       .arg(screen.askedScale)
+                       .arg(screen.freeArea.width())
+                       .arg(screen.freeArea.height())
+                       .arg(screen.shownScale));
     platform::installFontSubstitutions();
     platform::installWholePixelPointer();
     platform::rnd().seedFromTimeOfDay();

@@ -102,6 +102,13 @@ QString screenSignature()
     return signature;
 }
 
+int scaleThatFits(int forced, QSize window, QSize area, int titleBar)
+{
+    if (area.isEmpty())
+        return forced;
+    return std::min(forced, fittingScale(window, area - QSize(0, titleBar)));
+}
+
 QSize screenDeviceSize(const QScreen* screen)
 {
     const int n = displayScale();

@@ -19,6 +19,10 @@ constexpr double DefaultScreenShare = 0.85;
 // The largest whole k ≥ 1 (at most MaxDisplayScale) for which content × k fits in area × share.
 int fittingScale(QSize content, QSize area, double share = 1.0);
 
+// A scale the player forced, lowered to the largest at which window (in window pixels, plus titleBar
+// device pixels of the desktop's frame) fits in area; as it was when area is unknown.
+int scaleThatFits(int forced, QSize window, QSize area, int titleBar);
+
 // Measures the free area of the primary screen in device pixels with a short-lived application object.
 // Call before the program's own application object exists; empty when there is no screen.
 QSize measureAvailableScreen(int& argc, char** argv);

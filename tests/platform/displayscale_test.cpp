@@ -524,3 +524,25 @@ TEST(SurfaceWidget, showsEveryRefreshWhateverWasPaintedBetween)
 }
 
 } // namespace
+
+// A forced scale is kept where the largest window fits the free area with a title bar, and lowered to
+// the largest that fits where it does not; never raised.
+TEST(DisplayScale, aForcedScaleIsLoweredOnlyWhereTheLargestWindowWouldNotFit)
+{
+    const QSize largest(760, 470);
+    const struct {
+        QSize area;
+        int fits[4]; // for --scale 1, 2, 3, 4
+    } screens[] = {
+        {{1280, 800}, {1, 1, 1, 1}},   // 1520 wide at 2x
+        {{1920, 1080}, {1, 2, 2, 2}},  // 1410 + 40 tall at 3x
+        {{1920, 1053}, {1, 2, 2, 2}},  // with a panel
+        {{2560, 1440}, {1, 2, 2, 2}},  // 1410 + 40 > 1440 at 3x
+        {{2560, 1600}, {1, 2, 3, 3}},
+        {{3840, 2160}, {1, 2, 3, 4}},
+        {{}, {1, 2, 3, 4}}, // not measured: as asked
+    };
+    for (const auto& s : screens)
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(scaleThatFits(k, largest, s.area, 40), s.fits[k - 1]) << s.area.width() << "x" << s.area.height() << " at " << k;
+}
