@@ -337,6 +337,11 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
                                                "変えられます（M でいつでも消音）。"),
                                 80)
                             .join(QLatin1Char('\n'))
+                      + QLatin1Char('\n')
+                      + wrapped(QCoreApplication::translate("CommandLine", "パッドでは Back ボタンで設定を、左の肩ボタンで記録したゲームの一覧を開きます"
+                                                            "（設定でその役目を与えたボタンを除く）。"),
+                                80)
+                            .join(QLatin1Char('\n'))
                       + QLatin1Char('\n');
         return result;
     }
