@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// F11 on the title or the play screen switches full screen on and off. The choice holds while the game
-// hands over between those two screens; other windows (editor, hall of fame, pages) show as windows.
+// F11 on the game's screens (the title, the play screen, the hall of fame, the recorded games, the ending)
+// switches full screen on and off. The choice holds while the game hands over between them, so a screen
+// one of them opens in full screen is shown there too; the editor shows as a window.
 
 #include <functional>
 

@@ -6,6 +6,7 @@
 #include "fullscreenswitch.h"
 #include "options.h"
 #include "packcommands.h"
+#include "startscale.h"
 
 #include "common/screens.h"
 #include "platform/datadiroption.h"
@@ -16,6 +17,7 @@
 #include "platform/gamepad.h"
 #include "platform/soundmodule.h"
 #include "platform/language.h"
+#include "platform/focusreturn.h"
 #include "platform/mutekey.h"
 #include "platform/playersettings.h"
 #include "frontend/pagetexts.h"
@@ -30,7 +32,9 @@
 #include "stagefiles/stagefiles.h"
 
 #include "frontend/frmop.h"
+#include "frontend/frmending.h"
 #include "game/frmmain.h"
+#include "scores/frmscore.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -63,19 +67,30 @@ QStringList argumentsOf(int argc, char** argv)
 struct ScreenMeasure {
     QString signature;
     QSize area; // measured now, to be remembered; empty when it came from the settings
+    // A forced scale lowered to fit: told once the player's language is in place.
+    int askedScale = 0, shownScale = 0;
+    QSize freeArea;
 };
 
 ScreenMeasure chooseDisplayScale(const StartOptions& options, int& argc, char** argv)
 {
     ScreenMeasure measured;
     int k = options.scale > 0 ? options.scale : options.forgetScale ? 0 : platform::rememberedDisplayScale();
+    measured.signature = platform::screenSignature();
+    QSize area = platform::rememberedAvailableScreen(measured.signature);
+    // Measured for the automatic scale, and for a forced one too, which must not put a window off the screen.
+    if (area.isEmpty())
+        area = measured.area = platform::measureAvailableScreen(argc, argv);
     if (k == 0) {
-        measured.signature = platform::screenSignature();
-        QSize area = platform::rememberedAvailableScreen(measured.signature);
-        if (area.isEmpty())
-            area = measured.area = platform::measureAvailableScreen(argc, argv);
         const QSize playWindow(9270 / platform::TwipsPerPixel, 6255 / platform::TwipsPerPixel);
         k = platform::fittingScale(playWindow, area, platform::DefaultScreenShare);
+    } else if (!area.isEmpty()) {
+        const int fits = platform::scaleThatFits(k, LargestWindow, area, TitleBarAllowance);
+        if (fits < k) {
+            measured.askedScale = k;
+            measured.shownScale = k = fits;
+            measured.freeArea = area;
+        }
     }
     platform::requestDisplayScale(k);
     return measured;
@@ -86,9 +101,9 @@ void rememberStartChoices(const StartOptions& options, const ScreenMeasure& scre
     if (!options.language.isEmpty())
         platform::rememberLanguage(options.language);
     if (options.scale > 0)
-        platform::rememberDisplayScale(options.scale);
+        platform::rememberCommandLineScale(options.scale);
     else if (options.forgetScale)
-        platform::rememberDisplayScale(0);
+        platform::rememberCommandLineScale(0);
     platform::rememberAvailableScreen(screen.signature, screen.area);
 }
 
@@ -238,13 +253,21 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(programVersion()); // recorded games name the version that made them
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kuronemu.kuronemu"));
     platform::installLanguage(language);
+    if (screen.askedScale > 0)
+        printError(QCoreApplication::translate("CommandLine", "%1 倍では窓が画面（%2×%3）に収まらないため、%4 倍で表示します。")
+                       .arg(screen.askedScale)
+                       .arg(screen.freeArea.width())
+                       .arg(screen.freeArea.height())
+                       .arg(screen.shownScale));
     platform::installFontSubstitutions();
     platform::installWholePixelPointer();
     platform::rnd().seedFromTimeOfDay();
     platform::decorationRnd().seedFromTimeOfDay();
+    // The screens of the game itself: what one of them opens in full screen is shown there too.
     const auto fullScreenWindows = [](const QWidget* w) {
-        return qobject_cast<const FrmOP*>(w) || qobject_cast<const game::FrmMain*>(w)
-               || qobject_cast<const replay::ReplayBrowser*>(w);
+        return qobject_cast<const FrmOP*>(w) || qobject_cast<const game::FrmMain*>(w) ||
+               qobject_cast<const FrmScore*>(w) || qobject_cast<const replay::ReplayBrowser*>(w) ||
+               qobject_cast<const FrmEnding*>(w);
     };
     if (!options.dataDir.isEmpty()) {
         const QString refused =
@@ -294,6 +317,7 @@ int main(int argc, char** argv)
     // The player's keys, pad buttons and volume; M mutes from every window.
     platform::applyPlayerSettingsAtStart();
     platform::installMuteKey();
+    platform::installFocusReturn();
     wireScreens();
     installFullScreenSwitch(fullScreenWindows, options.fullscreen || platform::rememberedFullScreen());
     setStartingWatchSpeed(options.replaySpeed);

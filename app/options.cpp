@@ -194,6 +194,18 @@ QString conflictOf(const QCommandLineParser& parser, const std::vector<OptionRow
                     .arg(QLatin1String(pack), QLatin1String(other));
     if (set("replay") && set("data-dir"))
         return QCoreApplication::translate("CommandLine", "--replay は --data-dir と一緒には使えません（記録を見るときはデータフォルダを使いません）");
+    if (set("replay") && set("replays"))
+        return QCoreApplication::translate("CommandLine", "--replay は --replays と一緒には使えません（記録を一つ見るか、一覧を開くかのどちらかです）");
+    if (set("speed") && !set("replay") && !set("replays"))
+        return QCoreApplication::translate("CommandLine", "--speed は --replay か --replays と一緒に使います（記録を見る速さです）");
+    // An option given twice with two different values: neither is taken over the other.
+    for (const OptionRow& row : table) {
+        const QStringList values = parser.values(row.option);
+        for (const QString& v : values)
+            if (v != values.first())
+                return QCoreApplication::translate("CommandLine", "--%1 が二度、違う値で指定されています（%2 と %3）")
+                    .arg(row.option.names().first(), values.first(), v);
+    }
     return {};
 }
 
@@ -328,6 +340,11 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
         result.text = helpText(shown) + QLatin1Char('\n')
                       + wrapped(QCoreApplication::translate("CommandLine", "キー・パッドのボタン・音量・消音は、タイトルで F2 を押して開く「設定」で"
                                                "変えられます（M でいつでも消音）。"),
+                                80)
+                            .join(QLatin1Char('\n'))
+                      + QLatin1Char('\n')
+                      + wrapped(QCoreApplication::translate("CommandLine", "パッドでは Back ボタンで設定を、左の肩ボタンで記録したゲームの一覧を開きます"
+                                                            "（設定でその役目を与えたボタンを除く）。"),
                                 80)
                             .join(QLatin1Char('\n'))
                       + QLatin1Char('\n');

@@ -28,6 +28,20 @@ int refuse(int code, const QString& why)
     return code;
 }
 
+// A pack with a fault in every stage would fill the terminal: the first few faults, then how many in all.
+constexpr int FaultsShown = 5;
+
+void sayFaults(const QString& file, const QList<stagetext::Fault>& faults)
+{
+    for (int i = 0; i < faults.size() && i < FaultsShown; ++i)
+        say(stderr, QStringLiteral("kuronemu: %1: %2").arg(file, faults[i].japanese));
+    if (faults.size() > FaultsShown)
+        say(stderr, QCoreApplication::translate("CommandLine", "kuronemu: %1: ほかに %2 件の誤りがあります（全部で %3 件）。")
+                        .arg(file)
+                        .arg(faults.size() - FaultsShown)
+                        .arg(faults.size()));
+}
+
 int exportStages(const StartOptions& o, const QString& mapPath, const QString& rosterPath)
 {
     const QFileInfo target(o.exportStagesFile);
@@ -60,14 +74,12 @@ int importStages(const StartOptions& o, const QString& mapPath, const QString& r
         return refuse(Unreadable, file.why);
     const stagetext::PackResult parsed = stagetext::parsePack(file.bytes);
     if (!parsed.ok()) {
-        for (const stagetext::Fault& f : parsed.faults)
-            say(stderr, QStringLiteral("kuronemu: %1: %2").arg(o.importStagesFile, f.japanese));
+        sayFaults(o.importStagesFile, parsed.faults);
         return refuse(Refused, QCoreApplication::translate("CommandLine", "パックに誤りがあるので、何も書きかえませんでした。"));
     }
     const QList<stagetext::Fault> slotFaults = stagetext::importFaults(parsed.pack);
     if (!slotFaults.isEmpty()) {
-        for (const stagetext::Fault& f : slotFaults)
-            say(stderr, QStringLiteral("kuronemu: %1: %2").arg(o.importStagesFile, f.japanese));
+        sayFaults(o.importStagesFile, slotFaults);
         return refuse(Refused, QCoreApplication::translate("CommandLine", "何も書きかえませんでした。"));
     }
     const QList<int> occupied = stagetext::occupiedSlots(mapPath, parsed.pack);

@@ -3,6 +3,7 @@
 
 #include "windowkit.h"
 
+#include "platform/bindings.h"
 #include "platform/ui.h"
 
 #include <QLabel>
@@ -17,6 +18,47 @@ constexpr int MinClientHeight = 162;
 // The paragraphs are 409 pixels wide at x = 8: the classic client width, 416, cut their last column of
 // text. The window keeps the same margin on the right as on the left.
 constexpr int MinClientWidth = 8 + 409 + 8;
+
+using platform::Action;
+using platform::PhysicalKey;
+
+// The page's words for the moves hold while every arrow and number pad key still moves as it did.
+bool usualMoveKeys()
+{
+    const platform::KeyBindings& b = platform::activeBindings();
+    const platform::KeyBindings usual = platform::KeyBindings::defaults();
+    for (Action a : {Action::Up, Action::Down, Action::Left, Action::Right})
+        for (const PhysicalKey& k : usual.of(a))
+            if (!k.isNull() && b.actionOf(k) != int(a))
+                return false;
+    return true;
+}
+
+bool usualFireKey()
+{
+    const PhysicalKey space{Qt::Key_Space};
+    return platform::hintKey(Action::Fire, space) == space;
+}
+
+QString moveKeysText(bool usual)
+{
+    if (usual)
+        return QCoreApplication::translate("HowToPlay", "テンキーまたはカーソルキー");
+    const PhysicalKey none;
+    //: The player's keys for up, down, left and right.
+    return QCoreApplication::translate("HowToPlay", "「%1」「%2」「%3」「%4」キー")
+        .arg(platform::keyLabel(platform::hintKey(Action::Up, none)), platform::keyLabel(platform::hintKey(Action::Down, none)),
+             platform::keyLabel(platform::hintKey(Action::Left, none)),
+             platform::keyLabel(platform::hintKey(Action::Right, none)));
+}
+
+QString fireKeyText(bool usual)
+{
+    if (usual)
+        return QCoreApplication::translate("HowToPlay", "スペースキー");
+    //: The key the player fires with.
+    return QCoreApplication::translate("HowToPlay", "「%1」キー").arg(platform::keyLabel(platform::hintKey(Action::Fire, {})));
+}
 } // namespace
 
 FrmHowtoplay::FrmHowtoplay(QWidget* title)
@@ -35,15 +77,27 @@ FrmHowtoplay::FrmHowtoplay(QWidget* title)
     using platform::makeLabel;
     const QFont f = platform::makeFont(platform::font::PGothic, 9);
     makeLabel(this, QCoreApplication::translate("HowToPlay", "ruzoクロネム プレイ方法"), QRect(8, 8, 361, 17), f, Red, QColor(), Qt::AlignHCenter);
+    const bool usualMoves = usualMoveKeys(), usualFire = usualFireKey();
     makeLabel(this,
-              //: How to play: three lines of 409 pixels at 9 points.
-              QCoreApplication::translate("HowToPlay", "　テンキーまたはカーソルキーで主人公を操作します。スペースキーを一回押すと、人魂を出すことが"
-                             "できます。人魂はクロネムと同じ方向に、クロネムより早く移動します。"),
-              QRect(8, 32, 409, 49), f, Yellow, QColor(), Qt::AlignLeft, true);
+              usualMoves && usualFire
+                  //: How to play: three lines of 409 pixels at 9 points.
+                  ? QCoreApplication::translate("HowToPlay", "　テンキーまたはカーソルキーで主人公を操作します。スペースキーを一回押すと、人魂を出すことが"
+                                                "できます。人魂はクロネムと同じ方向に、クロネムより早く移動します。")
+                  //: The same paragraph with the player's keys: %1 the keys that move, %2 the key that fires.
+                  : QCoreApplication::translate("HowToPlay", "　%1で主人公を操作します。%2を一回押すと、人魂を出すことが"
+                                                "できます。人魂はクロネムと同じ方向に、クロネムより早く移動します。")
+                        .arg(moveKeysText(usualMoves), fireKeyText(usualFire)),
+              QRect(8, 32, 409, 49), f, Yellow, QColor(), Qt::AlignLeft, true)
+        ->setObjectName(QStringLiteral("KeysParagraph"));
     makeLabel(this,
-              //: How to play: two lines of 409 pixels.
-              QCoreApplication::translate("HowToPlay", "　墓から煙がのぼった後、敵が出現します。スペースキーで人魂を爆発させて全員を倒して下さい。"),
-              QRect(8, 80, 409, 33), f, Yellow, QColor(), Qt::AlignLeft, true);
+              usualFire
+                  //: How to play: two lines of 409 pixels.
+                  ? QCoreApplication::translate("HowToPlay", "　墓から煙がのぼった後、敵が出現します。スペースキーで人魂を爆発させて全員を倒して下さい。")
+                  //: The same with the key the player fires with, %1.
+                  : QCoreApplication::translate("HowToPlay", "　墓から煙がのぼった後、敵が出現します。%1で人魂を爆発させて全員を倒して下さい。")
+                        .arg(fireKeyText(false)),
+              QRect(8, 80, 409, 33), f, Yellow, QColor(), Qt::AlignLeft, true)
+        ->setObjectName(QStringLiteral("BurstParagraph"));
     makeLabel(this,
               QCoreApplication::translate("HowToPlay", "　たまにアイテムが出現することがあります。これらは人魂の爆発力を大きくしてくれます。なかにはい"
                              "きなり最大の力を与えてくれるアイテムもあるらしい・・・"),

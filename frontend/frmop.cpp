@@ -8,6 +8,8 @@
 
 #include "common/programvalues.h"
 #include "common/screens.h"
+#include "platform/bindings.h"
+#include "platform/displayscale.h"
 #include "platform/keys.h"
 #include "platform/paths.h"
 #include "platform/random.h"
@@ -17,7 +19,9 @@
 #include "scores/scorefile.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -171,9 +175,8 @@ void FrmOP::buildKeyGuidePanel()
     auto* mouse = new QLabel(panel);
     mouse->setPixmap(picture(QStringLiteral("mouse_crossed.png"), 96, 64));
     mouse->setGeometry(40, 24, 96, 64);
-    auto* space = new QLabel(panel);
-    space->setPixmap(picture(QStringLiteral("space_key.png"), 96, 28));
-    space->setGeometry(40, 129, 96, 28);
+    spaceKey_ = new QLabel(panel);
+    spaceKey_->setGeometry(40, 129, 96, 28);
 
     Picture2 = new platform::SurfaceWidget(hero_, panel);
     Picture2->move(164, 68);
@@ -186,7 +189,6 @@ void FrmOP::buildKeyGuidePanel()
             const QString name = QStringLiteral("key_%1_%2.png").arg(lit ? QStringLiteral("lit") : QStringLiteral("unlit"),
                                                                       QLatin1String(KeyName[d]));
             auto* k = new QLabel(panel);
-            k->setPixmap(picture(name, 22, 22));
             k->setGeometry(QRect(KeyAt[d], QSize(22, 22)));
             Image1[lit ? d : d + 4] = k;
         }
@@ -194,7 +196,69 @@ void FrmOP::buildKeyGuidePanel()
     // Lit keys were made after the unlit ones; put the unlit ones on top.
     for (int d = 4; d < 8; ++d)
         Image1[d]->raise();
+    labelKeyCaps();
     panel->hide();
+}
+
+namespace {
+
+// A key cap of the guide with the number or word on its face painted over by label, in the cap's own
+// face and ink (taken from the picture, so a player's own picture keeps its look).
+QPixmap relabelledCap(const QString& file, QSize size, const QRect& face, const QRect& ink, const QString& label)
+{
+    const QImage original = platform::loadPicture(file, size.width(), size.height()).image();
+    QRgb darkest = 0xFFFFFFFF;
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+        for (int x = ink.left(); x <= ink.right(); ++x)
+            if (qGray(original.pixel(x, y)) < qGray(darkest))
+                darkest = original.pixel(x, y);
+    QPixmap cap = platform::pixmapForScreen(original);
+    QPainter p(&cap);
+    p.fillRect(face, QColor::fromRgb(original.pixel(face.right(), face.center().y())));
+    QFont f = platform::makeFont(platform::font::PGothic, 9, true);
+    f.setPixelSize(face.height());
+    while (f.pixelSize() > 5 && QFontMetrics(f).horizontalAdvance(label) > face.width())
+        f.setPixelSize(f.pixelSize() - 1);
+    p.setFont(f);
+    p.setPen(QColor::fromRgb(darkest));
+    p.drawText(face, Qt::AlignCenter, label);
+    return cap;
+}
+
+// What a cap says: the number pad's keys by their digit alone, as the caps are the number pad's.
+QString capLabel(platform::PhysicalKey k)
+{
+    return k.keypad ? QKeySequence(k.qtKey).toString(QKeySequence::NativeText) : platform::keyLabel(k);
+}
+
+} // namespace
+
+void FrmOP::labelKeyCaps()
+{
+    using platform::Action;
+    using platform::PhysicalKey;
+    constexpr Action Directions[4] = {Action::Up, Action::Right, Action::Down, Action::Left};
+    std::array<PhysicalKey, 5> shown;
+    QString keys;
+    for (int d = 0; d < 4; ++d)
+        keys += platform::keyName(shown[size_t(d)] = platform::hintKey(Directions[d], {KeyName[d][0], true})) + u'|';
+    keys += platform::keyName(shown[4] = platform::hintKey(Action::Fire, PhysicalKey{Qt::Key_Space}));
+    if (keys == capsFor_)
+        return;
+    capsFor_ = keys;
+    for (int lit = 0; lit < 2; ++lit)
+        for (int d = 0; d < 4; ++d) {
+            const QString name = QStringLiteral("key_%1_%2.png").arg(lit ? QStringLiteral("lit") : QStringLiteral("unlit"),
+                                                                      QLatin1String(KeyName[d]));
+            const bool usual = shown[size_t(d)] == PhysicalKey{KeyName[d][0], true};
+            Image1[size_t(lit ? d : d + 4)]->setPixmap(
+                usual ? picture(name, 22, 22)
+                      : relabelledCap(name, {22, 22}, QRect(4, 3, 14, 12), QRect(8, 5, 5, 7), capLabel(shown[size_t(d)])));
+        }
+    const bool usualFire = shown[4] == PhysicalKey{Qt::Key_Space};
+    spaceKey_->setPixmap(usualFire ? picture(QStringLiteral("space_key.png"), 96, 28)
+                                   : relabelledCap(QStringLiteral("space_key.png"), {96, 28}, QRect(5, 4, 86, 15),
+                                                   QRect(34, 7, 29, 7), capLabel(shown[4])));
 }
 
 void FrmOP::buildCreditsPanel()
@@ -332,6 +396,9 @@ bool FrmOP::event(QEvent* e)
         keyPressEvent(static_cast<QKeyEvent*>(e));
         return true;
     }
+    // Back from the settings window, or shown again: the guide names the keys as they are now.
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
+        labelKeyCaps();
     return QWidget::event(e);
 }
 

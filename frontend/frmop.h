@@ -45,6 +45,7 @@ public:
     const platform::Surface& leftMarker(int i) const { return markerLeft_[i]; }
     const platform::Surface& rightMarker(int i) const { return markerRight_[i]; }
     QLabel* keyPicture(int i) const { return Image1[i]; }
+    QLabel* spaceKeyPicture() const { return spaceKey_; }
     const platform::Surface& heroPicture() const { return hero_; }
     FrmGetNo* getNo() const { return getNo_; }
     FrmEditPlay* editPlay() const { return editPlay_; }
@@ -61,6 +62,8 @@ private:
     void buildMenuPanel();
     void buildKeyGuidePanel();
     void buildCreditsPanel();
+    // The key guide's caps name the keys bound now.
+    void labelKeyCaps();
     void animate();
     void idle();
     void showPanel(frontend::Panel p);
@@ -82,6 +85,8 @@ private:
     std::array<platform::Surface, frontend::MenuEntries> markerLeft_, markerRight_;
     std::array<platform::SurfaceWidget*, frontend::MenuEntries> PFcmd{}, PFcmd2{};
     std::array<QLabel*, 8> Image1{}; // 0..3 lit keys up, right, down, left; 4..7 the unlit keys over them
+    QLabel* spaceKey_ = nullptr;
+    QString capsFor_; // the keys the caps were last labelled with
     platform::Surface PChara, Pfire;
     platform::Surface hero_{41, 41}, fire_{20, 20};
     platform::SurfaceWidget* Picture2 = nullptr;

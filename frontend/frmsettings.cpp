@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmsettings.h"
 
+#include "platform/mutekey.h"
+
 #include "windowkit.h"
 
 #include "common/screens.h"
 #include "platform/dialogs.h"
 #include "platform/displayscale.h"
+#include "platform/bindings.h"
 #include "platform/keys.h"
 #include "platform/sound.h"
 #include "platform/ui.h"
@@ -77,10 +80,8 @@ FrmSettings::FrmSettings(QWidget* opener)
     }
     const int below = rowTop(SettingsRow::Save) + RowPitch + 8;
     message_ = makeLabel(this, QString(), QRect(12, below, ClientW - 24, 34), f, Green, QColor(), Qt::AlignLeft, true);
-    makeLabel(this,
-              QCoreApplication::translate("Settings", "↑↓：えらぶ　←→：変える　スペース：決める・キーを変える\n"
-                             "Delete：キーを外す　Esc：キャンセル"),
-              QRect(12, ClientH - 38, ClientW - 24, 34), f, Dim, QColor(), Qt::AlignLeft, true);
+    makeLabel(this, keyHelpText(), QRect(12, ClientH - 38, ClientW - 24, 34), f, Dim, QColor(), Qt::AlignLeft, true)
+        ->setObjectName(QStringLiteral("KeyHelp"));
     for (QWidget* w : findChildren<QWidget*>())
         w->setFocusPolicy(Qt::NoFocus);
     // A full-screen title or play screen is drawn by the host, and its own position means nothing on the
@@ -124,6 +125,31 @@ void FrmSettings::redraw()
         }
     }
     message_->setText(menu_.message());
+    // While a key is awaited, M is a key like any other, to be refused with its reason.
+    platform::setTakesEveryKey(this, menu_.capturing());
+}
+
+QString FrmSettings::keyHelpText()
+{
+    using platform::Action;
+    using platform::PhysicalKey;
+    const PhysicalKey usual[5] = {PhysicalKey{Qt::Key_Up}, PhysicalKey{Qt::Key_Down}, PhysicalKey{Qt::Key_Left},
+                                  PhysicalKey{Qt::Key_Right}, PhysicalKey{Qt::Key_Space}};
+    const Action actions[5] = {Action::Up, Action::Down, Action::Left, Action::Right, Action::Fire};
+    QStringList keys;
+    bool asUsual = true;
+    for (int i = 0; i < 5; ++i) {
+        const PhysicalKey k = platform::hintKey(actions[i], usual[i]);
+        asUsual = asUsual && k == usual[i];
+        keys << platform::keyLabel(k);
+    }
+    if (asUsual)
+        return QCoreApplication::translate("Settings", "↑↓：えらぶ　←→：変える　スペース：決める・キーを変える\n"
+                                           "Delete：キーを外す　Esc：キャンセル");
+    //: The same help with the player's keys: %1 %2 up and down, %3 %4 left and right, %5 the fire key.
+    return QCoreApplication::translate("Settings", "%1%2：えらぶ　%3%4：変える　%5：決める・キーを変える\n"
+                                       "Delete：キーを外す　Esc：キャンセル")
+        .arg(keys[0], keys[1], keys[2], keys[3], keys[4]);
 }
 
 bool FrmSettings::event(QEvent* e)
@@ -188,6 +214,7 @@ void FrmSettings::save()
     QSettings file = platform::gameSettingsFile();
     platform::writePlayerSettings(file, d.player);
     platform::rememberDisplayScale(d.scale);
+    platform::forgetCommandLineChoices();
     if (d.fullScreen != opened_.fullScreen)
         screens::setFullScreen(d.fullScreen);
     platform::rememberFullScreen(d.fullScreen);

@@ -31,6 +31,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The help line under the rows, naming the keys that move and act now.
+    static QString keyHelpText();
     void redraw();
     void save();
     void followScreen();

@@ -179,6 +179,30 @@ SettingsAction SettingsMenu::activate()
     }
 }
 
+namespace {
+// Why a key of the game's own cannot be bound, in the player's words.
+QString reservedKeyReason(PhysicalKey k)
+{
+    switch (k.qtKey) {
+    case Qt::Key_M: return QCoreApplication::translate("Settings", "「M」は音を消すキーなので割り当てられません");
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+        return QCoreApplication::translate("Settings", "Shift・Ctrl・Alt などはほかのキーと押すキーなので割り当てられません");
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        return QCoreApplication::translate("Settings", "切り替えのキー（Caps Lock・Num Lock・Scroll Lock）は割り当てられません");
+    default:
+        return QCoreApplication::translate("Settings", "「%1」はゲームが使うキーなので割り当てられません").arg(platform::keyLabel(k));
+    }
+}
+} // namespace
+
 SettingsAction SettingsMenu::capture(PhysicalKey k)
 {
     capturing_ = false;
@@ -194,16 +218,24 @@ SettingsAction SettingsMenu::capture(PhysicalKey k)
         break;
     case BindResult::Unchanged: break;
     case BindResult::Reserved:
-        message_ = QCoreApplication::translate("Settings", "「%1」はゲームが使うキーなので割り当てられません").arg(platform::keyLabel(k));
+        message_ = reservedKeyReason(k);
         break;
     case BindResult::Unknown: message_ = QCoreApplication::translate("Settings", "このキーは割り当てられません"); break;
     case BindResult::Taken:
         swapKey_ = k;
-        //: %1 is the key pressed, %2 the action that has it; Space answers yes, Esc no.
-        message_ = QCoreApplication::translate("Settings", "「%1」は「%2」に使われています。入れ替えますか？（スペース：はい　Esc：いいえ）")
+        if (const PhysicalKey yes = platform::hintKey(Action::Fire, PhysicalKey{Qt::Key_Space}); yes == PhysicalKey{Qt::Key_Space})
+            //: %1 is the key pressed, %2 the action that has it; Space answers yes, Esc no.
+            message_ = QCoreApplication::translate("Settings", "「%1」は「%2」に使われています。入れ替えますか？（スペース：はい　Esc：いいえ）")
+                           .arg(platform::keyLabel(k), actionName(out.other));
+        else
+            //: The same question; %3 is the key that answers yes (the player's fire key).
+            message_ = QCoreApplication::translate("Settings", "「%1」は「%2」に使われています。入れ替えますか？（%3：はい　Esc：いいえ）")
+                           .arg(platform::keyLabel(k), actionName(out.other), platform::keyLabel(yes));
+        break;
+    case BindResult::WouldLeaveEmpty:
+        message_ = QCoreApplication::translate("Settings", "「%1」は「%2」のただひとつのキーなので、ここには割り当てられません")
                        .arg(platform::keyLabel(k), actionName(out.other));
         break;
-    case BindResult::WouldLeaveEmpty: break; // only a swap can leave an action empty
     }
     return SettingsAction::Redraw;
 }

@@ -5,6 +5,7 @@
 #include "windowkit.h"
 
 #include "common/programvalues.h"
+#include "platform/bindings.h"
 #include "platform/keys.h"
 #include "platform/ui.h"
 
@@ -34,11 +35,26 @@ StageDialog::StageDialog(QWidget* title, const Layout& layout)
     using platform::makeLabel;
     const QString gothic = platform::font::PGothic;
     const QFont hint = makeFont(gothic, 9, true);
-    makeLabel(this, layout.firstHint, QRect(layout.firstHintAt, QSize(width() - layout.firstHintAt.x(), 16)), hint,
-              Green);
-    //: Second line of the stage choice box, after the line that says how to pick with 4 and 6.
-    makeLabel(this, QCoreApplication::translate("StageChoice", "スペースキーを押して下さい。"),
-              QRect(layout.secondHintAt, QSize(width() - layout.secondHintAt.x(), 16)), hint, Green);
+    // The hints name the keys the player has: the usual text while 4, 6 and Space still do what it says.
+    using platform::Action;
+    const platform::PhysicalKey pad4{Qt::Key_4, true}, pad6{Qt::Key_6, true}, space{Qt::Key_Space};
+    const platform::PhysicalKey left = platform::hintKey(Action::Left, pad4),
+                                right = platform::hintKey(Action::Right, pad6),
+                                confirm = platform::hintKey(Action::Fire, space);
+    const QString first = left == pad4 && right == pad6
+                              ? layout.firstHint
+                              : layout.firstHintWithKeys.arg(platform::keyLabel(left), platform::keyLabel(right));
+    QLabel* firstLabel = makeLabel(this, first, QRect(layout.firstHintAt, QSize(width() - layout.firstHintAt.x(), 16)),
+                                   hint, Green);
+    firstLabel->setObjectName(QStringLiteral("FirstHint"));
+    const QString second = confirm == space
+                               //: Second line of the stage choice box, after the line that says how to pick with 4 and 6.
+                               ? QCoreApplication::translate("StageChoice", "スペースキーを押して下さい。")
+                               //: The same with the key the player bound to fire, %1.
+                               : QCoreApplication::translate("StageChoice", "「%1」キーを押して下さい。").arg(platform::keyLabel(confirm));
+    QLabel* secondLabel = makeLabel(this, second, QRect(layout.secondHintAt, QSize(width() - layout.secondHintAt.x(), 16)),
+                                    hint, Green);
+    secondLabel->setObjectName(QStringLiteral("SecondHint"));
     Label1 = makeLabel(this, QString(), QRect(layout.numberAt, QSize(89, 41)), makeFont(gothic, 26.25, true, true),
                        Cyan, QColor(), Qt::AlignRight);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -91,7 +107,9 @@ void StageDialog::keyPressEvent(QKeyEvent* e)
 
 FrmGetNo::FrmGetNo(QWidget* title)
     : StageDialog(title, {QStringLiteral("Continue"), 3945, 1290,
-                          QCoreApplication::translate("StageChoice", "　「４」、「６」でスタートステージを選んで"), {8, 8}, {48, 24}, {32, 47},
+                          QCoreApplication::translate("StageChoice", "　「４」、「６」でスタートステージを選んで"),
+                          //: The same as "「４」、「６」でスタートステージを選んで" with the player's keys %1 and %2.
+                          QCoreApplication::translate("StageChoice", "　「%1」、「%2」でスタートステージを選んで"), {8, 8}, {48, 24}, {32, 47},
                           {120, 54}})
 {
     setObjectName(QStringLiteral("FrmGetNo"));
@@ -109,7 +127,9 @@ QString FrmGetNo::rangeText() const
 
 FrmEditPlay::FrmEditPlay(QWidget* title)
     : StageDialog(title, {QCoreApplication::translate("StageChoice", "エディット面をプレイ"), 3975, 1365,
-                          QCoreApplication::translate("StageChoice", "　「４」、「６」でプレイするステージを選んで"), {0, 8}, {40, 24}, {24, 47},
+                          QCoreApplication::translate("StageChoice", "　「４」、「６」でプレイするステージを選んで"),
+                          //: The same as "「４」、「６」でプレイするステージを選んで" with the player's keys %1 and %2.
+                          QCoreApplication::translate("StageChoice", "　「%1」、「%2」でプレイするステージを選んで"), {0, 8}, {40, 24}, {24, 47},
                           {112, 54}})
 {
     setObjectName(QStringLiteral("FrmEditPlay"));

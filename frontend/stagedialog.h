@@ -23,7 +23,8 @@ protected:
     struct Layout {
         QString caption;
         int widthTwips, heightTwips;
-        QString firstHint;
+        QString firstHint;         // with the usual keys, 4 and 6 on the number pad
+        QString firstHintWithKeys; // the same with %1 and %2 for the player's own keys
         QPoint firstHintAt, secondHintAt, numberAt, rangeAt;
     };
     StageDialog(QWidget* title, const Layout& layout);

@@ -194,9 +194,13 @@ BindOutcome bindKey(KeyBindings& b, Action a, int slot, PhysicalKey k, bool swap
         return {BindResult::Bound};
     }
     if (owner >= 0) {
+        auto& theirs = b.of(Action(owner));
+        // A swap that could only take the other action's last key is refused before it is offered.
+        const bool lastKey = std::count_if(theirs.begin(), theirs.end(), [](const PhysicalKey& p) { return !p.isNull(); }) == 1;
+        if (lastKey && mine[size_t(slot)].isNull())
+            return {BindResult::WouldLeaveEmpty, Action(owner)};
         if (!swap)
             return {BindResult::Taken, Action(owner)};
-        auto& theirs = b.of(Action(owner));
         const auto place = std::find(theirs.begin(), theirs.end(), k);
         *place = mine[size_t(slot)];
         if (std::all_of(theirs.begin(), theirs.end(), [](const PhysicalKey& p) { return p.isNull(); })) {
@@ -252,6 +256,21 @@ const PadButtons& activePadButtons()
 void setActivePadButtons(const PadButtons& p)
 {
     g_pad = p;
+}
+
+} // namespace platform
+
+namespace platform {
+
+PhysicalKey hintKey(Action a, PhysicalKey usual)
+{
+    const KeyBindings& b = activeBindings();
+    if (b.actionOf(usual) == int(a))
+        return usual;
+    for (const PhysicalKey& k : b.of(a))
+        if (!k.isNull())
+            return k;
+    return usual;
 }
 
 } // namespace platform

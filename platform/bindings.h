@@ -75,6 +75,9 @@ BindResult clearKey(KeyBindings& b, Action a, int slot);
 
 // The program's bindings, used by keyDown and keyUp (keys.h) and by the pads.
 const KeyBindings& activeBindings();
+// The key a hint on screen names for action a: usual, the key the game's texts name, while it is still bound
+// to a; else the first key the player gave a.
+PhysicalKey hintKey(Action a, PhysicalKey usual);
 void setActiveBindings(const KeyBindings& b);
 
 // The plain key a screen with keys of its own (the replay browser, watching) takes an event for: the

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "displayscale.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
 #include <algorithm>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <xcb/xcb.h>
 
@@ -13,8 +16,10 @@ namespace platform {
 namespace {
 const char* const ScaleKey = "display/scale";
 const char* const FullScreenKey = "display/fullscreen";
-const char* const ScreenKey = "display/screen";
-const char* const ScreenAreaKey = "display/available";
+const char* const ScreenKey = "screen/signature";
+const char* const ScreenAreaKey = "screen/available";
+const char* const CommandLineScaleKey = "commandline/scale";
+const char* const CommandLineLanguageKey = "commandline/language";
 
 QSettings settings()
 {
@@ -97,11 +102,45 @@ QString screenSignature()
     return signature;
 }
 
+int scaleThatFits(int forced, QSize window, QSize area, int titleBar)
+{
+    if (area.isEmpty())
+        return forced;
+    return std::min(forced, fittingScale(window, area - QSize(0, titleBar)));
+}
+
+QSize screenDeviceSize(const QScreen* screen)
+{
+    const int n = displayScale();
+    const QSize rough = screen ? screen->geometry().size() * n : QSize();
+    if (!screen || QGuiApplication::platformName() != QLatin1String("xcb") || QGuiApplication::screens().size() != 1)
+        return rough;
+    const QStringList wh = screenSignature().section(QLatin1Char(' '), -1).split(QLatin1Char('x'));
+    const QSize root = wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
+    // Only a root of the same size give or take the rounding is this screen.
+    if (std::abs(root.width() - rough.width()) < n && std::abs(root.height() - rough.height()) < n)
+        return root;
+    return rough;
+}
+
+QString gameStateFilePath()
+{
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/state");
+    return base + QStringLiteral("/kuronemu/state.conf");
+}
+
+QSettings gameStateFile()
+{
+    return QSettings(gameStateFilePath(), QSettings::IniFormat);
+}
+
 QSize rememberedAvailableScreen(const QString& signature)
 {
     if (signature.isEmpty())
         return {};
-    const QSettings s = settings();
+    const QSettings s = gameStateFile();
     if (s.value(QString::fromLatin1(ScreenKey)).toString() != signature)
         return {};
     const QStringList wh = s.value(QString::fromLatin1(ScreenAreaKey)).toString().split(QLatin1Char('x'));
@@ -116,7 +155,8 @@ void rememberAvailableScreen(const QString& signature, QSize area)
 {
     if (signature.isEmpty() || area.isEmpty())
         return;
-    QSettings s = settings();
+    QDir().mkpath(QFileInfo(gameStateFilePath()).absolutePath());
+    QSettings s = gameStateFile();
     s.setValue(QString::fromLatin1(ScreenKey), signature);
     s.setValue(QString::fromLatin1(ScreenAreaKey), QStringLiteral("%1x%2").arg(area.width()).arg(area.height()));
 }
@@ -146,11 +186,39 @@ QPixmap pixmapForScreen(const QImage& picture)
     return p;
 }
 
-int rememberedDisplayScale()
+namespace {
+int scaleFrom(const QVariant& v)
 {
     bool ok = false;
-    const int k = settings().value(QString::fromLatin1(ScaleKey)).toInt(&ok);
+    const int k = v.toString().trimmed().toInt(&ok);
     return ok && k >= 1 && k <= MaxDisplayScale ? k : 0;
+}
+} // namespace
+
+int rememberedDisplayScale()
+{
+    const QSettings state = gameStateFile();
+    const QString key = QString::fromLatin1(CommandLineScaleKey);
+    if (state.contains(key))
+        return scaleFrom(state.value(key));
+    return scaleFrom(settings().value(QString::fromLatin1(ScaleKey)));
+}
+
+void rememberCommandLineScale(int k)
+{
+    QDir().mkpath(QFileInfo(gameStateFilePath()).absolutePath());
+    QSettings s = gameStateFile();
+    s.setValue(QString::fromLatin1(CommandLineScaleKey),
+               k >= 1 && k <= MaxDisplayScale ? QString::number(k) : QStringLiteral("auto"));
+}
+
+void forgetCommandLineChoices()
+{
+    if (!QFileInfo::exists(gameStateFilePath()))
+        return;
+    QSettings s = gameStateFile();
+    s.remove(QString::fromLatin1(CommandLineScaleKey));
+    s.remove(QString::fromLatin1(CommandLineLanguageKey));
 }
 
 void rememberDisplayScale(int k)

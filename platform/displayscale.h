@@ -5,7 +5,10 @@
 // with hard pixels as long as nothing draws them with smooth sampling.
 
 #include <QPixmap>
+#include <QSettings>
 #include <QSize>
+
+class QScreen;
 
 namespace platform {
 
@@ -15,6 +18,10 @@ constexpr double DefaultScreenShare = 0.85;
 
 // The largest whole k ≥ 1 (at most MaxDisplayScale) for which content × k fits in area × share.
 int fittingScale(QSize content, QSize area, double share = 1.0);
+
+// A scale the player forced, lowered to the largest at which window (in window pixels, plus titleBar
+// device pixels of the desktop's frame) fits in area; as it was when area is unknown.
+int scaleThatFits(int forced, QSize window, QSize area, int titleBar);
 
 // Measures the free area of the primary screen in device pixels with a short-lived application object.
 // Call before the program's own application object exists; empty when there is no screen.
@@ -29,9 +36,19 @@ QString requestedPlatformName();
 // Qt would not use X (another platform, a Wayland session) or the display does not answer.
 QString screenSignature();
 // The free area measured on an earlier start with the same signature; empty when there is none. Kept in
-// the desktop's settings beside the scale, so the screen is measured again only when it changed.
+// the game's state file, so the screen is measured again only when it changed.
 QSize rememberedAvailableScreen(const QString& signature);
 void rememberAvailableScreen(const QString& signature, QSize area);
+
+// What the game remembers on its own, apart from the player's settings so that it never rewrites them:
+// $XDG_STATE_HOME/kuronemu/state.conf (~/.local/state/kuronemu/state.conf).
+QString gameStateFilePath();
+QSettings gameStateFile();
+
+// The size of screen in device pixels. A screen that is no whole number of window pixels (2560 at 3x) is
+// 853 window pixels wide to Qt; on X with one screen its true width comes from the display itself, so
+// that full screen centres its picture on the real screen, not one pixel off.
+QSize screenDeviceSize(const QScreen* screen);
 
 // Makes the coming application object show everything k times as large, exactly, whatever the desktop's
 // own scaling says. Call before it exists.
@@ -44,9 +61,15 @@ int displayScale();
 // enlarge it with smooth sampling.
 QPixmap pixmapForScreen(const QImage& picture);
 
-// The factor the player chose with --scale, 0 when none is remembered. Kept in the desktop's settings.
+// The factor the player chose last, 0 for the automatic one: a --scale of a later start than the last
+// Save, else the settings file's.
 int rememberedDisplayScale();
-void rememberDisplayScale(int k); // 0 forgets the choice
+// The settings window's choice, written with its Save; 0 is automatic.
+void rememberDisplayScale(int k);
+// A --scale (0 for --scale auto), kept in the state file until the next Save.
+void rememberCommandLineScale(int k);
+// Save makes the settings file's choices the ones in force again.
+void forgetCommandLineChoices();
 // Whether the game starts full screen, as the player chose in the settings window.
 bool rememberedFullScreen();
 void rememberFullScreen(bool on);

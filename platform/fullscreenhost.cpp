@@ -147,9 +147,11 @@ void FullScreenHost::fit()
         return;
     const int n = displayScale();
     const QSize content = hosted_->size();
-    const QSize screenDevice = size() * n;
+    // The picture fits in the host's own device pixels, and is centred on the whole screen's: they differ
+    // by the part of a window pixel Qt cannot give a window (2560 at 3x is 853 window pixels, 2559 device).
+    const QSize screenDevice = screen() && size() == screen()->geometry().size() ? screenDeviceSize(screen()) : size() * n;
     // Mostly more than the windows' own scale; less when a scale the player forced would not fit.
-    factor_ = fittingScale(content, screenDevice);
+    factor_ = fittingScale(content, size() * n);
     const double s = double(factor_) / n;
     setTransform(QTransform::fromScale(s, s));
     // Whole device pixels around the content, so every window pixel covers exactly factor² of them.

@@ -69,17 +69,23 @@ const Sdl* sdl()
 }
 
 // The keys a pad can hold; arrows first, in the order of the table below.
-enum PadKey { Left, Up, Right, Down, Space, Escape, Pause, PadKeyCount };
+enum PadKey { Left, Up, Right, Down, Space, Escape, Pause, Settings, Recordings, PadKeyCount };
 
 // A pad says what the player's first key of that action would say, so it follows their bindings. Esc is
 // the one key that is never bound (its place here is not used).
 constexpr std::array<Action, PadKeyCount> Acts = {Action::Left, Action::Up, Action::Right, Action::Down,
-                                                  Action::Fire, Action::Fire, Action::Pause};
+                                                  Action::Fire, Action::Fire, Action::Pause, Action::Pause,
+                                                  Action::Pause};
 
 PhysicalKey keyFor(int padKey)
 {
     if (padKey == Escape)
         return {Qt::Key_Escape};
+    // The settings (F2) and the recorded games (F3), on buttons no role of the player's uses.
+    if (padKey == Settings)
+        return {Qt::Key_F2};
+    if (padKey == Recordings)
+        return {Qt::Key_F3};
     for (const PhysicalKey& k : activeBindings().of(Acts[size_t(padKey)]))
         if (!k.isNull())
             return k;
@@ -188,6 +194,10 @@ struct Gamepads::Impl {
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN: k = Down; break;
         default: k = roleKey(which); break;
         }
+        if (k < 0 && which == SDL_CONTROLLER_BUTTON_BACK)
+            k = Settings;
+        else if (k < 0 && which == SDL_CONTROLLER_BUTTON_LEFTSHOULDER)
+            k = Recordings;
         if (k < 0)
             return;
         it->second.buttons[size_t(k)] = down;

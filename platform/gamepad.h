@@ -2,7 +2,8 @@
 #pragma once
 // Game controllers as keys. A pad's D-pad and left stick are the directions, its fire button (A unless
 // the player chose another, bindings.h) is the spirit fire, its pause button (Start) pause and its back
-// button (B) Esc. Each press and release becomes the key event of the player's first key for it, as the
+// button (B) Esc. Back (Select) opens the settings as F2 does and the left shoulder button the recorded
+// games as F3 does, unless the player gave that button a role. Each press and release becomes the key event of the player's first key for it, as the
 // keyboard would give it to the window that has the keyboard focus. So every screen is driven by a
 // pad without knowing of pads. Pads may come and go at any time.
 //

@@ -56,7 +56,7 @@ QString chooseLanguage(const QString& argument)
 {
     if (isLanguage(argument))
         return argument;
-    const QString stored = readPlayerSettings(gameSettingsFile()).settings.language;
+    const QString stored = rememberedLanguage();
     return isLanguage(stored) ? stored : Japanese;
 }
 

@@ -10,13 +10,20 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QVariant>
 
 namespace platform {
 
 namespace {
 
+constexpr const char* TakesEveryKey = "kuronemuTakesEveryKey";
+
 bool takesText(const QObject* o)
 {
+    if (!o)
+        return false;
+    if (o->property(TakesEveryKey).toBool())
+        return true;
     if (const auto* box = qobject_cast<const QComboBox*>(o))
         return box->isEditable();
     return qobject_cast<const QLineEdit*>(o) || qobject_cast<const QTextEdit*>(o) ||
@@ -32,8 +39,11 @@ public:
         if (e->type() != QEvent::KeyPress)
             return false;
         const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() != Qt::Key_M || (k->modifiers() & ~Qt::KeyboardModifiers(Qt::ShiftModifier)) ||
-            takesText(watched))
+        if (k->key() != Qt::Key_M || (k->modifiers() & ~Qt::KeyboardModifiers(Qt::ShiftModifier)))
+            return false;
+        // A key reaches the window itself before the widget with the keyboard; only the widget can say
+        // whether text is being typed, so the key is judged there.
+        if (!watched->isWidgetType() || takesText(watched) || takesText(QApplication::focusWidget()))
             return false;
         // Taken here, the key goes no further: no window sees an M.
         if (!k->isAutoRepeat())
@@ -43,6 +53,11 @@ public:
 };
 
 } // namespace
+
+void setTakesEveryKey(QWidget* w, bool on)
+{
+    w->setProperty(TakesEveryKey, on);
+}
 
 QObject* makeMuteKeyFilter(QObject* parent)
 {

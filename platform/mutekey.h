@@ -4,11 +4,14 @@
 // holds for this run; the settings window is where it is kept for the next.
 
 class QObject;
+class QWidget;
 
 namespace platform {
 
 // Installs the key on the application object; owned by it.
 void installMuteKey();
+// A window waiting for a key to bind takes every key, M too, as a text field does.
+void setTakesEveryKey(QWidget* w, bool on);
 // The filter itself, for a test that sends it events.
 QObject* makeMuteKeyFilter(QObject* parent);
 

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playersettings.h"
 
+#include "displayscale.h"
 #include "language.h"
 #include "sound.h"
 
 #include <cstdio>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace platform {
 
@@ -149,6 +153,83 @@ void readLanguage(const QSettings& file, ReadSettings& r)
         r.problems << badValue(key, text);
 }
 
+// Values of the display that the settings window keeps; the start reads them where they are needed, and
+// here they are only judged, so that a bad one is named with the others.
+void checkDisplay(const QSettings& file, ReadSettings& r)
+{
+    const QString scaleKey = QStringLiteral("display/scale"), fullKey = QStringLiteral("display/fullscreen");
+    if (file.contains(scaleKey)) {
+        const QString text = file.value(scaleKey).toString().trimmed();
+        bool ok = false;
+        const int k = text.toInt(&ok);
+        if (!ok || k < 1 || k > MaxDisplayScale)
+            r.problems << badValue(scaleKey, text);
+    }
+    if (file.contains(fullKey)) {
+        const QString text = file.value(fullKey).toString().trimmed();
+        if (text != QLatin1String("true") && text != QLatin1String("false"))
+            r.problems << badValue(fullKey, text);
+    }
+}
+
+// Far more than any settings file the game writes; a larger one is judged by its start.
+constexpr qint64 MaxSettingsFileBytes = 1 << 20;
+
+// Lines that are neither empty, a comment, a [section] nor key=value: the desktop's reader skips them
+// without a word, so the player hears of them here.
+void countUnreadableLines(const QByteArray& bytes, int& bad, int& first)
+{
+    int number = 0;
+    for (const QByteArray& raw : bytes.split('\n')) {
+        ++number;
+        const QByteArray line = raw.trimmed();
+        bool control = false;
+        for (char c : line)
+            control = control || (static_cast<unsigned char>(c) < 0x20 && c != '\t');
+        const bool fine = line.isEmpty() || line.startsWith(';') || line.startsWith('#') ||
+                          (line.startsWith('[') && line.endsWith(']') && line.size() > 2) ||
+                          (line.indexOf('=') > 0 && !line.left(line.indexOf('=')).trimmed().isEmpty());
+        if (control || !fine) {
+            ++bad;
+            if (first == 0)
+                first = number;
+        }
+    }
+}
+
+// A file that is there but cannot be read, or has lines that are no settings at all.
+void checkFile(const QSettings& file, ReadSettings& r)
+{
+    const QFileInfo info(file.fileName());
+    if (info.exists() && !info.isFile())
+        r.problems << QCoreApplication::translate("Settings", "設定ファイル %1 はファイルではないため、既定の設定を使います。").arg(file.fileName());
+    else if (info.exists() && !info.isReadable())
+        r.problems << QCoreApplication::translate("Settings", "設定ファイル %1 を読めないため、既定の設定を使います。").arg(file.fileName());
+    else if (info.exists()) {
+        QFile f(file.fileName());
+        if (!f.open(QIODevice::ReadOnly)) {
+            r.problems << QCoreApplication::translate("Settings", "設定ファイル %1 を読めないため、既定の設定を使います。").arg(file.fileName());
+            return;
+        }
+        int bad = 0, first = 0;
+        countUnreadableLines(f.read(MaxSettingsFileBytes), bad, first);
+        if (bad > 0)
+            r.problems << QCoreApplication::translate("Settings", "設定ファイル %1 に設定として読めない行が %2 行あります（最初は %3 行目）。読めた設定だけを使います。")
+                              .arg(file.fileName())
+                              .arg(bad)
+                              .arg(first);
+    }
+}
+
+const char* const CommandLineLanguageKey = "commandline/language";
+
+// A --lang of a later start than the last Save; empty when there is none.
+QString commandLineLanguage()
+{
+    const QString code = gameStateFile().value(QString::fromLatin1(CommandLineLanguageKey)).toString().trimmed();
+    return isLanguage(code) ? code : QString();
+}
+
 // The language kept for the next start: the file's at start, then what the settings window saved.
 QString storedLanguage = Japanese;
 
@@ -171,6 +252,8 @@ ReadSettings readPlayerSettings(const QSettings& file)
     readPad(file, r);
     readSound(file, r);
     readLanguage(file, r);
+    checkDisplay(file, r);
+    checkFile(file, r);
     return r;
 }
 
@@ -218,13 +301,22 @@ void applyPlayerSettings(const PlayerSettings& p)
 void rememberLanguage(const QString& code)
 {
     storedLanguage = code;
-    QSettings file = gameSettingsFile();
-    file.setValue(QStringLiteral("ui/language"), code);
+    QDir().mkpath(QFileInfo(gameStateFilePath()).absolutePath());
+    QSettings state = gameStateFile();
+    state.setValue(QString::fromLatin1(CommandLineLanguageKey), code);
+}
+
+QString rememberedLanguage()
+{
+    const QString fromCommandLine = commandLineLanguage();
+    return fromCommandLine.isEmpty() ? readPlayerSettings(gameSettingsFile()).settings.language : fromCommandLine;
 }
 
 void applyPlayerSettingsAtStart()
 {
-    const ReadSettings r = readPlayerSettings(gameSettingsFile());
+    ReadSettings r = readPlayerSettings(gameSettingsFile());
+    if (const QString code = commandLineLanguage(); !code.isEmpty())
+        r.settings.language = code;
     applyPlayerSettings(r.settings);
     for (const QString& line : r.problems)
         std::fprintf(stderr, "kuronemu: %s\n", line.toLocal8Bit().constData());

@@ -2,8 +2,8 @@
 #pragma once
 // The player's settings in the desktop's settings file (~/.config/kuronemu/kuronemu.conf): keys, pad
 // buttons, volume, mute and language. A bad value (an unknown key, a key used twice, a number out of range,
-// garbage) falls back to its default and is named once; reading never writes the file, so a file the
-// player damaged by hand stays as it is until they save in the settings window.
+// garbage) falls back to its default and is named once; reading never writes the file, and only the
+// settings window's Save does, so a file the player edited by hand stays as it is until then.
 
 #include "bindings.h"
 
@@ -39,8 +39,10 @@ QSettings gameSettingsFile();
 // What the program uses now, and making it so: bindings, pad buttons, volume and mute at once.
 PlayerSettings currentPlayerSettings();
 void applyPlayerSettings(const PlayerSettings& p);
-// Keeps a language from the command line for the next starts, as the settings window would.
+// Keeps a language from the command line for the next starts, in the state file until the next Save.
 void rememberLanguage(const QString& code);
+// The language of the next start without --lang: the last --lang after the last Save, else the settings'.
+QString rememberedLanguage();
 // At start: reads the file, applies it, and names its bad values once on standard error.
 void applyPlayerSettingsAtStart();
 

@@ -175,10 +175,11 @@ float soundLevel()
 {
     if (g_muted || g_volume == 0)
         return 0;
-    // The slider is even to the ear: its position v is taken on a logarithmic scale of 40 dB and turned
-    // into the linear factor the audio layer multiplies by.
+    // The slider follows loudness: a sound 10 dB weaker sounds half as loud, so every halving of the
+    // position takes 10 dB off (50 % is -10 dB, 25 % is -20 dB), turned into the linear factor the audio
+    // layer multiplies by.
     const double v = double(g_volume) / 100.0;
-    return v >= 1 ? 1.0f : float(-std::log(1 - v) / std::log(100.0));
+    return v >= 1 ? 1.0f : float(std::pow(10.0, -10.0 * std::log2(1 / v) / 20.0));
 }
 
 void releaseSounds()

@@ -16,6 +16,15 @@ public:
         if (noStop && current_ && current_->isPlaying())
             return;
         auto& effect = effects_[path];
+        // An effect that failed once (the device went away) stays silent for good, and one stopped and
+        // started again at once while it plays may never sound again: a new one for the same file plays,
+        // from the sample the first one loaded.
+        if (effect && (effect->status() == QSoundEffect::Error || effect->isPlaying())) {
+            if (current_ == effect.get())
+                current_ = nullptr;
+            effect->stop();
+            effect.reset();
+        }
         if (!effect) {
             effect = std::make_unique<QSoundEffect>();
             effect->setSource(QUrl::fromLocalFile(path));

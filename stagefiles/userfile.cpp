@@ -2,6 +2,7 @@
 #include "userfile.h"
 
 #include <QFile>
+#include <cerrno>
 #include <QFileInfo>
 
 #include <fcntl.h>
@@ -22,15 +23,26 @@ UserFile readUserFile(const QString& path, qint64 largest)
     };
     const QByteArray local = QFile::encodeName(path);
     struct stat st {};
-    if (path.isEmpty() || ::stat(local.constData(), &st) != 0)
+    if (path.isEmpty() || ::stat(local.constData(), &st) != 0) {
+        // Named by its real cause: a loop of links or a locked folder is no missing file.
+        const int cause = path.isEmpty() ? ENOENT : errno;
+        if (cause == ELOOP)
+            return refuse(UserFileRead::Unreadable, QCoreApplication::translate("StageFiles", "「%1」はリンクが輪になっていて、たどれません。").arg(name));
+        if (cause == EACCES)
+            return refuse(UserFileRead::Unreadable, QCoreApplication::translate("StageFiles", "「%1」のあるフォルダに入る権限がありません。").arg(name));
+        if (cause == ENAMETOOLONG)
+            return refuse(UserFileRead::Unreadable, QCoreApplication::translate("StageFiles", "「%1」は名前が長すぎます。").arg(name));
         return refuse(UserFileRead::Missing, QCoreApplication::translate("StageFiles", "ファイル「%1」が見つかりません。").arg(name));
+    }
     if (!S_ISREG(st.st_mode))
         return refuse(UserFileRead::NotAFile, QCoreApplication::translate("StageFiles", "「%1」は普通のファイルではありません。").arg(name));
     if (st.st_size > largest)
         return refuse(UserFileRead::TooLarge, QCoreApplication::translate("StageFiles", "ファイル「%1」が大きすぎます。").arg(name));
     // Opened without blocking, in case the path was swapped for a FIFO since the look above; checked again.
     const int fd = ::open(local.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0 && errno == EACCES)
+        return refuse(UserFileRead::Unreadable, QCoreApplication::translate("StageFiles", "ファイル「%1」を読む権限がありません。").arg(name));
+    if (fd < 0) // another cause, rarer still
         return refuse(UserFileRead::Unreadable, QCoreApplication::translate("StageFiles", "ファイル「%1」を読めません。").arg(name));
     QFile f;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

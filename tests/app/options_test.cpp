@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{args({"--scale", "3"}), Outcome::Run, 3},
         Case{args({"--scale=8"}), Outcome::Run, 8},
         Case{args({"--scale", "1"}), Outcome::Run, 1},
-        Case{args({"--scale", "2", "--scale", "5"}), Outcome::Run, 5},
+        Case{args({"--scale", "2", "--scale", "5"}), Outcome::Error, 0, false, {}, false, QStringLiteral("--scale")},
+        Case{args({"--scale", "5", "--scale", "5"}), Outcome::Run, 5},
         Case{args({"--scale", "auto"}), Outcome::Run, 0, false, {}, true},
         Case{args({"--fullscreen"}), Outcome::Run, 0, true},
         Case{args({"--data-dir", "/tmp/kuro data"}), Outcome::Run, 0, false, QStringLiteral("/tmp/kuro data")},
@@ -169,7 +170,31 @@ INSTANTIATE_TEST_SUITE_P(
                       Pairing{args({"--replay", "f.rep", "--data-dir", "d"}), false},
                       Pairing{args({"--replay", "f.rep", "--fullscreen"}), true},
                       Pairing{args({"--replay", "f.rep", "--scale", "2"}), true},
-                      Pairing{args({"--fullscreen", "--scale", "2", "--replay", "f.rep"}), true}));
+                      Pairing{args({"--fullscreen", "--scale", "2", "--replay", "f.rep"}), true},
+                      Pairing{args({"--replays", "--replay", "f.rep"}), false},
+                      Pairing{args({"--replay", "f.rep", "--replays"}), false},
+                      Pairing{args({"--replay", "f.rep", "--speed", "2"}), true},
+                      Pairing{args({"--replay", "f.rep", "--replay", "g.rep"}), false},
+                      Pairing{args({"--scale", "2", "--scale", "3"}), false},
+                      Pairing{args({"--scale", "2", "--scale", "auto"}), false},
+                      Pairing{args({"--replay", "f.rep", "--scale", "2", "--scale", "2"}), true}));
+
+// Watching speed means nothing without a recording to watch: refused, not a game started silently.
+TEST(CommandLineReplays, speedGoesWithARecordingOrTheList)
+{
+    for (const auto& [line, ok] : std::initializer_list<std::pair<QStringList, bool>>{
+             {args({"--speed", "2"}), false},
+             {args({"--speed", "2", "--fullscreen"}), false},
+             {args({"--speed", "2", "--replays"}), true},
+             {args({"--lang", "en", "--lang", "ja"}), false},
+             {args({"--lang", "en", "--lang", "en"}), true}}) {
+        const ParsedCommandLine r = parseCommandLine(QStringList{QStringLiteral("kuronemu")} + line);
+        EXPECT_EQ(r.outcome, ok ? Outcome::Run : Outcome::Error) << line.join(' ').toStdString();
+        if (!ok) {
+            EXPECT_TRUE(r.text.contains(line.first())) << r.text.toStdString();
+        }
+    }
+}
 
 // Every refusal is Japanese through and through: once the option names and the program's name are taken
 // out, not one Latin letter is left (Qt's own parse errors are English).
@@ -226,7 +251,7 @@ TEST(CommandLineReplays, speedTakesTheSixPacesAndRefusesTheRest)
                  {"-1", false, 0},   {"x", false, 0},   {"", false, 0}};
     for (const auto& c : cases) {
         const ParsedCommandLine r = parseCommandLine(
-            {QStringLiteral("kuronemu"), QStringLiteral("--speed"), QString::fromUtf8(c.value)});
+            {QStringLiteral("kuronemu"), QStringLiteral("--replays"), QStringLiteral("--speed"), QString::fromUtf8(c.value)});
         EXPECT_EQ(r.outcome, c.accepted ? Outcome::Run : Outcome::Error) << c.value;
         if (c.accepted) {
             EXPECT_EQ(r.options.replaySpeed, c.power) << c.value;

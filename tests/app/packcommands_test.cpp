@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -105,6 +106,8 @@ TEST_F(PackCommands, aRefusedImportChangesNothingAndSaysWhy)
     writeFile(file("damaged.pack"), QByteArray(pack).replace("enemies", "enemy"));
     writeFile(file("main.pack"), QByteArray(pack).replace("stage 98\n", "stage 9\n"));
     writeFile(file("other.pack"), QByteArray(pack).replace("stage 99\n", "stage 60\n"));
+    ASSERT_EQ(::symlink(QFile::encodeName(file("loop-b")).constData(), QFile::encodeName(file("loop-a")).constData()), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(file("loop-a")).constData(), QFile::encodeName(file("loop-b")).constData()), 0);
 
     const struct {
         const char* what;
@@ -113,6 +116,7 @@ TEST_F(PackCommands, aRefusedImportChangesNothingAndSaysWhy)
         QString mentioned;
     } cases[] = {
         {"missing file", {QStringLiteral("--import-stages"), file("none.pack")}, 2, QStringLiteral("見つかりません")},
+        {"a loop of links", {QStringLiteral("--import-stages"), file("loop-a")}, 2, QStringLiteral("輪になって")},
         {"a FIFO", {QStringLiteral("--import-stages"), file("fifo")}, 2, QStringLiteral("普通のファイル")},
         {"a folder", {QStringLiteral("--import-stages"), file("folder")}, 2, QStringLiteral("普通のファイル")},
         {"too large", {QStringLiteral("--import-stages"), file("huge.pack")}, 2, QStringLiteral("大きすぎます")},
@@ -135,8 +139,32 @@ TEST_F(PackCommands, aRefusedImportChangesNothingAndSaysWhy)
         EXPECT_EQ(fileBytes(roster), rosterBefore) << c.what;
     }
     EXPECT_FALSE(QFile::exists(file("x.pack")));
+    const Run loop = kuronemu({QStringLiteral("--import-stages"), file("loop-a")});
+    EXPECT_FALSE(loop.err.contains(QStringLiteral("見つかりません"))) << loop.err.toStdString();
     EXPECT_EQ(kuronemu({QStringLiteral("--import-stages"), file("other.pack"), QStringLiteral("--replace")}).code, 0);
     EXPECT_NE(fileBytes(map), mapBefore);
+}
+
+// A pack with a fault in each of forty stages: the first few faults and a count, not forty lines.
+TEST_F(PackCommands, aRefusedPackIsSummedUpInAFewLines)
+{
+    const PackResult one = parsePack(threeStagePack());
+    ASSERT_TRUE(one.ok());
+    StagePack many;
+    many.header = one.pack.header;
+    for (int n = 60; n < 100; ++n) {
+        StageSource s = one.pack.stages.value(0);
+        s.stage = n;
+        many.stages.append(s);
+    }
+    writeFile(file("many.pack"), writePack(many).replace("enemies", "enemy"));
+    const Run r = kuronemu({QStringLiteral("--import-stages"), file("many.pack")});
+    EXPECT_EQ(r.code, 1) << r.err.toStdString();
+    const QStringList lines = r.err.trimmed().split(QLatin1Char('\n'));
+    EXPECT_LE(lines.size(), 8) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("ステージ60"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("全部で"))) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QStringLiteral("ステージ99"))) << r.err.toStdString();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLockFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSignalSpy>
@@ -149,6 +150,39 @@ TEST_F(Program, onlyAnAcceptedCommandLineForAGameKeepsItsScale)
         EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString() << r.err.toStdString();
         EXPECT_FALSE(settingsText().contains(QLatin1String("scale"))) << args.join(' ').toStdString();
     }
+}
+
+// A game started with --scale and --lang leaves the player's settings file as it is, byte for byte and
+// read-only, and keeps its choices in the state file; the file's unusable values and lines are named once,
+// and a scale too large for the screen (offscreen: 800 x 600) is lowered with one note.
+TEST_F(Program, aStartWritesOnlyTheStateFileAndNamesEachProblemOnce)
+{
+    const QString config = home.filePath(QStringLiteral("config/kuronemu/kuronemu.conf"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(config).absolutePath()));
+    const QByteArray handWritten = "# my own notes\n[display]\nscale=12\nfullscreen=2\n[sound]\nvolume=40\nnot a setting\n";
+    {
+        QFile f(config);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(handWritten);
+    }
+    QFile::setPermissions(config, QFile::ReadOwner | QFile::ReadUser);
+    env.insert(QStringLiteral("KURONEMU_STARTUP_MARK"), QStringLiteral("1"));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral("state")));
+    const Ran r = run({QStringLiteral("--scale"), QStringLiteral("2"), QStringLiteral("--lang"), QStringLiteral("en"),
+                       QStringLiteral("--data-dir"), home.filePath(QStringLiteral("d"))});
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QFile f(config);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), handWritten);
+    for (const char* named : {"display/scale", "display/fullscreen", "kuronemu.conf"})
+        EXPECT_EQ(r.err.count(QLatin1String(named)), 1) << named << "\n" << r.err.toStdString();
+    QFile state(home.filePath(QStringLiteral("state/kuronemu/state.conf")));
+    ASSERT_TRUE(state.open(QIODevice::ReadOnly));
+    const QByteArray kept = state.readAll();
+    EXPECT_TRUE(kept.contains("scale=2")) << kept.toStdString();
+    EXPECT_TRUE(kept.contains("language=en")) << kept.toStdString();
+    QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 // A second start with the data folder of a running copy asks that copy to the front and ends with 0,

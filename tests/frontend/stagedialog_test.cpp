@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/stagechoice.h"
+#include "frontend/frmhowtoplay.h"
 #include "frontend/stagedialog.h"
 #include "tests/support/testenv.h"
 
 #include "common/programvalues.h"
+#include "platform/bindings.h"
 #include "platform/keys.h"
 
 #include <QLabel>
@@ -103,4 +105,77 @@ TEST_F(StageDialogTest, placedCentredOverTheTitle)
     const QPoint centre(d.x() + (d.width() + 6) / 2, d.y() + (d.height() + 22) / 2);
     EXPECT_NEAR(centre.x(), t.left() + t.width() / 2, 1);
     EXPECT_NEAR(centre.y(), t.top() + t.height() / 2, 1);
+}
+
+// The hints name the player's keys; with the usual ones they are the game's own text, byte for byte.
+TEST_F(StageDialogTest, hintsNameTheKeysBoundNow)
+{
+    using platform::Action;
+    using platform::PhysicalKey;
+    const auto hints = [&](const QWidget& d) {
+        return std::make_pair(d.findChild<QLabel*>(QStringLiteral("FirstHint"))->text(),
+                              d.findChild<QLabel*>(QStringLiteral("SecondHint"))->text());
+    };
+    {
+        FrmGetNo usual(&title);
+        EXPECT_EQ(hints(usual), std::make_pair(QStringLiteral("　「４」、「６」でスタートステージを選んで"),
+                                               QStringLiteral("スペースキーを押して下さい。")));
+        FrmEditPlay edit(&title);
+        EXPECT_EQ(hints(edit).first, QStringLiteral("　「４」、「６」でプレイするステージを選んで"));
+    }
+    platform::KeyBindings wasd = platform::KeyBindings::defaults();
+    wasd.of(Action::Left) = {PhysicalKey{Qt::Key_A}, {}};
+    wasd.of(Action::Right) = {PhysicalKey{Qt::Key_D}, {}};
+    wasd.of(Action::Fire) = {PhysicalKey{Qt::Key_J}, {}};
+    platform::setActiveBindings(wasd);
+    {
+        FrmGetNo mine(&title);
+        EXPECT_EQ(hints(mine), std::make_pair(QStringLiteral("　「A」、「D」でスタートステージを選んで"),
+                                              QStringLiteral("「J」キーを押して下さい。")));
+        FrmEditPlay edit(&title);
+        EXPECT_EQ(hints(edit).first, QStringLiteral("　「A」、「D」でプレイするステージを選んで"));
+    }
+    // Moved to other keys but the number pad kept: the usual text still tells the truth.
+    wasd.of(Action::Left) = {PhysicalKey{Qt::Key_A}, PhysicalKey{Qt::Key_4, true}};
+    wasd.of(Action::Right) = {PhysicalKey{Qt::Key_D}, PhysicalKey{Qt::Key_6, true}};
+    platform::setActiveBindings(wasd);
+    {
+        FrmGetNo kept(&title);
+        EXPECT_EQ(hints(kept).first, QStringLiteral("　「４」、「６」でスタートステージを選んで"));
+    }
+    platform::setActiveBindings(platform::KeyBindings::defaults());
+}
+
+// The help page names the keys the player moves and fires with; with the usual keys it is the game's own text.
+TEST_F(StageDialogTest, helpPageNamesTheKeysBoundNow)
+{
+    using platform::Action;
+    using platform::PhysicalKey;
+    const auto paragraphs = [](const QWidget& page) {
+        return page.findChild<QLabel*>(QStringLiteral("KeysParagraph"))->text() + QLatin1Char('|') +
+               page.findChild<QLabel*>(QStringLiteral("BurstParagraph"))->text();
+    };
+    {
+        FrmHowtoplay usual(&title);
+        EXPECT_EQ(paragraphs(usual),
+                  QStringLiteral("　テンキーまたはカーソルキーで主人公を操作します。スペースキーを一回押すと、人魂を出すことが"
+                                 "できます。人魂はクロネムと同じ方向に、クロネムより早く移動します。|"
+                                 "　墓から煙がのぼった後、敵が出現します。スペースキーで人魂を爆発させて全員を倒して下さい。"));
+    }
+    platform::KeyBindings wasd = platform::KeyBindings::defaults();
+    wasd.of(Action::Up) = {PhysicalKey{Qt::Key_W}, {}};
+    wasd.of(Action::Down) = {PhysicalKey{Qt::Key_S}, {}};
+    wasd.of(Action::Left) = {PhysicalKey{Qt::Key_A}, {}};
+    wasd.of(Action::Right) = {PhysicalKey{Qt::Key_D}, {}};
+    wasd.of(Action::Fire) = {PhysicalKey{Qt::Key_J}, {}};
+    platform::setActiveBindings(wasd);
+    {
+        FrmHowtoplay mine(&title);
+        const QString text = paragraphs(mine);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("　「W」「S」「A」「D」キーで主人公を操作します。「J」キーを一回押すと")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("「J」キーで人魂を爆発させて"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("スペース"))) << text.toStdString();
+    }
+    platform::setActiveBindings(platform::KeyBindings::defaults());
 }

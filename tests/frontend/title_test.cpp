@@ -3,6 +3,8 @@
 #include "frontend/frmop.h"
 #include "frontend/frmstory.h"
 #include "frontend/stagedialog.h"
+#include "frontend/windowkit.h"
+#include "platform/bindings.h"
 #include "scores/scorefile.h"
 #include "tests/frontend/screenrecorder.h"
 #include "tests/support/testenv.h"
@@ -360,4 +362,47 @@ TEST_F(TitleTest, placingLoadsTheTitleHiddenAndShowingOnlyMakesItVisible)
     op.open();
     EXPECT_TRUE(op.isVisible());
     EXPECT_FALSE(op.keyGuidePanel()->isHidden()); // no second start-up
+}
+
+// The key guide's caps show the number pad and SPACE while those keys do what the guide shows; after the
+// player moves the directions to WASD and the fire to J, they show those keys, and the usual caps come
+// back with the usual keys.
+TEST_F(TitleTest, keyGuideCapsNameTheKeysBoundNow)
+{
+    using platform::Action;
+    using platform::PhysicalKey;
+    const auto capImages = [&] {
+        QList<QImage> caps;
+        for (int i = 0; i < 8; ++i)
+            caps << op.keyPicture(i)->pixmap().toImage();
+        caps << op.spaceKeyPicture()->pixmap().toImage();
+        return caps;
+    };
+    const char* const digits = "8624";
+    QList<QImage> usual;
+    for (int lit = 1; lit >= 0; --lit)
+        for (int d = 0; d < 4; ++d)
+            usual << frontend::picture(QStringLiteral("key_%1_%2.png").arg(QLatin1String(lit ? "lit" : "unlit")).arg(QChar::fromLatin1(digits[d])), 22, 22).toImage();
+    usual << frontend::picture(QStringLiteral("space_key.png"), 96, 28).toImage();
+    EXPECT_EQ(capImages(), usual);
+
+    platform::KeyBindings wasd = platform::KeyBindings::defaults();
+    wasd.of(Action::Up) = {PhysicalKey{Qt::Key_W}, {}};
+    wasd.of(Action::Right) = {PhysicalKey{Qt::Key_D}, {}};
+    wasd.of(Action::Down) = {PhysicalKey{Qt::Key_S}, {}};
+    wasd.of(Action::Left) = {PhysicalKey{Qt::Key_A}, {}};
+    wasd.of(Action::Fire) = {PhysicalKey{Qt::Key_J}, {}};
+    platform::setActiveBindings(wasd);
+    QEvent back(QEvent::WindowActivate); // as when the settings window hands the title back
+    QApplication::sendEvent(&op, &back);
+    const QList<QImage> mine = capImages();
+    for (int i = 0; i < mine.size(); ++i) {
+        EXPECT_NE(mine[i], usual[i]) << i;
+        EXPECT_EQ(mine[i].size(), usual[i].size()) << i;
+    }
+    EXPECT_NE(mine[0], mine[1]) << "W and D are different caps";
+
+    platform::setActiveBindings(platform::KeyBindings::defaults());
+    QApplication::sendEvent(&op, &back);
+    EXPECT_EQ(capImages(), usual);
 }

@@ -2,6 +2,7 @@
 // Pads as keys, with SDL's virtual joystick standing in for a real pad: the mapping of buttons, D-pad
 // and stick, the stick's dead zone, pads plugged in and out, keys only for a window of ours that is
 // active, and a whole game started and played from the pad.
+#include "platform/bindings.h"
 #include "platform/gamepad.h"
 #include "platform/fullscreenhost.h"
 
@@ -47,6 +48,8 @@ private:
         case Qt::Key_Space: return QStringLiteral("Space");
         case Qt::Key_Escape: return QStringLiteral("Esc");
         case Qt::Key_P: return QStringLiteral("P");
+        case Qt::Key_F2: return QStringLiteral("F2");
+        case Qt::Key_F3: return QStringLiteral("F3");
         default: return QStringLiteral("?");
         }
     }
@@ -89,7 +92,9 @@ TEST_F(PadTest, buttonsAndDPadAreTheKeysTheyStandFor)
     const Case cases[] = {{SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Left"}, {SDL_CONTROLLER_BUTTON_DPAD_UP, "Up"},
                           {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Right"}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Down"},
                           {SDL_CONTROLLER_BUTTON_A, "Space"}, {SDL_CONTROLLER_BUTTON_B, "Esc"},
-                          {SDL_CONTROLLER_BUTTON_START, "P"}};
+                          {SDL_CONTROLLER_BUTTON_START, "P"},
+                          // The settings and the recorded games, as F2 and F3 open them.
+                          {SDL_CONTROLLER_BUTTON_BACK, "F2"}, {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "F3"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         log.keys.clear();
@@ -101,8 +106,8 @@ TEST_F(PadTest, buttonsAndDPadAreTheKeysTheyStandFor)
         EXPECT_EQ(log.keys, QStringList({QStringLiteral("+%1").arg(c.key), QStringLiteral("-%1").arg(c.key)}));
     }
     // Buttons of no meaning here stay silent.
-    for (SDL_GameControllerButton b : {SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_BACK,
-                                       SDL_CONTROLLER_BUTTON_LEFTSHOULDER}) {
+    for (SDL_GameControllerButton b : {SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y,
+                                       SDL_CONTROLLER_BUTTON_RIGHTSHOULDER}) {
         pad.button(b, true);
         frame();
         pad.button(b, false);
@@ -111,6 +116,23 @@ TEST_F(PadTest, buttonsAndDPadAreTheKeysTheyStandFor)
     pad.axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767);
     frame();
     EXPECT_EQ(log.keys.size(), 2);
+}
+
+// A button the player gave a role does that, not the settings or the recordings.
+TEST_F(PadTest, aRoleOnBackOrTheShoulderComesFirst)
+{
+    platform::PadButtons mine;
+    mine.button = {QStringLiteral("leftshoulder"), QStringLiteral("back"), QStringLiteral("b")};
+    platform::setActivePadButtons(mine);
+    for (auto [button, key] : {std::pair{SDL_CONTROLLER_BUTTON_BACK, "P"}, std::pair{SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "Space"}}) {
+        log.keys.clear();
+        pad.button(button, true);
+        frame();
+        pad.button(button, false);
+        frame();
+        EXPECT_EQ(log.keys, QStringList({QStringLiteral("+%1").arg(key), QStringLiteral("-%1").arg(key)})) << key;
+    }
+    platform::setActivePadButtons({});
 }
 
 TEST_F(PadTest, aPressAndReleaseBetweenTwoPollsStillCounts)

@@ -62,7 +62,9 @@ TEST(LanguageChoice, anArgumentWinsOverTheSettingsFileAndJapaneseIsTheDefault)
     EXPECT_EQ(platform::chooseLanguage(QString()), platform::Japanese);
     EXPECT_EQ(platform::chooseLanguage(QStringLiteral("fr")), platform::Japanese);
     platform::rememberLanguage(platform::English);
-    EXPECT_EQ(platform::readPlayerSettings(platform::gameSettingsFile()).settings.language, platform::English);
+    // A --lang is kept in the state file; the settings file is written only by the settings window's Save.
+    EXPECT_EQ(platform::readPlayerSettings(platform::gameSettingsFile()).settings.language, platform::Japanese);
+    EXPECT_EQ(platform::rememberedLanguage(), platform::English);
     EXPECT_EQ(platform::chooseLanguage(QString()), platform::English);
     EXPECT_EQ(platform::chooseLanguage(platform::Japanese), platform::Japanese);
 }

@@ -81,10 +81,34 @@ INSTANTIATE_TEST_SUITE_P(ScaledScreen, ScaledScreen_SurfacePointer,
                                            PointerCase{{-1 / 3.0, -2.0}, -1, -2}, // outside while a button is held
                                            PointerCase{{63.75, 0.25}, 63, 0}));
 
+// The settings and the state file of one test, in a folder of its own.
+struct PrivateConfig {
+    QTemporaryDir config;
+    QByteArray stateBefore = qgetenv("XDG_STATE_HOME");
+    PrivateConfig()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+        qputenv("XDG_STATE_HOME", config.filePath(QStringLiteral("state")).toLocal8Bit());
+    }
+    ~PrivateConfig()
+    {
+        if (stateBefore.isNull())
+            qunsetenv("XDG_STATE_HOME");
+        else
+            qputenv("XDG_STATE_HOME", stateBefore);
+    }
+    QString settingsFile() const { return config.filePath(QStringLiteral("kuronemu/kuronemu.conf")); }
+};
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 TEST(DisplayScale, choiceIsRememberedUntilForgotten)
 {
-    QTemporaryDir config;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    PrivateConfig here;
     EXPECT_EQ(rememberedDisplayScale(), 0);
     rememberDisplayScale(3);
     EXPECT_EQ(rememberedDisplayScale(), 3);
@@ -102,8 +126,7 @@ TEST(DisplayScale, choiceIsRememberedUntilForgotten)
 // hand-edited area that is not a size counts as none, so the screen is measured again.
 TEST(DisplayScale, measuredAreaIsRememberedForItsScreenOnly)
 {
-    QTemporaryDir config;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    PrivateConfig config;
     const QString here = QStringLiteral(":0 3840x2160");
     EXPECT_TRUE(rememberedAvailableScreen(here).isEmpty());
     rememberAvailableScreen(here, QSize(3840, 2112));
@@ -115,9 +138,37 @@ TEST(DisplayScale, measuredAreaIsRememberedForItsScreenOnly)
     EXPECT_EQ(rememberedAvailableScreen(here), QSize(3840, 2112)) << "nothing is kept without a signature";
 
     for (const char* garbage : {"big", "0x600", "800x", "800x600x2", "-800x600", "99999x600"}) {
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, "kuronemu", "kuronemu").setValue("display/available", garbage);
+        gameStateFile().setValue("screen/available", garbage);
         EXPECT_TRUE(rememberedAvailableScreen(here).isEmpty()) << garbage;
     }
+}
+
+// What the game remembers by itself, and a --scale, go to the state file: the player's settings file keeps
+// every byte, hand-written lines and all, and a read-only one is left alone. The next Save wins again.
+TEST(DisplayScale, theStartWritesOnlyTheStateFile)
+{
+    PrivateConfig config;
+    QDir().mkpath(QFileInfo(config.settingsFile()).absolutePath());
+    const QByteArray handWritten = "# my keys\n[display]\nscale=2\n\n[keys]\nfire=J\n";
+    {
+        QFile f(config.settingsFile());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(handWritten);
+    }
+    QFile::setPermissions(config.settingsFile(), QFile::ReadOwner);
+    rememberAvailableScreen(QStringLiteral(":0 1280x800"), QSize(1280, 770));
+    EXPECT_EQ(rememberedDisplayScale(), 2);
+    rememberCommandLineScale(4);
+    EXPECT_EQ(rememberedDisplayScale(), 4);
+    rememberCommandLineScale(0);
+    EXPECT_EQ(rememberedDisplayScale(), 0) << "--scale auto wins over the saved 2 until the next Save";
+    EXPECT_EQ(bytesOf(config.settingsFile()), handWritten);
+    EXPECT_EQ(rememberedAvailableScreen(QStringLiteral(":0 1280x800")), QSize(1280, 770));
+    EXPECT_TRUE(gameStateFilePath().startsWith(config.config.filePath(QStringLiteral("state"))));
+    forgetCommandLineChoices();
+    EXPECT_EQ(rememberedDisplayScale(), 2);
+    EXPECT_EQ(rememberedAvailableScreen(QStringLiteral(":0 1280x800")), QSize(1280, 770)) << "Save forgets no measure";
+    QFile::setPermissions(config.settingsFile(), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 // Without X (the offscreen platform of the tests, or a display that does not answer) there is no
@@ -473,3 +524,25 @@ TEST(SurfaceWidget, showsEveryRefreshWhateverWasPaintedBetween)
 }
 
 } // namespace
+
+// A forced scale is kept where the largest window fits the free area with a title bar, and lowered to
+// the largest that fits where it does not; never raised.
+TEST(DisplayScale, aForcedScaleIsLoweredOnlyWhereTheLargestWindowWouldNotFit)
+{
+    const QSize largest(760, 470);
+    const struct {
+        QSize area;
+        int fits[4]; // for --scale 1, 2, 3, 4
+    } screens[] = {
+        {{1280, 800}, {1, 1, 1, 1}},   // 1520 wide at 2x
+        {{1920, 1080}, {1, 2, 2, 2}},  // 1410 + 40 tall at 3x
+        {{1920, 1053}, {1, 2, 2, 2}},  // with a panel
+        {{2560, 1440}, {1, 2, 2, 2}},  // 1410 + 40 > 1440 at 3x
+        {{2560, 1600}, {1, 2, 3, 3}},
+        {{3840, 2160}, {1, 2, 3, 4}},
+        {{}, {1, 2, 3, 4}}, // not measured: as asked
+    };
+    for (const auto& s : screens)
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(scaleThatFits(k, largest, s.area, 40), s.fits[k - 1]) << s.area.width() << "x" << s.area.height() << " at " << k;
+}

@@ -177,6 +177,19 @@ TEST(Rebinding, aSwapIntoAnEmptyPlaceMayNotTakeAnActionsLastKey)
     EXPECT_EQ(out.result, BindResult::WouldLeaveEmpty);
     EXPECT_EQ(out.other, Action::Pause);
     EXPECT_EQ(b, before);
+    // Refused before any question: no answer could make that swap work.
+    const BindOutcome asked = bindKey(b, Action::Up, 1, k(Qt::Key_P), false);
+    EXPECT_EQ(asked.result, BindResult::WouldLeaveEmpty);
+    EXPECT_EQ(asked.other, Action::Pause);
+    EXPECT_EQ(b, before);
+    // J as fire's only key, asked for pause's empty place.
+    KeyBindings j = KeyBindings::defaults();
+    j.of(Action::Fire) = {k(Qt::Key_J), {}};
+    const KeyBindings beforeJ = j;
+    EXPECT_EQ(bindKey(j, Action::Pause, 1, k(Qt::Key_J)).result, BindResult::WouldLeaveEmpty);
+    EXPECT_EQ(j, beforeJ);
+    // Into pause's full place a swap still works: fire gets P.
+    EXPECT_EQ(bindKey(j, Action::Pause, 0, k(Qt::Key_J)).result, BindResult::Taken);
 }
 
 TEST(Rebinding, resetBringsBackEveryDefault)

@@ -3,6 +3,7 @@
 // default and named once, and a file that is only ever written when the player saves.
 #include "platform/playersettings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -101,7 +102,15 @@ TEST(SettingsFile, valuesGoodAndBad)
              p.volume = 0;
          },
          {"keys/down"}},
-        {"garbage", QByteArrayLiteral("\x00\xff[[[keys\n=\n\xfe\xfd=\x01\n"), none, {}},
+        {"garbage", QByteArrayLiteral("\x00\xff[[[keys\n=\n\xfe\xfd=\x01\n"), none, {"3 行あります（最初は 1 行目）"}},
+        {"a line that is no setting among good ones", "[sound]\nvolume=40\nlouder please\n",
+         [](PlayerSettings& p) { p.volume = 40; }, {"1 行あります（最初は 3 行目）"}},
+        {"comments and blank lines", "# mine\n; also mine\n\n[sound]\n  volume = 40\n",
+         [](PlayerSettings& p) { p.volume = 40; }, {}},
+        {"a scale the game has not", "[display]\nscale=12\n", none, {"display/scale"}},
+        {"a scale that is no number", "[display]\nscale=big\n", none, {"display/scale"}},
+        {"full screen neither on nor off", "[display]\nfullscreen=2\n", none, {"display/fullscreen"}},
+        {"good display values", "[display]\nscale=8\nfullscreen=false\n", none, {}},
     };
     for (const Case& c : cases) {
         const ReadSettings r = readText(c.text);
@@ -112,6 +121,19 @@ TEST(SettingsFile, valuesGoodAndBad)
         for (int i = 0; i < c.problems.size(); ++i)
             EXPECT_TRUE(r.problems[i].contains(c.problems[i])) << c.what << ": " << r.problems[i].toStdString();
     }
+}
+
+// A folder or an unreadable file where the settings should be: named once, and the defaults apply.
+TEST(SettingsFile, aFileThatCannotBeReadIsNamed)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("kuronemu.conf"));
+    QDir().mkpath(folder);
+    const ReadSettings r = readPlayerSettings(QSettings(folder, QSettings::IniFormat));
+    ASSERT_EQ(r.problems.size(), 1) << r.problems.join('\n').toStdString();
+    EXPECT_TRUE(r.problems[0].contains(folder));
+    EXPECT_TRUE(r.problems[0].contains(QStringLiteral("ファイルではない")));
+    EXPECT_EQ(r.settings, PlayerSettings{});
 }
 
 TEST(SettingsFile, aBadValueIsNamedWithWhatWasWritten)

@@ -10,11 +10,20 @@
 
 struct PrivateSettings {
     QTemporaryDir dir;
+    QByteArray stateBefore = qgetenv("XDG_STATE_HOME");
     PrivateSettings()
     {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+        qputenv("XDG_STATE_HOME", dir.filePath(QStringLiteral("state")).toLocal8Bit());
         platform::applyPlayerSettings({});
     }
-    ~PrivateSettings() { platform::applyPlayerSettings({}); }
+    ~PrivateSettings()
+    {
+        platform::applyPlayerSettings({});
+        if (stateBefore.isNull())
+            qunsetenv("XDG_STATE_HOME");
+        else
+            qputenv("XDG_STATE_HOME", stateBefore);
+    }
     QString filePath() const { return platform::gameSettingsFile().fileName(); }
 };

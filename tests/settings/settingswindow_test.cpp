@@ -8,6 +8,8 @@
 #include "common/screens.h"
 #include "frontend/frmsettings.h"
 #include "platform/displayscale.h"
+#include "platform/mutekey.h"
+#include "platform/sound.h"
 
 #include <QFile>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 using frontend::SettingsRow;
@@ -97,21 +100,28 @@ TEST_F(SettingsWindow, refusesReservedAndTakenKeysAndSwapsOnlyWhenAsked)
     const Case refused[] = {
         {"Esc ends the wait", Qt::Key_Escape, ""},
         {"F2 is the game's", Qt::Key_F2, "ゲームが使うキー"},
-        {"M is the game's", Qt::Key_M, nullptr}, // muting wins; the binding stays
+        {"M is the mute key", Qt::Key_M, "音を消すキー"},
         {"F11 is the game's", Qt::Key_F11, "ゲームが使うキー"},
-        {"Shift is no key", Qt::Key_Shift, "ゲームが使うキー"},
+        {"Shift goes with other keys", Qt::Key_Shift, "ほかのキーと押す"},
+        {"Ctrl goes with other keys", Qt::Key_Control, "ほかのキーと押す"},
     };
+    // The mute key as the program has it: while a key is awaited, M too reaches the window, to be refused
+    // with its reason rather than mute the game without a word.
+    std::unique_ptr<QObject> muteKey(platform::makeMuteKeyFilter(nullptr));
+    qApp->installEventFilter(muteKey.get());
     for (const Case& c : refused) {
         press(Qt::Key_Space);
         ASSERT_TRUE(w->menu().capturing()) << c.what;
-        press(c.key);
-        if (w->menu().capturing())
-            press(Qt::Key_Escape); // M went to the mute, not to the window
+        QTest::keyClick(w->windowHandle(), c.key); // through the window, as a key from the keyboard comes
+        EXPECT_FALSE(w->menu().capturing()) << c.what;
+        EXPECT_FALSE(platform::soundMuted()) << c.what;
         EXPECT_EQ(draftKeys(), platform::KeyBindings::defaults()) << c.what;
-        if (c.messagePart) {
-            EXPECT_TRUE(message().contains(QString::fromUtf8(c.messagePart))) << c.what << message().toStdString();
-        }
+        EXPECT_TRUE(message().contains(QString::fromUtf8(c.messagePart))) << c.what << message().toStdString();
     }
+    // Not waiting for a key, M mutes again.
+    QTest::keyClick(w->windowHandle(), Qt::Key_M);
+    EXPECT_TRUE(platform::soundMuted());
+    qApp->removeEventFilter(muteKey.get());
     platform::setSoundMuted(false);
 
     press(Qt::Key_Space);
@@ -127,6 +137,22 @@ TEST_F(SettingsWindow, refusesReservedAndTakenKeysAndSwapsOnlyWhenAsked)
     press(Qt::Key_Space); // yes
     EXPECT_EQ(draftKeys().of(Action::Up)[0], PhysicalKey{Qt::Key_Down});
     EXPECT_EQ(draftKeys().of(Action::Down)[0], PhysicalKey{Qt::Key_Up});
+
+    // A key that is another action's only one, asked for an empty place: refused at once, with the reason.
+    goTo(SettingsRow::Fire);
+    press(Qt::Key_Space);
+    press(Qt::Key_J);
+    press(Qt::Key_Right);
+    press(Qt::Key_Delete); // fire: J alone
+    ASSERT_EQ(draftKeys().of(Action::Fire)[1], PhysicalKey{});
+    goTo(SettingsRow::Pause);
+    press(Qt::Key_Right); // pause's empty second place
+    press(Qt::Key_Space);
+    press(Qt::Key_J);
+    EXPECT_FALSE(w->menu().askingSwap());
+    EXPECT_TRUE(message().contains(QStringLiteral("ただひとつのキー"))) << message().toStdString();
+    EXPECT_EQ(draftKeys().of(Action::Fire)[0], PhysicalKey{Qt::Key_J});
+    press(Qt::Key_Left);
 
     // The last key of an action cannot be taken away.
     goTo(SettingsRow::Pause);
@@ -258,4 +284,25 @@ TEST(ScaledScreen, settingsWindowTextsFitAtTheScale)
     w.show();
     expectEveryTextFits(w);
     w.close();
+}
+
+// The help line names the keys the window answers to now; with the usual keys it is the game's own text.
+TEST(SettingsKeyHelp, namesTheKeysBoundNow)
+{
+    TestEnv env;
+    PrivateSettings settings;
+    const auto help = [] {
+        FrmSettings w(nullptr);
+        return w.findChild<QLabel*>(QStringLiteral("KeyHelp"))->text();
+    };
+    EXPECT_EQ(help(), QStringLiteral("↑↓：えらぶ　←→：変える　スペース：決める・キーを変える\nDelete：キーを外す　Esc：キャンセル"));
+    platform::KeyBindings wasd = platform::KeyBindings::defaults();
+    wasd.of(Action::Up) = {PhysicalKey{Qt::Key_W}, {}};
+    wasd.of(Action::Down) = {PhysicalKey{Qt::Key_S}, {}};
+    wasd.of(Action::Left) = {PhysicalKey{Qt::Key_A}, {}};
+    wasd.of(Action::Right) = {PhysicalKey{Qt::Key_D}, {}};
+    wasd.of(Action::Fire) = {PhysicalKey{Qt::Key_J}, {}};
+    platform::setActiveBindings(wasd);
+    EXPECT_EQ(help(), QStringLiteral("WS：えらぶ　AD：変える　J：決める・キーを変える\nDelete：キーを外す　Esc：キャンセル"));
+    platform::setActiveBindings(platform::KeyBindings::defaults());
 }

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <memory>
 
 using namespace platform;
@@ -84,4 +85,17 @@ TEST_F(SoundLevels, mKeyMutesAnyWindowButNotWhileTyping)
     QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier); // not M alone
     EXPECT_FALSE(soundMuted());
     qApp->removeEventFilter(filter.get());
+}
+
+// Half the slider sounds about half as loud: 10 dB down, and 10 dB more for every further halving.
+TEST_F(SoundLevels, volumeFollowsLoudness)
+{
+    const struct {
+        int volume;
+        double decibels;
+    } table[] = {{100, 0}, {50, -10}, {25, -20}, {12, -30.6}, {71, -4.9}};
+    for (const auto& row : table) {
+        setSoundVolume(row.volume);
+        EXPECT_NEAR(20 * std::log10(double(soundLevel())), row.decibels, 0.2) << row.volume;
+    }
 }
