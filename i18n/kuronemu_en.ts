@@ -195,6 +195,41 @@ See kuronemu --help for more.
         <extracomment>What joins the items of a list, as in &quot;ja, en&quot;.</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>%1 倍では窓が画面（%2×%3）に収まらないため、%4 倍で表示します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--replay は --replays と一緒には使えません（記録を一つ見るか、一覧を開くかのどちらかです）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--speed は --replay か --replays と一緒に使います（記録を見る速さです）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 が二度、違う値で指定されています（%2 と %3）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>パッドでは Back ボタンで設定を、左の肩ボタンで記録したゲームの一覧を開きます（設定でその役目を与えたボタンを除く）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kuronemu: %1: ほかに %2 件の誤りがあります（全部で %3 件）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>書き出せるステージがありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>誤りのあるステージ（%n個）は書き出していません。</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>
@@ -441,6 +476,48 @@ See kuronemu --help for more.
         <source>UNABLE</source>
         <translation>Cannot Save</translation>
     </message>
+    <message>
+        <source>このステージには誤りがあります。<byte value="xd"/>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>２×２のタイルが入りきらない所は塗りませんでした。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フィールドからはみ出す分は塗りませんでした。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>スポイト（タイルを拾う）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>グリッド</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>クリック</source>
+        <extracomment>What a mouse click is called in a key list, as in &quot;Ctrl+クリック&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <extracomment>A tool bar button&apos;s tooltip: %1 the tool, %2 its key.</extracomment>
+        <translation type="unfinished">%1: %2 {1（%2）?}</translation>
+    </message>
+    <message>
+        <source>スタンプ：クリックで置く&#x3000;H/V反転 R回転 Escおわる</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>タイル：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取り消しました。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditorHelp</name>
@@ -520,6 +597,87 @@ See kuronemu --help for more.
     <message>
         <source>HOW TO EDIT</source>
         <translation>How to Edit</translation>
+    </message>
+    <message>
+        <source>&#x3000;ツールとキー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ブラシ：クリックやドラッグでタイルを置く</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>範囲選択：ドラッグで選ぶ。選んだ範囲はドラッグで動く</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>塗りつぶし：同じタイルのつながりと中の２×２を塗る</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>直線</source>
+        <translation type="unfinished">Line</translation>
+    </message>
+    <message>
+        <source>四角（塗り）／四角（枠）：中の２×２は置きかえる</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>スポイト：ポインタの下のタイルを選ぶ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>タイルを番号で／順に、ツールを順に選ぶ（パッドでも）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>グリッドを表示する／消す</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ドラッグ中なら取り消す（何も変わりません）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>クロネムのスタート位置を決める</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>元に戻す／やり直す（Ctrl+Shift+Z でも）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部選ぶ、コピー、切り取り、貼り付け、消す</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>貼り付け中のブロックを左右反転／上下反転／回す</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>コピーしたブロックをスタンプにする（Esc でおわる）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>テストプレイ／このページ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ステージをテキストに書き出す／読み込む</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ステージパックを書き出す／読み込む</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>◀ タイル</source>
+        <extracomment>The help window&apos;s page button: to the page of tools and keys, and back to the tiles.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キー ▶</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -729,7 +887,6 @@ Its stages will all be treated as empty.</translation>
     </message>
     <message>
         <source>&#x3000;テンキーまたはカーソルキーで主人公を操作します。スペースキーを一回押すと、人魂を出すことができます。人魂はクロネムと同じ方向に、クロネムより早く移動します。</source>
-        <extracomment>How to play: three lines of 409 pixels at 9 points.</extracomment>
         <translation> Move Kuronemu with the arrow keys or the number pad. Press Space once to send out a spirit fire: it flies the way Kuronemu faces, faster than she walks.</translation>
     </message>
     <message>
@@ -744,6 +901,32 @@ Its stages will all be treated as empty.</translation>
     <message>
         <source>HOW TO PLAY</source>
         <translation>How to Play</translation>
+    </message>
+    <message>
+        <source>テンキーまたはカーソルキー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」「%2」「%3」「%4」キー</source>
+        <extracomment>The player&apos;s keys for up, down, left and right.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>スペースキー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」キー</source>
+        <extracomment>The key the player fires with.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&#x3000;%1で主人公を操作します。%2を一回押すと、人魂を出すことができます。人魂はクロネムと同じ方向に、クロネムより早く移動します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&#x3000;墓から煙がのぼった後、敵が出現します。%1で人魂を爆発させて全員を倒して下さい。</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -829,6 +1012,10 @@ Its stages will all be treated as empty.</translation>
     <message>
         <source>ステージを書き込めませんでした。何も書きかえていません。<byte value="xd"/>%1</source>
         <translation>Could not write the stages. Nothing was changed.<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>ステージ %1 を書き出しました。誤りのあるステージは除きました。<byte value="xd"/>%2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1383,6 +1570,45 @@ They apply until you quit.</translation>
         <source>「%1」のキーがなくなるので外せません</source>
         <translation>Can&apos;t remove: %1 needs at least one key.</translation>
     </message>
+    <message>
+        <source>設定ファイル %1 はファイルではないため、既定の設定を使います。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>設定ファイル %1 を読めないため、既定の設定を使います。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>設定ファイル %1 に設定として読めない行が %2 行あります（最初は %3 行目）。読めた設定だけを使います。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%2：えらぶ&#x3000;%3%4：変える&#x3000;%5：決める・キーを変える
+Delete：キーを外す&#x3000;Esc：キャンセル</source>
+        <extracomment>The same help with the player&apos;s keys: %1 %2 up and down, %3 %4 left and right, %5 the fire key.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「M」は音を消すキーなので割り当てられません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift・Ctrl・Alt などはほかのキーと押すキーなので割り当てられません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切り替えのキー（Caps Lock・Num Lock・Scroll Lock）は割り当てられません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」は「%2」に使われています。入れ替えますか？（%3：はい&#x3000;Esc：いいえ）</source>
+        <extracomment>The same question; %3 is the key that answers yes (the player&apos;s fire key).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」は「%2」のただひとつのキーなので、ここには割り当てられません</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StageChoice</name>
@@ -1402,6 +1628,20 @@ They apply until you quit.</translation>
     <message>
         <source>&#x3000;「４」、「６」でプレイするステージを選んで</source>
         <translation> Choose a stage with ← and →,</translation>
+    </message>
+    <message>
+        <source>「%1」キーを押して下さい。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&#x3000;「%1」、「%2」でスタートステージを選んで</source>
+        <extracomment>The same as &quot;「４」、「６」でスタートステージを選んで&quot; with the player&apos;s keys %1 and %2.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&#x3000;「%1」、「%2」でプレイするステージを選んで</source>
+        <extracomment>The same as &quot;「４」、「６」でプレイするステージを選んで&quot; with the player&apos;s keys %1 and %2.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1945,22 @@ They apply until you quit.</translation>
     <message>
         <source>ステージ%1～%2には、書き出すステージがありません。</source>
         <translation>Stages %1-%2 hold nothing to export.</translation>
+    </message>
+    <message>
+        <source>「%1」はリンクが輪になっていて、たどれません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」のあるフォルダに入る権限がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」は名前が長すぎます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を読む権限がありません。</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
