@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTableWidget>
 #include <QTimer>
@@ -213,6 +214,56 @@ TEST_F(Evening, everyGameOfARunThroughEveryStartPathRecordsAGameThatPlaysAgainEx
                                        << check.readAllStandardError().toStdString();
     }
     EXPECT_EQ(practices, 2);
+}
+
+// Watching on its own, as `kuronemu --replay FILE` does: a recording that goes apart from the game, or
+// holds no play to its end, is said plainly and ends with 1, as a check does; one watched to its end, 0.
+TEST(Watching, aRecordingThatGoesApartIsSaidPlainlyAndFailsAsTheCheckDoes)
+{
+    TestEnv env;
+    qint64 now = 0;
+    setWatchRealTime({[&now] { return now; }, [&now](qint64 ms) { now += ms >= 0 ? std::max<qint64>(ms, 1) : 10; }});
+    const replay::ReadResult golden =
+        replay::readReplayFile(QStringLiteral(KURONEMU_SOURCE_DIR "/tests/replay/golden/s05-deaths.rep"));
+    ASSERT_TRUE(golden.replay) << golden.error.toStdString();
+    replay::Replay tampered = *golden.replay;
+    for (replay::Event& e : tampered.events)
+        if (e.kind == replay::Event::Check) {
+            e.hash ^= 1;
+            break;
+        }
+    replay::Replay noPlay = *golden.replay;
+    noPlay.events.clear();
+    noPlay.ending.reset();
+    noPlay.ticks.reset();
+    struct Case {
+        const char* name;
+        replay::Replay r;
+        int exitCode;
+        const char* told; // a part of the message the viewer is shown, or nothing
+    };
+    const Case cases[] = {
+        {"as recorded", *golden.replay, 0, nullptr},
+        {"tampered", tampered, 1, "100 回目"},
+        {"no play", noPlay, 1, "終わり"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = env.file(QStringLiteral("watched.rep"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(replay::writeReplay(c.r));
+        f.close();
+        env.dialogs.asked.clear();
+        EXPECT_EQ(watchReplayFile(path), c.exitCode);
+        if (c.told) {
+            ASSERT_EQ(env.dialogs.asked.size(), 1u);
+            EXPECT_TRUE(env.dialogs.asked[0].text.contains(QString::fromUtf8(c.told))) << env.dialogs.asked[0].text.toStdString();
+        } else {
+            EXPECT_TRUE(env.dialogs.asked.empty());
+        }
+    }
+    setWatchRealTime({});
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <deque>
@@ -197,12 +198,20 @@ TEST(Watching, movingBackAndRestartingLandOnTheStatesPlayedAndEndAsAPlainCheck)
     const std::vector<int64_t> marks = seekMarks(r);
     ASSERT_GE(marks.size(), 3u) << "the recording holds deaths";
 
-    // The state after every play tick, watched straight through.
+    const int64_t between = marks[1] / 2;
+    // The state after every play tick, watched straight through, and the picture at the ticks moved to.
     std::map<int64_t, uint64_t> straight;
+    std::map<int64_t, QImage> seen;
     {
         Watcher w;
+        platform::decorationRnd().seed(77); // both watches draw from the same decoration
         w.watch(r, 3, [&](Player& p, game::FrmMain& screen) {
-            p.onView = [&] { straight[p.view().tick] = stateHash(screen.state(), platform::rnd().state()); };
+            p.onView = [&] {
+                const int64_t tick = p.view().tick;
+                straight[tick] = stateHash(screen.state(), platform::rnd().state());
+                if (tick == marks[1] || tick == between || tick == 1 || tick == marks[2])
+                    seen[tick] = screen.screen.image().copy();
+            };
         });
     }
 
@@ -212,7 +221,6 @@ TEST(Watching, movingBackAndRestartingLandOnTheStatesPlayedAndEndAsAPlainCheck)
         std::function<void(Player&)> act;
         int64_t lands;
     };
-    const int64_t between = marks[1] / 2;
     std::deque<Move> moves = {
         {marks[2] + 5, [](Player& p) { p.seek(-1); }, marks[1]}, // just past a mark: the one before it
         {marks[1], [between](Player& p) { p.seekToTick(between); }, between},
@@ -223,16 +231,19 @@ TEST(Watching, movingBackAndRestartingLandOnTheStatesPlayedAndEndAsAPlainCheck)
         int64_t tick;
         uint64_t hash;
         bool shown;
+        QImage picture;
     };
     std::vector<Landing> landings;
     bool moved = false;
     Watcher w;
+    platform::decorationRnd().seed(77);
     const Outcome o = w.watch(r, 3, [&](Player& p, game::FrmMain& screen) {
         p.onView = [&] {
             const int64_t tick = p.view().tick;
             if (moved) {
                 moved = false;
-                landings.push_back({tick, stateHash(screen.state(), platform::rnd().state()), screen.isVisible()});
+                landings.push_back({tick, stateHash(screen.state(), platform::rnd().state()), screen.isVisible(),
+                                    screen.screen.image().copy()});
             }
             if (!moves.empty() && tick >= moves.front().at) {
                 moved = true;
@@ -248,6 +259,7 @@ TEST(Watching, movingBackAndRestartingLandOnTheStatesPlayedAndEndAsAPlainCheck)
         SCOPED_TRACE(i);
         EXPECT_EQ(landings[i].tick, expected[i]);
         EXPECT_EQ(landings[i].hash, straight[landings[i].tick]) << "the same state as played straight through";
+        EXPECT_TRUE(landings[i].picture == seen[landings[i].tick]) << "the same ground and graves on the screen";
         EXPECT_TRUE(landings[i].shown) << "on the same play screen, still open";
     }
     EXPECT_TRUE(o.matches) << o.problem.toStdString();
@@ -321,6 +333,43 @@ TEST(Watching, takingOverGoesOnFromTheStateReachedAndThePracticeGameVerifies)
 
     EXPECT_EQ(programValues().ContinueLimit, continueLimit);
     EXPECT_EQ(QFileInfo::exists(env.file(QStringLiteral("SCORE.DAT"))), scoresBefore);
+}
+
+// A practice taken over on the first stage of a recording of five names the one stage it was played on;
+// started again with F5, the new practice begins from the very same state, and both verify.
+TEST(Watching, aPracticeNamesItsOwnStagesAndStartsAgainFromTheSameMoment)
+{
+    TestEnv env;
+    const Replay r = golden("s01-clear.rep");
+    ASSERT_GT(r.stages.size(), 1u);
+    std::vector<Replay> practices;
+    std::vector<uint64_t> startHashes;
+    Watcher w;
+    w.liveFor = 4000;
+    const Outcome o = w.watch(r, 0, [&](Player& p, game::FrmMain& screen) {
+        p.onPracticeFinished = [&](const Replay& done) { practices.push_back(done); };
+        p.onView = [&] {
+            if (!p.tookOver() && p.view().tick == 40 && practices.empty() && startHashes.empty()) {
+                p.takeOver(QStringLiteral("s01-clear.rep"));
+            } else if (p.tookOver() && startHashes.size() == practices.size()) {
+                startHashes.push_back(stateHash(screen.state(), platform::rnd().state()));
+                if (practices.empty())
+                    QTimer::singleShot(0, &screen, [&p] { p.restartPractice(); });
+            }
+        };
+    });
+    EXPECT_TRUE(o.tookOver);
+    ASSERT_EQ(practices.size(), 2u);
+    ASSERT_EQ(startHashes.size(), 2u);
+    EXPECT_EQ(startHashes[0], startHashes[1]) << "started again from the very same state";
+    for (const Replay& practice : practices) {
+        ASSERT_TRUE(practice.practice);
+        EXPECT_EQ(practice.practice->tick, 40);
+        EXPECT_EQ(practice.stages.size(), 1u) << "only the stage played";
+        EXPECT_EQ(practice.stages.count(1), 1u);
+        const Outcome again = replaykit::verify(practice);
+        EXPECT_TRUE(again.matches) << again.problem.toStdString();
+    }
 }
 
 } // namespace
