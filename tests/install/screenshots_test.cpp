@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The store screenshots are the real windows: each has the size of its window as the game opens it,
-// shows a drawn screen rather than an empty one, and no two are the same picture.
+// The store screenshots are the real windows, in Japanese and in English: each has the size of its window
+// as the game opens it, shows a drawn screen rather than an empty one, no two are the same picture, the
+// languages differ, and the repository keeps exactly the pictures this build takes (the metainfo points
+// there).
 #include "editor/frmedmain.h"
 #include "frontend/frmop.h"
 #include "game/frmmain.h"
@@ -15,9 +17,17 @@
 
 namespace {
 
-QImage shot(const QString& name)
+const char* const Languages[] = {"ja", "en"};
+
+QImage shot(const char* folder, const char* language, const QString& name)
 {
-    return QImage(QDir(QStringLiteral(KURONEMU_SCREENSHOT_DIR)).filePath(name)).convertToFormat(QImage::Format_RGB32);
+    return QImage(QDir(QString::fromLatin1(folder)).filePath(QString::fromLatin1(language) + u'/' + name))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage taken(const char* language, const QString& name)
+{
+    return shot(KURONEMU_SCREENSHOT_DIR, language, name);
 }
 
 struct Screen {
@@ -27,16 +37,34 @@ struct Screen {
 
 class Screenshot : public testing::TestWithParam<Screen> {};
 
-TEST_P(Screenshot, isTheLoadedWindowDrawn)
+TEST_P(Screenshot, isTheLoadedWindowDrawnInEachLanguage)
 {
-    const QImage img = shot(QString::fromLatin1(GetParam().file));
-    ASSERT_FALSE(img.isNull()) << GetParam().file;
-    EXPECT_EQ(img.size(), GetParam().windowSize());
-    QSet<QRgb> colours;
-    for (int y = 0; y < img.height(); y += 2)
-        for (int x = 0; x < img.width(); x += 2)
-            colours.insert(img.pixel(x, y));
-    EXPECT_GE(colours.size(), 16) << GetParam().file << " looks empty";
+    const QString file = QString::fromLatin1(GetParam().file);
+    const QSize window = GetParam().windowSize();
+    for (const char* language : Languages) {
+        const QImage img = taken(language, file);
+        ASSERT_FALSE(img.isNull()) << language << '/' << GetParam().file;
+        EXPECT_EQ(img.size(), window) << language;
+        QSet<QRgb> colours;
+        for (int y = 0; y < img.height(); y += 2)
+            for (int x = 0; x < img.width(); x += 2)
+                colours.insert(img.pixel(x, y));
+        EXPECT_GE(colours.size(), 16) << language << '/' << GetParam().file << " looks empty";
+    }
+}
+
+// The kept pictures are the ones the metainfo shows; after a visible change the build target
+// update_screenshots copies the new ones in.
+TEST_P(Screenshot, isKeptInTheRepositoryAsTheBuildTakesIt)
+{
+    const QString file = QString::fromLatin1(GetParam().file);
+    for (const char* language : Languages) {
+        const QImage kept = shot(KURONEMU_KEPT_SCREENSHOT_DIR, language, file);
+        ASSERT_FALSE(kept.isNull()) << "packaging/screenshots/" << language << '/' << GetParam().file << " missing";
+        EXPECT_TRUE(kept == taken(language, file))
+            << "packaging/screenshots/" << language << '/' << GetParam().file
+            << " is not what the build takes; `cmake --build build --target update_screenshots` renews it";
+    }
 }
 
 template <typename W>
@@ -54,13 +82,21 @@ INSTANTIATE_TEST_SUITE_P(Windows, Screenshot,
                                          Screen{"editor.png", loadedSize<editor::FrmEDMain>}),
                          [](const auto& info) { return std::string(QString::fromLatin1(info.param.file).section('.', 0, 0).toLatin1()); });
 
-TEST(Screenshots, areThreeDifferentPictures)
+TEST(Screenshots, areThreeDifferentPicturesInEachLanguage)
 {
-    const QImage title = shot(QStringLiteral("title.png")), play = shot(QStringLiteral("play.png")),
-                 editor = shot(QStringLiteral("editor.png"));
-    EXPECT_NE(title, play);
-    EXPECT_NE(play, editor);
-    EXPECT_NE(title, editor);
+    for (const char* language : Languages) {
+        const QImage title = taken(language, QStringLiteral("title.png")), play = taken(language, QStringLiteral("play.png")),
+                     editor = taken(language, QStringLiteral("editor.png"));
+        EXPECT_NE(title, play) << language;
+        EXPECT_NE(play, editor) << language;
+        EXPECT_NE(title, editor) << language;
+    }
+}
+
+// The English pictures show the English texts: the title's menu at least reads differently.
+TEST(Screenshots, differBetweenTheLanguages)
+{
+    EXPECT_NE(taken("ja", QStringLiteral("title.png")), taken("en", QStringLiteral("title.png")));
 }
 
 } // namespace
