@@ -37,12 +37,14 @@ if(KURONEMU_PCH)
     set_target_properties(${donor} PROPERTIES EXCLUDE_FROM_ALL ON)
   endforeach()
   target_precompile_headers(kuronemu_pch_lib PRIVATE ${kuronemu_pch_headers})
-  # Most programs are tests.
-  target_include_directories(kuronemu_pch_exe PRIVATE $<TARGET_PROPERTY:GTest::gtest,INTERFACE_INCLUDE_DIRECTORIES>)
-  # gtest's package config defines GTEST_HAS_PTHREAD as a compile option of its users.
-  target_compile_options(kuronemu_pch_exe PRIVATE $<TARGET_PROPERTY:GTest::gtest,INTERFACE_COMPILE_OPTIONS>
-    ${kuronemu_test_code_options})
-  target_precompile_headers(kuronemu_pch_exe PRIVATE ${kuronemu_pch_headers} <gtest/gtest.h>)
+  # Most programs are tests (none without BUILD_TESTING, and then no GoogleTest either).
+  if(BUILD_TESTING)
+    target_include_directories(kuronemu_pch_exe PRIVATE $<TARGET_PROPERTY:GTest::gtest,INTERFACE_INCLUDE_DIRECTORIES>)
+    # gtest's package config defines GTEST_HAS_PTHREAD as a compile option of its users.
+    target_compile_options(kuronemu_pch_exe PRIVATE $<TARGET_PROPERTY:GTest::gtest,INTERFACE_COMPILE_OPTIONS>
+      ${kuronemu_test_code_options})
+    target_precompile_headers(kuronemu_pch_exe PRIVATE ${kuronemu_pch_headers} <gtest/gtest.h>)
+  endif()
   # Should a compilation still not match, GCC falls back to the plain headers and says so; that costs
   # time, not correctness, so it stays a warning under KURONEMU_WERROR.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

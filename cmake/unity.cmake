@@ -15,6 +15,9 @@ function(kuronemu_unity_exclusions)
     string(REPLACE ":" ";" parts ${entry})
     list(GET parts 0 dir)
     list(GET parts 1 file)
+    if(dir MATCHES "^tests/" AND NOT BUILD_TESTING)
+      continue() # not part of this build
+    endif()
     if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/${file})
       set_source_files_properties(${CMAKE_SOURCE_DIR}/${dir}/${file} DIRECTORY ${CMAKE_SOURCE_DIR}/${dir}
         PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -47,16 +47,13 @@ QString assetDir()
         if (QFileInfo(dir).isDir())
             return dir;
     }
-    // The build tree's folder, for a developer who runs a binary copied elsewhere. The install test
-    // switches it off to prove that an installed game needs no build tree.
-    if (qEnvironmentVariableIsSet("KURONEMU_NO_BUILD_ASSETS"))
-        return QDir::cleanPath(programDir.filePath(QStringLiteral(KURONEMU_INSTALLED_ASSET_DIR)));
-    return builtAssetDir();
-}
-
-QString builtAssetDir()
-{
-    return QStringLiteral(KURONEMU_ASSET_DIR);
+#ifdef KURONEMU_BUILD_TREE_ASSET_DIR
+    // The build tree's folder, for a developer who runs a binary copied elsewhere; only a build configured
+    // with KURONEMU_BUILD_TREE_FALLBACK has it. KURONEMU_NO_BUILD_ASSETS switches it off there too.
+    if (!qEnvironmentVariableIsSet("KURONEMU_NO_BUILD_ASSETS"))
+        return QStringLiteral(KURONEMU_BUILD_TREE_ASSET_DIR);
+#endif
+    return QDir::cleanPath(programDir.filePath(QStringLiteral(KURONEMU_INSTALLED_ASSET_DIR)));
 }
 
 void setAssetDir(const QString& dir)

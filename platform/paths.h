@@ -17,8 +17,11 @@ QString dataFile(const QString& name); // dataDir()/name
 
 QString assetDir();
 void setAssetDir(const QString& dir);
-// Where this build wrote its generated assets (tests, benchmarks and tools read them from there).
+// Where this build wrote its generated assets and its sound module (tests, benchmarks and tools read them
+// from there). Defined in platform_testing, which the program never links: an installed game carries no
+// path of the folder it was built in.
 QString builtAssetDir();
+QString builtModuleDir();
 QString findAsset(const QString& name); // empty when found nowhere
 
 // Chooses the data folder at program start: the working directory when it holds either stage file, else

@@ -98,6 +98,7 @@ private:
 Sound* g_sound = nullptr;
 int g_volume = 100;
 bool g_muted = false;
+QString g_soundModuleDir; // set by tests and tools: the one folder to look in
 
 QString writeRepaired(const QString& path, const QByteArray& wav)
 {
@@ -187,18 +188,30 @@ void releaseSounds()
     qtSound().release();
 }
 
+void setSoundModuleDir(const QString& dir)
+{
+    g_soundModuleDir = dir;
+}
+
 QString soundModuleFile()
 {
+    if (!g_soundModuleDir.isEmpty()) {
+        const QString file = QDir(g_soundModuleDir).filePath(QLatin1String(SoundModuleFileName));
+        return QFileInfo(file).isFile() ? file : QString();
+    }
     const QDir programDir(QCoreApplication::applicationDirPath());
     for (const QString& candidate : {QStringLiteral("."), QStringLiteral(KURONEMU_INSTALLED_MODULE_DIR)}) {
         const QString file = QDir::cleanPath(programDir.filePath(candidate + u'/' + QLatin1String(SoundModuleFileName)));
         if (QFileInfo(file).isFile())
             return file;
     }
-    // The build tree's copy, for the tests and a binary copied elsewhere; the install test switches it off.
-    const QString built = QStringLiteral(KURONEMU_BUILT_MODULE_DIR "/") + QLatin1String(SoundModuleFileName);
+#ifdef KURONEMU_BUILD_TREE_MODULE_DIR
+    // The build tree's copy, for a binary copied elsewhere; only a build configured with
+    // KURONEMU_BUILD_TREE_FALLBACK has it, and KURONEMU_NO_BUILD_ASSETS switches it off there too.
+    const QString built = QStringLiteral(KURONEMU_BUILD_TREE_MODULE_DIR "/") + QLatin1String(SoundModuleFileName);
     if (!qEnvironmentVariableIsSet("KURONEMU_NO_BUILD_ASSETS") && QFileInfo(built).isFile())
         return built;
+#endif
     return {};
 }
 

@@ -25,8 +25,12 @@ inline constexpr const char* MakeEffectPlayerSymbol = "kuronemu_make_effect_play
 inline constexpr const char* SoundModuleFileName = "kuronemu-sound.so";
 
 // Where the module is: beside the program (a build folder), where `cmake --install` puts it relative to
-// the program, else the build tree's copy. Empty when none exists.
+// the program, else (only in a build configured with KURONEMU_BUILD_TREE_FALLBACK) the build tree's copy.
+// Empty when none exists.
 QString soundModuleFile();
+// Looks only in dir from now on (tests and tools point it at the build folder); empty goes back to the
+// program's own lookup.
+void setSoundModuleDir(const QString& dir);
 // Opens the module now, if it is not open yet (the first sound would otherwise open it).
 void prepareSound();
 

@@ -115,6 +115,8 @@ desktop_entry)
     desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry does not validate"
     grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "desktop entry names another icon"
     grep -qx "Categories=Game;ActionGame;" "$prefix/share/applications/$id.desktop" || fail "categories"
+    # The window's class, so that a desktop ties the running game to its entry.
+    grep -qx "StartupWMClass=kuronemu" "$prefix/share/applications/$id.desktop" || fail "no StartupWMClass=kuronemu"
     ;;
 
 metainfo)
@@ -128,6 +130,21 @@ metainfo)
     [ "$(grep -c '<screenshot' "$prefix/share/metainfo/$id.metainfo.xml")" -ge 3 ] || fail "fewer than three screenshots"
     grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" ||
         fail "metainfo launches another desktop entry"
+    meta=$prefix/share/metainfo/$id.metainfo.xml
+    # Stores show at most 35 characters of a summary.
+    while IFS= read -r summary; do
+        [ "${#summary}" -le 35 ] || fail "summary of ${#summary} characters: $summary"
+    done < <(sed -n 's:.*<summary[^>]*>\(.*\)</summary>.*:\1:p' "$meta")
+    # Every screenshot in Japanese and in English, each a picture the repository keeps at the path its
+    # address names.
+    shots=$(cd "$(dirname "$0")/../../packaging/screenshots" && pwd)
+    for language in ja en; do
+        [ "$(grep -c "<image type=\"source\"$( [ $language = ja ] || echo " xml:lang=\"$language\"")>" "$meta")" -eq 3 ] ||
+            fail "not three $language screenshots"
+    done
+    while IFS= read -r url; do
+        [ -f "$shots/${url##*/screenshots/}" ] || fail "no kept screenshot for $url"
+    done < <(sed -n 's:.*<image[^>]*>\(.*\)</image>.*:\1:p' "$meta")
     ;;
 
 cleanup)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The store screenshots are the real windows: each has the size of its window as the game opens it,
-// shows a drawn screen rather than an empty one, and no two are the same picture.
+// The store screenshots are the real windows, in Japanese and in English: each has the size of its window
+// as the game opens it, shows a drawn screen rather than an empty one, no two are the same picture and the
+// languages differ; the repository keeps a set of them (the metainfo points there) of the same sizes.
 #include "editor/frmedmain.h"
 #include "frontend/frmop.h"
 #include "game/frmmain.h"
@@ -12,12 +13,21 @@
 #include <QImage>
 #include <QSet>
 #include <functional>
+#include <string>
 
 namespace {
 
-QImage shot(const QString& name)
+const char* const Languages[] = {"ja", "en"};
+
+QImage shot(const char* folder, const char* language, const QString& name)
 {
-    return QImage(QDir(QStringLiteral(KURONEMU_SCREENSHOT_DIR)).filePath(name)).convertToFormat(QImage::Format_RGB32);
+    return QImage(QDir(QString::fromLatin1(folder)).filePath(QString::fromLatin1(language) + u'/' + name))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage taken(const char* language, const QString& name)
+{
+    return shot(KURONEMU_SCREENSHOT_DIR, language, name);
 }
 
 struct Screen {
@@ -25,18 +35,42 @@ struct Screen {
     std::function<QSize()> windowSize; // the size of the window, loaded as the game loads it
 };
 
-class Screenshot : public testing::TestWithParam<Screen> {};
-
-TEST_P(Screenshot, isTheLoadedWindowDrawn)
+// What is wrong with a screenshot of a window of the given size: missing, another size, or an empty screen.
+std::string problemOf(const QImage& img, QSize window)
 {
-    const QImage img = shot(QString::fromLatin1(GetParam().file));
-    ASSERT_FALSE(img.isNull()) << GetParam().file;
-    EXPECT_EQ(img.size(), GetParam().windowSize());
+    if (img.isNull())
+        return "missing";
+    if (img.size() != window)
+        return "is " + std::to_string(img.width()) + "x" + std::to_string(img.height()) + ", the window "
+               + std::to_string(window.width()) + "x" + std::to_string(window.height());
     QSet<QRgb> colours;
     for (int y = 0; y < img.height(); y += 2)
         for (int x = 0; x < img.width(); x += 2)
             colours.insert(img.pixel(x, y));
-    EXPECT_GE(colours.size(), 16) << GetParam().file << " looks empty";
+    return colours.size() < 16 ? "looks empty" : "";
+}
+
+class Screenshot : public testing::TestWithParam<Screen> {};
+
+TEST_P(Screenshot, isTheLoadedWindowDrawnInEachLanguage)
+{
+    const QString file = QString::fromLatin1(GetParam().file);
+    const QSize window = GetParam().windowSize();
+    for (const char* language : Languages)
+        EXPECT_EQ(problemOf(taken(language, file), window), "") << language << '/' << GetParam().file;
+}
+
+// The kept pictures are the ones the metainfo shows. They are renewed for a release (the build target
+// update_screenshots copies in the ones the build takes), not with every change of a window, so here they
+// only have to show a window of today's size.
+TEST_P(Screenshot, isKeptInTheRepositoryAtTheWindowsSize)
+{
+    const QString file = QString::fromLatin1(GetParam().file);
+    const QSize window = GetParam().windowSize();
+    for (const char* language : Languages)
+        EXPECT_EQ(problemOf(shot(KURONEMU_KEPT_SCREENSHOT_DIR, language, file), window), "")
+            << "packaging/screenshots/" << language << '/' << GetParam().file
+            << "; `cmake --build build --target update_screenshots` renews it";
 }
 
 template <typename W>
@@ -54,13 +88,21 @@ INSTANTIATE_TEST_SUITE_P(Windows, Screenshot,
                                          Screen{"editor.png", loadedSize<editor::FrmEDMain>}),
                          [](const auto& info) { return std::string(QString::fromLatin1(info.param.file).section('.', 0, 0).toLatin1()); });
 
-TEST(Screenshots, areThreeDifferentPictures)
+TEST(Screenshots, areThreeDifferentPicturesInEachLanguage)
 {
-    const QImage title = shot(QStringLiteral("title.png")), play = shot(QStringLiteral("play.png")),
-                 editor = shot(QStringLiteral("editor.png"));
-    EXPECT_NE(title, play);
-    EXPECT_NE(play, editor);
-    EXPECT_NE(title, editor);
+    for (const char* language : Languages) {
+        const QImage title = taken(language, QStringLiteral("title.png")), play = taken(language, QStringLiteral("play.png")),
+                     editor = taken(language, QStringLiteral("editor.png"));
+        EXPECT_NE(title, play) << language;
+        EXPECT_NE(play, editor) << language;
+        EXPECT_NE(title, editor) << language;
+    }
+}
+
+// The English pictures show the English texts: the title's menu at least reads differently.
+TEST(Screenshots, differBetweenTheLanguages)
+{
+    EXPECT_NE(taken("ja", QStringLiteral("title.png")), taken("en", QStringLiteral("title.png")));
 }
 
 } // namespace

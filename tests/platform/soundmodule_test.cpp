@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sound module is found from the build as the installed game finds its own, and gives a player that
+// The sound module is found in the build folder the tests point to, and gives a player that
 // takes a sound and a level change (silently here: the tests have no audio device).
 #include "platform/paths.h"
 #include "platform/soundmodule.h"
@@ -12,7 +12,9 @@
 
 TEST(SoundModule, isFoundAndMakesAPlayer)
 {
+    platform::setSoundModuleDir(platform::builtModuleDir());
     const QString file = platform::soundModuleFile();
+    platform::setSoundModuleDir({});
     ASSERT_FALSE(file.isEmpty());
     EXPECT_EQ(QFileInfo(file).fileName(), QLatin1String(platform::SoundModuleFileName));
     QLibrary module(file);

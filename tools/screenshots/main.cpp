@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the store screenshots from the game's real windows, drawn offscreen on a virtual clock with a
 // fixed random seed, so the pictures show the game as it is built and come out the same every time.
-//   screenshots <outdir> [N]   writes title.png, play.png and editor.png; play and editor show main
-//                              stage N (default 3), so a reshaped stage can be looked at as it plays
+//   screenshots <outdir> [N] [--lang L]   writes title.png, play.png and editor.png; play and editor show
+//                                         main stage N (default 3), so a reshaped stage can be looked at
+//                                         as it plays; L (ja or en) is the language of the windows
 #include "common/programvalues.h"
 #include "common/screens.h"
 #include "editor/frmedmain.h"
 #include "frontend/frmop.h"
 #include "game/frmmain.h"
+#include "platform/language.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/testing/doubles.h"
@@ -22,6 +24,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -40,9 +43,14 @@ bool save(QWidget& w, const QDir& out, const QString& name)
 
 int main(int argc, char** argv)
 {
+    QString language = platform::Japanese;
+    if (argc >= 4 && std::string_view(argv[argc - 2]) == "--lang") {
+        language = QString::fromLatin1(argv[argc - 1]);
+        argc -= 2;
+    }
     const int stage = argc == 3 ? std::atoi(argv[2]) : 3;
-    if (argc < 2 || argc > 3 || stage < 1 || stage > 25) {
-        std::fprintf(stderr, "usage: screenshots <outdir> [stage 1-25]\n");
+    if (argc < 2 || argc > 3 || stage < 1 || stage > 25 || !platform::isLanguage(language)) {
+        std::fprintf(stderr, "usage: screenshots <outdir> [stage 1-25] [--lang ja|en]\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -60,6 +68,10 @@ int main(int argc, char** argv)
         QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
     platform::setDataDir(data.path());
+    if (!platform::installLanguage(language)) {
+        std::fprintf(stderr, "screenshots: no translation into %s\n", qPrintable(language));
+        return 1;
+    }
     platform::installFontSubstitutions();
     platform::VirtualClock clock;
     platform::testing::ScriptedDialogs dialogs;
