@@ -197,37 +197,37 @@ See kuronemu --help for more.
     </message>
     <message>
         <source>%1 倍では窓が画面（%2×%3）に収まらないため、%4 倍で表示します。</source>
-        <translation type="unfinished"></translation>
+        <translation>At %1x the window does not fit the screen (%2×%3), so it is shown at %4x.</translation>
     </message>
     <message>
         <source>--replay は --replays と一緒には使えません（記録を一つ見るか、一覧を開くかのどちらかです）</source>
-        <translation type="unfinished"></translation>
+        <translation>--replay cannot be combined with --replays (watch one replay or open the list, not both)</translation>
     </message>
     <message>
         <source>--speed は --replay か --replays と一緒に使います（記録を見る速さです）</source>
-        <translation type="unfinished"></translation>
+        <translation>--speed only works with --replay or --replays (it sets the replay speed)</translation>
     </message>
     <message>
         <source>--%1 が二度、違う値で指定されています（%2 と %3）</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 is given twice with different values (%2 and %3)</translation>
     </message>
     <message>
         <source>パッドでは Back ボタンで設定を、左の肩ボタンで記録したゲームの一覧を開きます（設定でその役目を与えたボタンを除く）。</source>
-        <translation type="unfinished"></translation>
+        <translation>On a pad, the Back button opens Settings and the left shoulder button opens the list of replays (unless you gave those roles to other buttons in Settings).</translation>
     </message>
     <message>
         <source>kuronemu: %1: ほかに %2 件の誤りがあります（全部で %3 件）。</source>
-        <translation type="unfinished"></translation>
+        <translation>kuronemu: %1: %2 more not shown (%3 errors in all).</translation>
     </message>
     <message>
         <source>書き出せるステージがありません。</source>
-        <translation type="unfinished"></translation>
+        <translation>No stage can be exported.</translation>
     </message>
     <message numerus="yes">
         <source>誤りのあるステージ（%n個）は書き出していません。</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n stage with errors was not exported.</numerusform>
+            <numerusform>%n stages with errors were not exported.</numerusform>
         </translation>
     </message>
 </context>
@@ -478,45 +478,45 @@ See kuronemu --help for more.
     </message>
     <message>
         <source>このステージには誤りがあります。<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>This stage has an error.<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>２×２のタイルが入りきらない所は塗りませんでした。</source>
-        <translation type="unfinished"></translation>
+        <translation>Squares with no room for a 2x2 tile were left alone.</translation>
     </message>
     <message>
         <source>フィールドからはみ出す分は塗りませんでした。</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiles that would stick out of the map were left out.</translation>
     </message>
     <message>
         <source>スポイト（タイルを拾う）</source>
-        <translation type="unfinished"></translation>
+        <translation>Eyedropper: pick a tile</translation>
     </message>
     <message>
         <source>グリッド</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid</translation>
     </message>
     <message>
         <source>クリック</source>
         <extracomment>What a mouse click is called in a key list, as in &quot;Ctrl+クリック&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Click</translation>
     </message>
     <message>
         <source>%1（%2）</source>
         <extracomment>A tool bar button&apos;s tooltip: %1 the tool, %2 its key.</extracomment>
-        <translation type="unfinished">%1: %2 {1（%2）?}</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>スタンプ：クリックで置く&#x3000;H/V反転 R回転 Escおわる</source>
-        <translation type="unfinished"></translation>
+        <translation>Stamp: click to place  H/V flip  R rotate  Esc done</translation>
     </message>
     <message>
         <source>タイル：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tile: %1</translation>
     </message>
     <message>
         <source>取り消しました。</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelled.</translation>
     </message>
 </context>
 <context>
@@ -600,84 +600,84 @@ See kuronemu --help for more.
     </message>
     <message>
         <source>&#x3000;ツールとキー</source>
-        <translation type="unfinished"></translation>
+        <translation> Tools and keys</translation>
     </message>
     <message>
         <source>ブラシ：クリックやドラッグでタイルを置く</source>
-        <translation type="unfinished"></translation>
+        <translation>Brush: click or drag to lay tiles</translation>
     </message>
     <message>
         <source>範囲選択：ドラッグで選ぶ。選んだ範囲はドラッグで動く</source>
-        <translation type="unfinished"></translation>
+        <translation>Select: drag to select; drag the selection to move it</translation>
     </message>
     <message>
         <source>塗りつぶし：同じタイルのつながりと中の２×２を塗る</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill: an area of one tile, with the 2x2 tiles inside</translation>
     </message>
     <message>
         <source>直線</source>
-        <translation type="unfinished">Line</translation>
+        <translation>Line</translation>
     </message>
     <message>
         <source>四角（塗り）／四角（枠）：中の２×２は置きかえる</source>
-        <translation type="unfinished"></translation>
+        <translation>Filled / outline box: replaces 2x2 tiles inside</translation>
     </message>
     <message>
         <source>スポイト：ポインタの下のタイルを選ぶ</source>
-        <translation type="unfinished"></translation>
+        <translation>Eyedropper: pick the tile under the pointer</translation>
     </message>
     <message>
         <source>タイルを番号で／順に、ツールを順に選ぶ（パッドでも）</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a tile by number / step tiles / step tools (pad too)</translation>
     </message>
     <message>
         <source>グリッドを表示する／消す</source>
-        <translation type="unfinished"></translation>
+        <translation>Show / hide the grid</translation>
     </message>
     <message>
         <source>ドラッグ中なら取り消す（何も変わりません）</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel a drag in progress (nothing changes)</translation>
     </message>
     <message>
         <source>クロネムのスタート位置を決める</source>
-        <translation type="unfinished"></translation>
+        <translation>Set Kuronemu&apos;s start</translation>
     </message>
     <message>
         <source>元に戻す／やり直す（Ctrl+Shift+Z でも）</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo / redo (Ctrl+Shift+Z redoes too)</translation>
     </message>
     <message>
         <source>全部選ぶ、コピー、切り取り、貼り付け、消す</source>
-        <translation type="unfinished"></translation>
+        <translation>Select all, copy, cut, paste, delete</translation>
     </message>
     <message>
         <source>貼り付け中のブロックを左右反転／上下反転／回す</source>
-        <translation type="unfinished"></translation>
+        <translation>Flip the pasted block left-right / up-down, rotate it</translation>
     </message>
     <message>
         <source>コピーしたブロックをスタンプにする（Esc でおわる）</source>
-        <translation type="unfinished"></translation>
+        <translation>Use the copied block as a stamp (Esc: done)</translation>
     </message>
     <message>
         <source>テストプレイ／このページ</source>
-        <translation type="unfinished"></translation>
+        <translation>Test play / this page</translation>
     </message>
     <message>
         <source>ステージをテキストに書き出す／読み込む</source>
-        <translation type="unfinished"></translation>
+        <translation>Export / import the stage as text</translation>
     </message>
     <message>
         <source>ステージパックを書き出す／読み込む</source>
-        <translation type="unfinished"></translation>
+        <translation>Export / import a stage pack</translation>
     </message>
     <message>
         <source>◀ タイル</source>
         <extracomment>The help window&apos;s page button: to the page of tools and keys, and back to the tiles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>◀ Tiles</translation>
     </message>
     <message>
         <source>キー ▶</source>
-        <translation type="unfinished"></translation>
+        <translation>Keys ▶</translation>
     </message>
 </context>
 <context>
@@ -904,29 +904,29 @@ Its stages will all be treated as empty.</translation>
     </message>
     <message>
         <source>テンキーまたはカーソルキー</source>
-        <translation type="unfinished"></translation>
+        <translation>the arrow keys or the number pad</translation>
     </message>
     <message>
         <source>「%1」「%2」「%3」「%4」キー</source>
         <extracomment>The player&apos;s keys for up, down, left and right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3 and %4</translation>
     </message>
     <message>
         <source>スペースキー</source>
-        <translation type="unfinished"></translation>
+        <translation>Space</translation>
     </message>
     <message>
         <source>「%1」キー</source>
         <extracomment>The key the player fires with.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>&#x3000;%1で主人公を操作します。%2を一回押すと、人魂を出すことができます。人魂はクロネムと同じ方向に、クロネムより早く移動します。</source>
-        <translation type="unfinished"></translation>
+        <translation> Move Kuronemu with %1. Press %2 once to send out a spirit fire: it flies the way Kuronemu faces, faster than she walks.</translation>
     </message>
     <message>
         <source>&#x3000;墓から煙がのぼった後、敵が出現します。%1で人魂を爆発させて全員を倒して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation> When smoke rises from a grave, a yokai follows. Press %1 again to set off the blast and wipe them all out.</translation>
     </message>
 </context>
 <context>
@@ -1015,7 +1015,7 @@ Its stages will all be treated as empty.</translation>
     </message>
     <message>
         <source>ステージ %1 を書き出しました。誤りのあるステージは除きました。<byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stages exported: %1. Stages with errors were left out.<byte value="xd"/>%2</translation>
     </message>
 </context>
 <context>
@@ -1572,42 +1572,43 @@ They apply until you quit.</translation>
     </message>
     <message>
         <source>設定ファイル %1 はファイルではないため、既定の設定を使います。</source>
-        <translation type="unfinished"></translation>
+        <translation>The settings file %1 is not a file, so the default settings are used.</translation>
     </message>
     <message>
         <source>設定ファイル %1 を読めないため、既定の設定を使います。</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read the settings file %1, so the default settings are used.</translation>
     </message>
     <message>
         <source>設定ファイル %1 に設定として読めない行が %2 行あります（最初は %3 行目）。読めた設定だけを使います。</source>
-        <translation type="unfinished"></translation>
+        <translation>The settings file %1 has unreadable lines (%2; the first is line %3). Only the settings that could be read are used.</translation>
     </message>
     <message>
         <source>%1%2：えらぶ&#x3000;%3%4：変える&#x3000;%5：決める・キーを変える
 Delete：キーを外す&#x3000;Esc：キャンセル</source>
         <extracomment>The same help with the player&apos;s keys: %1 %2 up and down, %3 %4 left and right, %5 the fire key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: choose  %3 %4: change  %5: select or rebind
+Delete: remove key  Esc: cancel</translation>
     </message>
     <message>
         <source>「M」は音を消すキーなので割り当てられません</source>
-        <translation type="unfinished"></translation>
+        <translation>M is the mute key and cannot be bound</translation>
     </message>
     <message>
         <source>Shift・Ctrl・Alt などはほかのキーと押すキーなので割り当てられません</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift, Ctrl, Alt and other keys held with another key cannot be bound</translation>
     </message>
     <message>
         <source>切り替えのキー（Caps Lock・Num Lock・Scroll Lock）は割り当てられません</source>
-        <translation type="unfinished"></translation>
+        <translation>Lock keys (Caps Lock, Num Lock, Scroll Lock) cannot be bound</translation>
     </message>
     <message>
         <source>「%1」は「%2」に使われています。入れ替えますか？（%3：はい&#x3000;Esc：いいえ）</source>
         <extracomment>The same question; %3 is the key that answers yes (the player&apos;s fire key).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is already used for %2. Swap? (%3: yes  Esc: no)</translation>
     </message>
     <message>
         <source>「%1」は「%2」のただひとつのキーなので、ここには割り当てられません</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is the only key for %2 and cannot be bound here</translation>
     </message>
 </context>
 <context>
@@ -1631,17 +1632,17 @@ Delete：キーを外す&#x3000;Esc：キャンセル</source>
     </message>
     <message>
         <source>「%1」キーを押して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>then press %1.</translation>
     </message>
     <message>
         <source>&#x3000;「%1」、「%2」でスタートステージを選んで</source>
         <extracomment>The same as &quot;「４」、「６」でスタートステージを選んで&quot; with the player&apos;s keys %1 and %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Choose a start stage with %1 and %2,</translation>
     </message>
     <message>
         <source>&#x3000;「%1」、「%2」でプレイするステージを選んで</source>
         <extracomment>The same as &quot;「４」、「６」でプレイするステージを選んで&quot; with the player&apos;s keys %1 and %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Choose a stage with %1 and %2,</translation>
     </message>
 </context>
 <context>
@@ -1948,19 +1949,19 @@ Delete：キーを外す&#x3000;Esc：キャンセル</source>
     </message>
     <message>
         <source>「%1」はリンクが輪になっていて、たどれません。</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot follow &quot;%1&quot;: its links go round in a loop.</translation>
     </message>
     <message>
         <source>「%1」のあるフォルダに入る権限がありません。</source>
-        <translation type="unfinished"></translation>
+        <translation>No permission to enter the folder that holds &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>「%1」は名前が長すぎます。</source>
-        <translation type="unfinished"></translation>
+        <translation>The name &quot;%1&quot; is too long.</translation>
     </message>
     <message>
         <source>ファイル「%1」を読む権限がありません。</source>
-        <translation type="unfinished"></translation>
+        <translation>No permission to read the file &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
