@@ -2,6 +2,8 @@
 // The sound module: one QSoundEffect per file, one sound at a time.
 #include "soundmodule.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 #include <map>
@@ -14,6 +16,10 @@ public:
     void play(const QString& path, bool noStop, float level) override
     {
         if (noStop && current_ && current_->isPlaying())
+            return;
+        // Without an audio device the game is silent; effects made anew for every sound would only each
+        // say so again on the error output. A device plugged in later is heard from the next sound.
+        if (QMediaDevices::audioOutputs().isEmpty())
             return;
         auto& effect = effects_[path];
         // An effect that failed once (the device went away) stays silent for good, and one stopped and
