@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/wasdkeys.h"
 #include "frontend/stagechoice.h"
 #include "frontend/frmhowtoplay.h"
 #include "frontend/stagedialog.h"
@@ -162,13 +163,7 @@ TEST_F(StageDialogTest, helpPageNamesTheKeysBoundNow)
                                  "できます。人魂はクロネムと同じ方向に、クロネムより早く移動します。|"
                                  "　墓から煙がのぼった後、敵が出現します。スペースキーで人魂を爆発させて全員を倒して下さい。"));
     }
-    platform::KeyBindings wasd = platform::KeyBindings::defaults();
-    wasd.of(Action::Up) = {PhysicalKey{Qt::Key_W}, {}};
-    wasd.of(Action::Down) = {PhysicalKey{Qt::Key_S}, {}};
-    wasd.of(Action::Left) = {PhysicalKey{Qt::Key_A}, {}};
-    wasd.of(Action::Right) = {PhysicalKey{Qt::Key_D}, {}};
-    wasd.of(Action::Fire) = {PhysicalKey{Qt::Key_J}, {}};
-    platform::setActiveBindings(wasd);
+    platform::setActiveBindings(wasdAndJ());
     {
         FrmHowtoplay mine(&title);
         const QString text = paragraphs(mine);

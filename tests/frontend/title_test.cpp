@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/wasdkeys.h"
 #include "frontend/frmhowtoplay.h"
 #include "frontend/frmop.h"
 #include "frontend/frmstory.h"
@@ -386,13 +387,7 @@ TEST_F(TitleTest, keyGuideCapsNameTheKeysBoundNow)
     usual << frontend::picture(QStringLiteral("space_key.png"), 96, 28).toImage();
     EXPECT_EQ(capImages(), usual);
 
-    platform::KeyBindings wasd = platform::KeyBindings::defaults();
-    wasd.of(Action::Up) = {PhysicalKey{Qt::Key_W}, {}};
-    wasd.of(Action::Right) = {PhysicalKey{Qt::Key_D}, {}};
-    wasd.of(Action::Down) = {PhysicalKey{Qt::Key_S}, {}};
-    wasd.of(Action::Left) = {PhysicalKey{Qt::Key_A}, {}};
-    wasd.of(Action::Fire) = {PhysicalKey{Qt::Key_J}, {}};
-    platform::setActiveBindings(wasd);
+    platform::setActiveBindings(wasdAndJ());
     QEvent back(QEvent::WindowActivate); // as when the settings window hands the title back
     QApplication::sendEvent(&op, &back);
     const QList<QImage> mine = capImages();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window driven by keys alone: rebinding with its refusals and the swap, pad buttons,
 // volume heard at once, reset, cancel that changes nothing and save that stores everything.
+#include "tests/support/wasdkeys.h"
 #include "settingskit.h"
 
 #include "tests/support/testenv.h"
@@ -296,13 +297,7 @@ TEST(SettingsKeyHelp, namesTheKeysBoundNow)
         return w.findChild<QLabel*>(QStringLiteral("KeyHelp"))->text();
     };
     EXPECT_EQ(help(), QStringLiteral("↑↓：えらぶ　←→：変える　スペース：決める・キーを変える\nDelete：キーを外す　Esc：キャンセル"));
-    platform::KeyBindings wasd = platform::KeyBindings::defaults();
-    wasd.of(Action::Up) = {PhysicalKey{Qt::Key_W}, {}};
-    wasd.of(Action::Down) = {PhysicalKey{Qt::Key_S}, {}};
-    wasd.of(Action::Left) = {PhysicalKey{Qt::Key_A}, {}};
-    wasd.of(Action::Right) = {PhysicalKey{Qt::Key_D}, {}};
-    wasd.of(Action::Fire) = {PhysicalKey{Qt::Key_J}, {}};
-    platform::setActiveBindings(wasd);
+    platform::setActiveBindings(wasdAndJ());
     EXPECT_EQ(help(), QStringLiteral("WS：えらぶ　AD：変える　J：決める・キーを変える\nDelete：キーを外す　Esc：キャンセル"));
     platform::setActiveBindings(platform::KeyBindings::defaults());
 }
