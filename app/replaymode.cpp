@@ -9,6 +9,8 @@
 #include "platform/surfacewidget.h"
 #include "platform/timer.h"
 #include "replay/browser.h"
+#include "replay/eventlist.h"
+#include "replay/runsurvey.h"
 #include "replay/player.h"
 #include "replay/recorder.h"
 #include "replay/watchoverlay.h"
@@ -30,20 +32,26 @@ namespace {
 // taken the game over, they belong to the game.
 class WatchKeys : public QObject {
 public:
-    WatchKeys(replay::Player& p, QString file, QObject* bar) : p_(p), file_(std::move(file)), bar_(bar) {}
+    WatchKeys(replay::Player& p, QString file, QObject* bar, replay::EventList& events)
+        : p_(p), file_(std::move(file)), bar_(bar), events_(events)
+    {
+    }
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         if (p_.tookOver()) {
-            // F5 starts the practice again from the same moment; everything else is the game's.
-            if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F5) {
-                if (!static_cast<QKeyEvent*>(e)->isAutoRepeat())
+            // F5 (a pad's left shoulder, which sends F3) starts the practice again from the same moment;
+            // everything else is the game's.
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (e->type() == QEvent::KeyPress && (k->key() == Qt::Key_F5 || k->key() == Qt::Key_F3)) {
+                if (!k->isAutoRepeat())
                     p_.restartPractice();
                 return true;
             }
             return false;
         }
-        // The position line takes the watcher's clicks and drags.
-        if (watched == bar_)
+        // The position line takes the watcher's clicks and drags, and the list of events its keys.
+        if (watched == bar_ || (watched->isWidgetType() && events_.isAncestorOf(static_cast<QWidget*>(watched)))
+            || watched == &events_)
             return false;
         switch (e->type()) {
         case QEvent::KeyPress: {
@@ -80,13 +88,25 @@ private:
         case Qt::Key_Home: p_.seekToTick(0); break;
         case Qt::Key_Return:
         case Qt::Key_Enter: p_.takeOver(file_); break;
+        case Qt::Key_L:
+        case Qt::Key_F3: // a pad's left shoulder
+            pausedBeforeList_ = p_.paused();
+            p_.setPaused(true);
+            events_.open(p_.view().tick);
+            break;
         default: break;
         }
     }
 
+public:
+    bool pausedBeforeList_ = false;
+
+private:
+
     replay::Player& p_;
     QString file_;
     QObject* bar_;
+    replay::EventList& events_;
 };
 
 int& startingSpeed()
@@ -105,36 +125,6 @@ std::unique_ptr<replay::Recorder>& recorder()
 {
     static std::unique_ptr<replay::Recorder> r;
     return r;
-}
-
-// The recorded hero's cell after every play tick, from one pass through the recording at full speed,
-// unseen and unheard: what the ghost of a practice game shows.
-std::vector<QPoint> heroTrack(const replay::Replay& r, platform::VirtualClock& clock)
-{
-    constexpr int TickTag = 2;
-    platform::Silent silent;
-    platform::Dialogs* const dialogsBefore = &platform::dialogs();
-    platform::Sound* const soundBefore = &platform::sound();
-    platform::setDialogs(&silent);
-    platform::setSound(&silent);
-    clock.setEventsBetweenSteps(false);
-    std::vector<QPoint> track;
-    {
-        game::BlindPlay play;
-        const platform::Timer::FireObserver before = platform::Timer::fireObserver();
-        // Heard just before each tick runs: the hero as the tick before left him.
-        platform::Timer::setFireObserver([&](int tag) {
-            if (tag == TickTag)
-                track.emplace_back(play.session.state().HeroX, play.session.state().HeroY);
-        });
-        replay::Player pass(play.session, clock, r, replay::Player::Pace::Full);
-        pass.run();
-        platform::Timer::setFireObserver(before);
-    }
-    clock.setEventsBetweenSteps(true);
-    platform::setDialogs(dialogsBefore);
-    platform::setSound(soundBefore);
-    return track;
 }
 
 } // namespace
@@ -178,7 +168,7 @@ int watchReplayFile(const QString& path)
     if (!platform::VirtualClock::current())
         ownClock.emplace();
     platform::VirtualClock& clock = *platform::VirtualClock::current();
-    const std::vector<QPoint> track = heroTrack(*read.replay, clock);
+    const replay::RunSurvey survey = replay::surveyRun(*read.replay, clock);
     game::FrmMain screen;
     replay::Player player(screen.session(), clock, *read.replay, replay::Player::Pace::Real);
     if (watchRealTime().now)
@@ -187,7 +177,9 @@ int watchReplayFile(const QString& path)
     player.setSpeed(startingSpeed());
     replay::WatchOverlay overlay(&screen);
     replay::SourceGhost ghost(screen.screenView);
-    ghost.setTrack(track);
+    ghost.setTrack(survey.heroCells);
+    replay::EventList events(&screen);
+    events.setEvents(survey.events);
     player.onView = [&] {
         overlay.show(player.view(), player.tookOver());
         if (player.tookOver())
@@ -203,7 +195,12 @@ int watchReplayFile(const QString& path)
                 QCoreApplication::translate("Game", "ruzoクロネム"), false);
     };
     overlay.onSeek = [&player](int64_t tick) { player.seekToTick(tick); };
-    WatchKeys keys(player, QFileInfo(path).fileName(), &overlay);
+    WatchKeys keys(player, QFileInfo(path).fileName(), &overlay, events);
+    events.onJump = [&](int64_t tick) {
+        player.seekToTick(tick);
+        player.setPaused(keys.pausedBeforeList_);
+        screen.activateWindow();
+    };
     qApp->installEventFilter(&keys);
     const replay::Outcome o = player.run();
     qApp->removeEventFilter(&keys);

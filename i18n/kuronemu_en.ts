@@ -1341,6 +1341,39 @@ Its stages will all be treated as empty.</translation>
         <extracomment>The key line along the bottom of a watched replay. %1 pauses, %2 and %3 change the speed.</extracomment>
         <translation>  %1 pause  %2%3 speed  PgUp PgDn back/next  Home restart  Enter take over  Esc stop</translation>
     </message>
+    <message>
+        <source>出来事</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>cleared</translation>
+    </message>
+    <message>
+        <source>やられた</source>
+        <translation>lost a life</translation>
+    </message>
+    <message>
+        <source>アイテムが出た</source>
+        <translation>an item appeared</translation>
+    </message>
+    <message>
+        <source>アイテムを取った</source>
+        <translation>item taken</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 体を一度に倒した</source>
+        <extracomment>A blast that took several yokai at once; %n is how many.</extracomment>
+        <translation>
+            <numerusform>%n yokai in one blast</numerusform>
+            <numerusform>%n yokai in one blast</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ステージ %1&#x3000;%2&#x3000;%3</source>
+        <extracomment>One row of a replay&apos;s list of events: the stage, the time of play, what happened.</extracomment>
+        <translation>Stage %1  %2  %3</translation>
+    </message>
 </context>
 <context>
     <name>Scores</name>

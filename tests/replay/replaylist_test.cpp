@@ -130,8 +130,9 @@ TEST(ReplayList, damagedFilesAreListedWithTheirFaultAndNeverHideTheGoodOnes)
         EXPECT_TRUE(e->played.isValid()); // the file's own time stands in
         // Where the whole file cannot be read, the list gives the very reason a check gives.
         const ReadResult whole = readReplayFile(e->path);
-        if (!whole.replay)
+        if (!whole.replay) {
             EXPECT_EQ(e->fault, whole.error);
+        }
     }
     const ListedReplay* e = find(list, QStringLiteral("good.rep"));
     ASSERT_NE(e, nullptr);
@@ -152,7 +153,7 @@ TEST(ReplayList, oddButSoundFilesAreListedAsTheCheckReadsThem)
         longOpening.insert(secondLine, "# a note\n");
     write(dir, QStringLiteral("long-comment.rep"), longComment);
     write(dir, QStringLiteral("long-opening.rep"), longOpening);
-    for (const QString name : {QStringLiteral("long-comment.rep"), QStringLiteral("long-opening.rep")}) {
+    for (const QString& name : {QStringLiteral("long-comment.rep"), QStringLiteral("long-opening.rep")}) {
         SCOPED_TRACE(name.toStdString());
         ASSERT_TRUE(readReplayFile(dir.filePath(name)).replay);
         const ListedReplay e = listedReplay(dir.filePath(name));

@@ -9,7 +9,9 @@
 
 #include "common/programvalues.h"
 #include "game/frmmain.h"
+#include "replay/eventlist.h"
 #include "replay/player.h"
+#include "replay/runsurvey.h"
 #include "replay/statehash.h"
 #include "platform/random.h"
 
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QListWidget>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <deque>
@@ -370,6 +373,69 @@ TEST(Watching, aPracticeNamesItsOwnStagesAndStartsAgainFromTheSameMoment)
         const Outcome again = replaykit::verify(practice);
         EXPECT_TRUE(again.matches) << again.problem.toStdString();
     }
+}
+
+// The survey a watcher studies a run with: every stage start and clear, every death, the items and the
+// chains of kills, in the order they happened, with the hero's cell at every tick; the list jumps to them.
+TEST(Watching, theRunsEventsAreFoundInOrderAndTheListJumpsToThem)
+{
+    TestEnv env;
+    struct Case {
+        const char* name;
+        int clears, deaths, chains; // at least
+    };
+    const Case cases[] = {{"s01-clear.rep", 1, 0, 0}, {"s05-deaths.rep", 0, 2, 0}, {"s16-clear.rep", 1, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Replay r = golden(c.name);
+        const RunSurvey survey = surveyRun(r, env.clock);
+        int64_t total = 0;
+        for (const Event& e : r.events)
+            if (e.kind == Event::Timer && e.tag == 2)
+                total += e.count;
+        EXPECT_EQ(int64_t(survey.heroCells.size()), total) << "a cell for every play tick";
+        std::vector<int64_t> starts;
+        int clears = 0, deaths = 0, chains = 0;
+        for (size_t i = 0; i < survey.events.size(); ++i) {
+            const RunEvent& e = survey.events[i];
+            if (i > 0) {
+                EXPECT_GE(e.tick, survey.events[i - 1].tick) << "in the order they happened";
+            }
+            starts.push_back(e.kind == RunEvent::StageStart ? e.tick : -1);
+            clears += e.kind == RunEvent::Clear;
+            deaths += e.kind == RunEvent::Death;
+            if (e.kind == RunEvent::Chain) {
+                ++chains;
+                EXPECT_GE(e.kills, 2);
+            }
+            EXPECT_FALSE(runEventText(e).isEmpty());
+        }
+        starts.erase(std::remove(starts.begin(), starts.end(), -1), starts.end());
+        // Every stage start is a mark PgDn lands on.
+        const std::vector<int64_t> marks = seekMarks(r);
+        for (int64_t t : starts)
+            EXPECT_TRUE(std::find(marks.begin(), marks.end(), t) != marks.end()) << t;
+        EXPECT_GE(starts.size(), size_t(clears)) << "each cleared stage was started";
+        EXPECT_GE(clears, c.clears);
+        EXPECT_GE(deaths, c.deaths);
+        EXPECT_GE(chains, c.chains);
+    }
+
+    // The list: opened at a tick it chooses the last event before it; Down and Enter jump to the next.
+    const RunSurvey survey = surveyRun(golden("s05-deaths.rep"), env.clock);
+    ASSERT_GE(survey.events.size(), 2u);
+    game::FrmMain screen;
+    EventList list(&screen);
+    list.setEvents(survey.events);
+    std::vector<int64_t> jumps;
+    list.onJump = [&](int64_t tick) { jumps.push_back(tick); };
+    list.open(survey.events[0].tick);
+    EXPECT_EQ(list.list()->currentRow(), 0);
+    QTest::keyClick(list.list(), Qt::Key_Down);
+    QTest::keyClick(list.list(), Qt::Key_Return);
+    ASSERT_EQ(jumps.size(), 1u);
+    EXPECT_EQ(jumps[0], survey.events[1].tick);
+    EXPECT_FALSE(list.isVisible());
 }
 
 } // namespace
