@@ -19,7 +19,6 @@ const char* const FullScreenKey = "display/fullscreen";
 const char* const ScreenKey = "screen/signature";
 const char* const ScreenAreaKey = "screen/available";
 const char* const CommandLineScaleKey = "commandline/scale";
-const char* const CommandLineLanguageKey = "commandline/language";
 
 QSettings settings()
 {

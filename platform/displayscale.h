@@ -44,6 +44,8 @@ void rememberAvailableScreen(const QString& signature, QSize area);
 // $XDG_STATE_HOME/kuronemu/state.conf (~/.local/state/kuronemu/state.conf).
 QString gameStateFilePath();
 QSettings gameStateFile();
+// The state file's key for the language of the last --lang after the last Save.
+inline constexpr const char* CommandLineLanguageKey = "commandline/language";
 
 // The size of screen in device pixels. A screen that is no whole number of window pixels (2560 at 3x) is
 // 853 window pixels wide to Qt; on X with one screen its true width comes from the display itself, so

@@ -221,8 +221,6 @@ void checkFile(const QSettings& file, ReadSettings& r)
     }
 }
 
-const char* const CommandLineLanguageKey = "commandline/language";
-
 // A --lang of a later start than the last Save; empty when there is none.
 QString commandLineLanguage()
 {
