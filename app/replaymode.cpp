@@ -49,10 +49,15 @@ public:
             }
             return false;
         }
-        // The position line takes the watcher's clicks and drags, and the list of events its keys.
-        if (watched == bar_ || (watched->isWidgetType() && events_.isAncestorOf(static_cast<QWidget*>(watched)))
-            || watched == &events_)
+        // The position line takes the watcher's clicks and drags, and the list of events, while it shows,
+        // the keys.
+        if (watched == bar_ || (watched->isWidgetType() && events_.isAncestorOf(static_cast<QWidget*>(watched))))
             return false;
+        if (events_.isVisible() && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+            if (e->type() == QEvent::KeyPress)
+                events_.handleKey(static_cast<QKeyEvent*>(e));
+            return true;
+        }
         switch (e->type()) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
@@ -199,7 +204,6 @@ int watchReplayFile(const QString& path)
     events.onJump = [&](int64_t tick) {
         player.seekToTick(tick);
         player.setPaused(keys.pausedBeforeList_);
-        screen.activateWindow();
     };
     qApp->installEventFilter(&keys);
     const replay::Outcome o = player.run();

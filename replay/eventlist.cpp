@@ -7,18 +7,22 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace replay {
 
-EventList::EventList(QWidget* screen) : QWidget(screen, Qt::Window)
+EventList::EventList(QWidget* screen) : QWidget(screen)
 {
     setObjectName(QStringLiteral("EventList"));
-    setWindowTitle(QCoreApplication::translate("Replays", "出来事"));
+    setAccessibleName(QCoreApplication::translate("Replays", "出来事"));
+    setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
     list_ = new QListWidget(this);
+    list_->setFocusPolicy(Qt::NoFocus);
     list_->installEventFilter(this);
     layout->addWidget(list_);
-    resize(320, 360);
+    hide();
 }
 
 void EventList::setEvents(const std::vector<RunEvent>& events)
@@ -36,10 +40,13 @@ void EventList::open(int64_t tick)
         if (events_[i].tick <= tick)
             row = int(i);
     list_->setCurrentRow(events_.empty() ? -1 : row);
+    // Over the field, in its middle: the screen's left 481 pixels (times its scale) are the field.
+    if (QWidget* screen = parentWidget()) {
+        const int width = std::min(screen->width() - 16, 300), height = std::min(screen->height() - 16, 280);
+        setGeometry(8, std::max(8, (screen->height() - height) / 2 - 20), width, height);
+    }
     show();
     raise();
-    activateWindow();
-    list_->setFocus();
 }
 
 void EventList::jump()
@@ -65,9 +72,16 @@ void EventList::keyPressEvent(QKeyEvent* e)
         QWidget::keyPressEvent(e);
 }
 
-// The arrows are the list's own; the player's keys (and so a pad's D-pad and A) stand for them.
+void EventList::move(int by)
+{
+    list_->setCurrentRow(std::clamp(list_->currentRow() + by, 0, std::max(0, list_->count() - 1)));
+}
+
+// The arrows and the player's keys for them (and so a pad's D-pad and A) choose and jump.
 bool EventList::handleKey(const QKeyEvent* e)
 {
+    if (!isVisible())
+        return false;
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -87,13 +101,17 @@ bool EventList::handleKey(const QKeyEvent* e)
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
-        if (key == e->key())
-            return false;
-        list_->setCurrentRow(std::clamp(list_->currentRow() + (key == Qt::Key_Up ? -1 : 1), 0,
-                                        std::max(0, list_->count() - 1)));
+        move(key == Qt::Key_Up ? -1 : 1);
+        return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        move(key == Qt::Key_PageUp ? -10 : 10);
+        return true;
+    case Qt::Key_F3: // a pad's left shoulder, which opened it
+        hide();
         return true;
     default:
-        return false;
+        return true; // nothing else is the watcher's while the list shows
     }
 }
 

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -425,14 +426,18 @@ TEST(Watching, theRunsEventsAreFoundInOrderAndTheListJumpsToThem)
     const RunSurvey survey = surveyRun(golden("s05-deaths.rep"), env.clock);
     ASSERT_GE(survey.events.size(), 2u);
     game::FrmMain screen;
+    screen.show();
     EventList list(&screen);
     list.setEvents(survey.events);
     std::vector<int64_t> jumps;
     list.onJump = [&](int64_t tick) { jumps.push_back(tick); };
     list.open(survey.events[0].tick);
+    EXPECT_TRUE(list.isVisible()) << "over the play screen";
     EXPECT_EQ(list.list()->currentRow(), 0);
-    QTest::keyClick(list.list(), Qt::Key_Down);
-    QTest::keyClick(list.list(), Qt::Key_Return);
+    // The watcher hands the list its keys; the player's key for down (here the pad's D-pad) moves too.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier), enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    EXPECT_TRUE(list.handleKey(&down));
+    EXPECT_TRUE(list.handleKey(&enter));
     ASSERT_EQ(jumps.size(), 1u);
     EXPECT_EQ(jumps[0], survey.events[1].tick);
     EXPECT_FALSE(list.isVisible());
