@@ -41,13 +41,14 @@ public:
         if (p_.tookOver()) {
             // F5 (a pad's left shoulder, which sends F3) starts the practice again from the same moment;
             // everything else is the game's.
+            if (e->type() != QEvent::KeyPress)
+                return false;
             const auto* k = static_cast<QKeyEvent*>(e);
-            if (e->type() == QEvent::KeyPress && (k->key() == Qt::Key_F5 || k->key() == Qt::Key_F3)) {
-                if (!k->isAutoRepeat())
-                    p_.restartPractice();
-                return true;
-            }
-            return false;
+            if (k->key() != Qt::Key_F5 && k->key() != Qt::Key_F3)
+                return false;
+            if (!k->isAutoRepeat())
+                p_.restartPractice();
+            return true;
         }
         // The position line takes the watcher's clicks and drags, and the list of events, while it shows,
         // the keys.
