@@ -199,10 +199,8 @@ TEST_F(Evening, everyGameOfARunThroughEveryStartPathRecordsAGameThatPlaysAgainEx
         practices += read.replay->practice ? 1 : 0;
         // Checked in this process, on a session of its own...
         {
-            platform::VirtualClock clock;
-            clock.setEventsBetweenSteps(false);
             game::BlindPlay play;
-            replay::Player player(play.session, clock, *read.replay, replay::Player::Pace::Full);
+            replay::Player player(play.session, env.clock, *read.replay, replay::Player::Pace::Full);
             const replay::Outcome o = player.run();
             EXPECT_TRUE(o.matches) << o.problem.toStdString();
         }
