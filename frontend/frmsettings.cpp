@@ -27,7 +27,7 @@ namespace {
 
 constexpr int ClientW = 420, RowPitch = 18, FirstRowTop = 36;
 constexpr int NameX = 24, ValueX = 168, KeyW = 112;
-constexpr int ClientH = 470;
+constexpr int ClientH = 514;
 const QColor NameColour = platform::classicColour(3);
 const QColor ValueColour = platform::classicColour(15);
 const QColor Selected = platform::classicColour(14);
@@ -38,7 +38,7 @@ int rowTop(SettingsRow r)
 {
     const int i = int(r);
     const int gap = (i > int(SettingsRow::Pause) ? 8 : 0) + (i > int(SettingsRow::PadBack) ? 8 : 0) +
-                    (i > int(SettingsRow::Language) ? 8 : 0);
+                    (i > int(SettingsRow::Language) ? 8 : 0) + (i > int(SettingsRow::SendRuns) ? 8 : 0);
     return FirstRowTop + i * RowPitch + gap;
 }
 
@@ -203,6 +203,18 @@ void FrmSettings::keyPressEvent(QKeyEvent* e)
         break;
     case SettingsAction::Cancel: close(); return;
     case SettingsAction::Save: save(); return;
+    case SettingsAction::EditServer: {
+        //: The box that asks for the online server's address.
+        const QString typed = platform::dialogs().input(
+            QCoreApplication::translate("Settings", "サーバーのアドレス（例：https://example.org）。空にするとオンラインを使いません。"),
+            QCoreApplication::translate("Settings", "サーバー"), menu_.draft().player.serverAddress);
+        // A cancelled box gives an empty text too, so it keeps the address; Delete on the row clears it.
+        if (!typed.isEmpty())
+            menu_.setServerAddress(typed);
+        activateWindow();
+        setFocus();
+        break;
+    }
     }
     redraw();
 }

@@ -6,6 +6,7 @@
 #include "platform/language.h"
 
 #include <algorithm>
+#include <QUrl>
 #include <QCoreApplication>
 
 namespace frontend {
@@ -63,6 +64,8 @@ QString SettingsMenu::rowName(SettingsRow r)
     case SettingsRow::FullScreen: return QCoreApplication::translate("Settings", "全画面（F11）");
     // Says "language" in English too, for a player who cannot read the rest yet.
     case SettingsRow::Language: return QCoreApplication::translate("Settings", "言語（Language）");
+    case SettingsRow::Server: return QCoreApplication::translate("Settings", "サーバー");
+    case SettingsRow::SendRuns: return QCoreApplication::translate("Settings", "リプレイを送る");
     case SettingsRow::Reset: return QCoreApplication::translate("Settings", "初期設定に戻す");
     case SettingsRow::Cancel: return QCoreApplication::translate("Settings", "キャンセル");
     case SettingsRow::Save: return QCoreApplication::translate("Settings", "保存して閉じる");
@@ -85,8 +88,32 @@ QString SettingsMenu::rowValue(SettingsRow r) const
     case SettingsRow::Language:
         return platform::languageName(draft_.player.language) +
                (draft_.player.language == platform::currentLanguage() ? QString() : QCoreApplication::translate("Settings", "（次の起動から）"));
+    case SettingsRow::Server:
+        //: Settings window: the server row's value when no server is set.
+        return draft_.player.serverAddress.isEmpty() ? QCoreApplication::translate("Settings", "なし（スペースで入力）")
+                                                     : draft_.player.serverAddress;
+    case SettingsRow::SendRuns: return onOff(draft_.player.sendRuns);
     default: return {};
     }
+}
+
+void SettingsMenu::setServerAddress(const QString& typed)
+{
+    const QString address = typed.trimmed();
+    const QUrl url(address, QUrl::StrictMode);
+    const bool usable = address.isEmpty() ||
+                        (address.size() <= platform::MaxServerAddressChars && url.isValid() && !url.host().isEmpty() &&
+                         (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
+                         url.userInfo().isEmpty() && !url.hasQuery() && !url.hasFragment());
+    if (!usable) {
+        //: %1 is what the player typed.
+        message_ = QCoreApplication::translate("Settings", "「%1」はサーバーのアドレスになりません（例：https://example.org）").arg(address.left(60));
+        return;
+    }
+    draft_.player.serverAddress = address;
+    if (address.isEmpty())
+        draft_.player.sendRuns = false;
+    message_.clear();
 }
 
 SettingsAction SettingsMenu::key(PhysicalKey physical, int code)
@@ -145,6 +172,14 @@ SettingsAction SettingsMenu::change(int step)
     case SettingsRow::FullScreen:
         draft_.fullScreen = !draft_.fullScreen;
         return SettingsAction::Redraw;
+    case SettingsRow::SendRuns:
+        // Nothing can be sent without a server to send to.
+        if (draft_.player.serverAddress.isEmpty()) {
+            message_ = QCoreApplication::translate("Settings", "先にサーバーのアドレスを入れてください");
+            return SettingsAction::Redraw;
+        }
+        draft_.player.sendRuns = !draft_.player.sendRuns;
+        return SettingsAction::Redraw;
     case SettingsRow::Language: {
         const QStringList& all = platform::languages();
         const int n = int(all.size());
@@ -166,10 +201,14 @@ SettingsAction SettingsMenu::activate()
     }
     switch (row_) {
     case SettingsRow::Volume: return SettingsAction::TestSound;
+    case SettingsRow::Server: return SettingsAction::EditServer;
     case SettingsRow::Reset: {
-        const QString language = draft_.player.language; // the language is no control to reset
+        // The language and the online choices are no controls to reset.
+        const platform::PlayerSettings kept = draft_.player;
         draft_ = SettingsDraft{};
-        draft_.player.language = language;
+        draft_.player.language = kept.language;
+        draft_.player.serverAddress = kept.serverAddress;
+        draft_.player.sendRuns = kept.sendRuns;
         message_ = QCoreApplication::translate("Settings", "初期設定に戻しました（保存するまで決まりません）");
         return SettingsAction::Sound;
     }
@@ -260,6 +299,10 @@ SettingsAction SettingsMenu::answerSwap(int code)
 
 SettingsAction SettingsMenu::clearPlace()
 {
+    if (row_ == SettingsRow::Server) {
+        setServerAddress(QString());
+        return SettingsAction::Redraw;
+    }
     if (!isKeyRow(row_))
         return SettingsAction::None;
     const Action a = Action(int(row_));

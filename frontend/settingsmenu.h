@@ -14,9 +14,10 @@ enum class SettingsRow : int {
     Up, Down, Left, Right, Fire, Pause, // two keys each
     PadFire, PadPause, PadBack,
     Volume, Mute, Scale, FullScreen, Language,
+    Server, SendRuns,
     Reset, Cancel, Save,
 };
-constexpr int SettingsRowCount = 17;
+constexpr int SettingsRowCount = 19;
 
 struct SettingsDraft {
     platform::PlayerSettings player;
@@ -33,6 +34,7 @@ enum class SettingsAction {
     TestSound, // play the test sound
     Cancel,    // close, putting back the volume and mute the window was opened with
     Save,      // make the draft the program's, store it, close
+    EditServer, // ask for the server's address, then setServerAddress
 };
 
 class SettingsMenu {
@@ -47,6 +49,9 @@ public:
     // The screen went in or out of full screen (F11) while the menu was open: the row shows it, since
     // F11 is the player's latest word on it.
     void screenFullScreen(bool on) { draft_.fullScreen = on; }
+    // The address the player typed for the server row: kept when usable (or empty, for none), else the
+    // message says why and the row keeps its value.
+    void setServerAddress(const QString& typed);
     SettingsRow row() const { return row_; }
     int column() const { return column_; } // the key place on a key row
     bool capturing() const { return capturing_; }

@@ -153,6 +153,29 @@ void readLanguage(const QSettings& file, ReadSettings& r)
         r.problems << badValue(key, text);
 }
 
+// The server's address is kept as written, judged where it is used; here only what no address can be.
+void readOnline(const QSettings& file, ReadSettings& r)
+{
+    const QString serverKey = QStringLiteral("online/server"), sendKey = QStringLiteral("online/send");
+    if (file.contains(serverKey)) {
+        const QString text = file.value(serverKey).toString().trimmed();
+        bool control = false;
+        for (const QChar c : text)
+            control = control || c.unicode() < 0x20;
+        if (text.size() <= MaxServerAddressChars && !control)
+            r.settings.serverAddress = text;
+        else
+            r.problems << badValue(serverKey, text.left(MaxServerAddressChars));
+    }
+    if (file.contains(sendKey)) {
+        const QString text = file.value(sendKey).toString().trimmed();
+        if (text == QLatin1String("true") || text == QLatin1String("false"))
+            r.settings.sendRuns = text == QLatin1String("true");
+        else
+            r.problems << badValue(sendKey, text);
+    }
+}
+
 // Values of the display that the settings window keeps; the start reads them where they are needed, and
 // here they are only judged, so that a bad one is named with the others.
 void checkDisplay(const QSettings& file, ReadSettings& r)
@@ -230,6 +253,9 @@ QString commandLineLanguage()
 
 // The language kept for the next start: the file's at start, then what the settings window saved.
 QString storedLanguage = Japanese;
+// The online choices, as the file had them at start and the settings window saved them since.
+QString storedServer;
+bool storedSendRuns = false;
 
 } // namespace
 
@@ -250,6 +276,7 @@ ReadSettings readPlayerSettings(const QSettings& file)
     readPad(file, r);
     readSound(file, r);
     readLanguage(file, r);
+    readOnline(file, r);
     checkDisplay(file, r);
     checkFile(file, r);
     return r;
@@ -272,6 +299,8 @@ void writePlayerSettings(QSettings& file, const PlayerSettings& p)
     file.setValue(QStringLiteral("sound/volume"), p.volume);
     file.setValue(QStringLiteral("sound/muted"), p.muted);
     file.setValue(QStringLiteral("ui/language"), p.language);
+    file.setValue(QStringLiteral("online/server"), p.serverAddress);
+    file.setValue(QStringLiteral("online/send"), p.sendRuns);
     file.sync();
 }
 
@@ -284,7 +313,8 @@ QSettings gameSettingsFile()
 
 PlayerSettings currentPlayerSettings()
 {
-    return {activeBindings(), activePadButtons(), soundVolume(), soundMuted(), storedLanguage};
+    return {activeBindings(), activePadButtons(), soundVolume(), soundMuted(), storedLanguage, storedServer,
+            storedSendRuns};
 }
 
 void applyPlayerSettings(const PlayerSettings& p)
@@ -294,6 +324,8 @@ void applyPlayerSettings(const PlayerSettings& p)
     setSoundVolume(p.volume);
     setSoundMuted(p.muted);
     storedLanguage = p.language;
+    storedServer = p.serverAddress;
+    storedSendRuns = p.sendRuns;
 }
 
 void rememberLanguage(const QString& code)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's settings in the desktop's settings file (~/.config/kuronemu/kuronemu.conf): keys, pad
-// buttons, volume, mute and language. A bad value (an unknown key, a key used twice, a number out of range,
+// buttons, volume, mute, language and the online server. A bad value (an unknown key, a key used twice, a number out of range,
 // garbage) falls back to its default and is named once; reading never writes the file, and only the
 // settings window's Save does, so a file the player edited by hand stays as it is until then.
 
@@ -18,8 +18,13 @@ struct PlayerSettings {
     int volume = 100;
     bool muted = false;
     QString language = QStringLiteral("ja"); // the language of the next start; the running one is language.h's
+    QString serverAddress;  // the online server, as the player wrote it; empty for none
+    bool sendRuns = false;  // finished games go to the server only when the player said so
     friend bool operator==(const PlayerSettings&, const PlayerSettings&) = default;
 };
+
+// A server's address longer than this is no address.
+constexpr int MaxServerAddressChars = 300;
 
 struct ReadSettings {
     PlayerSettings settings;
