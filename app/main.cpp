@@ -26,6 +26,7 @@
 #include "platform/singleinstance.h"
 #include "platform/sound.h"
 #include "platform/ui.h"
+#include "online/onlinewindow.h"
 #include "replay/browser.h"
 #include "replay/replayfile.h"
 #include "scores/scorefile.h"
@@ -267,7 +268,7 @@ int main(int argc, char** argv)
     const auto fullScreenWindows = [](const QWidget* w) {
         return qobject_cast<const FrmOP*>(w) || qobject_cast<const game::FrmMain*>(w) ||
                qobject_cast<const FrmScore*>(w) || qobject_cast<const replay::ReplayBrowser*>(w) ||
-               qobject_cast<const FrmEnding*>(w);
+               qobject_cast<const FrmEnding*>(w) || qobject_cast<const online::OnlineWindow*>(w);
     };
     if (!options.dataDir.isEmpty()) {
         const QString refused =
@@ -329,9 +330,13 @@ int main(int argc, char** argv)
         marks.endIfMeasuring();
         pads = std::make_unique<platform::Gamepads>();
         platform::prepareSound();
+        // Runs an earlier start could not send go now; without any, the network code stays unloaded.
+        sendQueuedRuns();
     });
     if (options.replayBrowser)
         openReplayBrowser(false); // closing it ends the program
+    else if (options.online)
+        openOnline(false);
     else
         screens::showTitle();
     marks.mark("title shown");

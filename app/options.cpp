@@ -119,6 +119,12 @@ std::vector<OptionRow> optionTable()
              o.replayBrowser = true;
              return QString();
          }},
+        {QCommandLineOption(QStringLiteral("online"),
+                            QCoreApplication::translate("CommandLine", "オンライン画面（ランキング・パック）を開きます（タイトル画面では F4）。")),
+         [](const QString&, StartOptions& o) {
+             o.online = true;
+             return QString();
+         }},
         {QCommandLineOption(QStringLiteral("speed"),
                             QCoreApplication::translate("CommandLine", "記録したゲームを見る速さ（0.25、0.5、1、2、4、8 倍）。"),
                             QStringLiteral("N")),
@@ -183,12 +189,12 @@ QString conflictOf(const QCommandLineParser& parser, const std::vector<OptionRow
     };
     if (set("verify-replay"))
         for (const char* other : {"replay", "replays", "speed", "scale", "fullscreen", "data-dir", "export-stages",
-                                  "import-stages"})
+                                  "import-stages", "online"})
             if (set(other))
                 return QCoreApplication::translate("CommandLine", "--verify-replay は --%1 と一緒には使えません（確かめるときは窓もデータフォルダも使いません）")
                     .arg(QLatin1String(other));
     for (const char* pack : {"export-stages", "import-stages"})
-        for (const char* other : {"replay", "replays", "speed", "scale", "fullscreen"})
+        for (const char* other : {"replay", "replays", "speed", "scale", "fullscreen", "online"})
             if (set(pack) && set(other))
                 return QCoreApplication::translate("CommandLine", "--%1 は --%2 と一緒には使えません（窓を開きません）")
                     .arg(QLatin1String(pack), QLatin1String(other));
@@ -196,6 +202,9 @@ QString conflictOf(const QCommandLineParser& parser, const std::vector<OptionRow
         return QCoreApplication::translate("CommandLine", "--replay は --data-dir と一緒には使えません（記録を見るときはデータフォルダを使いません）");
     if (set("replay") && set("replays"))
         return QCoreApplication::translate("CommandLine", "--replay は --replays と一緒には使えません（記録を一つ見るか、一覧を開くかのどちらかです）");
+    for (const char* other : {"replay", "replays"})
+        if (set("online") && set(other))
+            return QCoreApplication::translate("CommandLine", "--online は --%1 と一緒には使えません（開く画面はひとつです）").arg(QLatin1String(other));
     if (set("speed") && !set("replay") && !set("replays"))
         return QCoreApplication::translate("CommandLine", "--speed は --replay か --replays と一緒に使います（記録を見る速さです）");
     // An option given twice with two different values: neither is taken over the other.

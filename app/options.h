@@ -18,6 +18,7 @@ struct StartOptions {
     QString importStagesFile; // --import-stages: put a pack into the edit slots, no window
     bool replaceStages = false; // --replace: an import may overwrite slots that hold a stage
     bool replayBrowser = false; // --replays: open the list of recordings instead of the title
+    bool online = false;        // --online: open the online screen instead of the title
     QString language;           // --lang: "ja" or "en"; empty when not given
     int replaySpeed = 0;        // --speed: a watched recording's pace as a power of two, -2 (×¼) to 3 (×8)
 };

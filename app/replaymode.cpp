@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "replaymode.h"
 
+#include "windows.h"
+
 #include "game/frmmain.h"
 #include "game/playsession.h"
+#include "online/store.h"
 #include "platform/dialogs.h"
 #include "platform/silent.h"
 #include "platform/sound.h"
@@ -234,7 +237,11 @@ bool recordGamesOn(game::FrmMain& screen)
     if (recorder())
         return false;
     recorder() = std::make_unique<replay::Recorder>(screen.session());
-    recorder()->onFinished = [](const replay::Replay& r) { replay::saveReplay(r); };
+    recorder()->onFinished = [](const replay::Replay& r) {
+        // A copy goes to the online queue only when the player turned sending on.
+        if (!online::queueFinishedRun(replay::saveReplay(r), r).isEmpty())
+            sendQueuedRuns();
+    };
     return true;
 }
 

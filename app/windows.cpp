@@ -9,6 +9,11 @@
 #include "frontend/frmop.h"
 #include "frontend/frmsettings.h"
 #include "game/frmmain.h"
+#include "online/onlinewindow.h"
+#include "online/sender.h"
+#include "online/store.h"
+#include "platform/dialogs.h"
+#include "platform/playersettings.h"
 #include "replay/browser.h"
 #include "scores/frmscore.h"
 #include "scores/ranking.h"
@@ -79,7 +84,57 @@ EndWhenNoWindowShows& ender()
     return e;
 }
 
+// A problem of the sender waits for the title: no box ever stops a game in play.
+QString& senderNotice()
+{
+    static QString notice;
+    return notice;
+}
+
+online::RunSender& runSender()
+{
+    static std::unique_ptr<online::RunSender> sender;
+    if (!sender) {
+        sender = std::make_unique<online::RunSender>();
+        sender->onProblem = [](const QString& text) { senderNotice() = text; };
+        releases().push_back([] { sender.reset(); });
+    }
+    return *sender;
+}
+
+void tellSenderNotice()
+{
+    if (senderNotice().isEmpty())
+        return;
+    const QString text = std::exchange(senderNotice(), QString());
+    QTimer::singleShot(0, qApp, [text] { platform::dialogs().message(text, QString(), false); });
+}
+
 } // namespace
+
+void sendQueuedRuns()
+{
+    const platform::PlayerSettings s = platform::currentPlayerSettings();
+    if (!s.sendRuns || s.serverAddress.isEmpty() || online::queuedRuns().isEmpty())
+        return;
+    runSender().kick();
+}
+
+void openOnline(bool backToTitle)
+{
+    online::OnlineWindow& w = window<online::OnlineWindow>();
+    w.watch = [](const QString& path) {
+        ++ender().handingOver;
+        watchReplayFile(path);
+        --ender().handingOver;
+    };
+    w.closed = backToTitle ? std::function<void()>([] { screens::showTitle(); }) : std::function<void()>();
+    w.load();
+    w.show();
+    w.raise();
+    w.activateWindow();
+    tellSenderNotice();
+}
 
 void openReplayBrowser(bool backToTitle)
 {
@@ -112,7 +167,10 @@ void wireScreens()
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { releaseScreens(); });
 
     auto& h = screens::handlers();
-    h.showTitle = [] { window<FrmOP>().open(); };
+    h.showTitle = [] {
+        window<FrmOP>().open();
+        tellSenderNotice();
+    };
     h.titleForPlacing = [] { return window<FrmOP>().forPlacing(); };
     h.showPlay = [] {
         if (recordGamesOn(window<game::FrmMain>()))
@@ -140,6 +198,7 @@ void wireScreens()
     };
     h.testPlayEnded = [] { window<editor::FrmEDMain>().testPlayEnded(); };
     h.showReplays = [] { openReplayBrowser(true); };
+    h.showOnline = [] { openOnline(true); };
     // Made anew at every opening: it starts from the settings as they are then.
     h.showSettings = [](QWidget* opener) {
         auto* w = new FrmSettings(opener);

@@ -37,6 +37,7 @@ struct Handlers {
     std::function<void(const TestStage&)> showTestPlay;
     std::function<void()> testPlayEnded; // the editor again, as it was left
     std::function<void()> showReplays;   // the list of recorded games; closing it brings the title back
+    std::function<void()> showOnline;    // the online screen; closing it brings the title back
     // The settings window over opener (the title or a paused game), which gets the keyboard back after.
     std::function<void(QWidget* opener)> showSettings;
     std::function<bool()> isFullScreen;
@@ -55,6 +56,7 @@ inline void rankingEntry(int32_t score) { if (handlers().rankingEntry) handlers(
 inline void quit() { if (handlers().quit) handlers().quit(); }
 inline void showTestPlay(const TestStage& t) { if (handlers().showTestPlay) handlers().showTestPlay(t); }
 inline void showReplays() { if (handlers().showReplays) handlers().showReplays(); }
+inline void showOnline() { if (handlers().showOnline) handlers().showOnline(); }
 inline void testPlayEnded() { if (handlers().testPlayEnded) handlers().testPlayEnded(); }
 inline void showSettings(QWidget* opener) { if (handlers().showSettings) handlers().showSettings(opener); }
 // While one lives, no screen hands over (a game played for a check leads nowhere); the hand-overs wired

@@ -108,6 +108,11 @@ FrmOP::FrmOP(QWidget* parent)
                         platform::makeFont(platform::font::PGothic, 8), HintInk, QColor(),
                         Qt::AlignRight)
         ->setObjectName(QStringLiteral("ReplayHint"));
+    //: Title screen hint above the F3 one, 164 pixels wide at 8 points.
+    platform::makeLabel(this, QCoreApplication::translate("Title", "F4：オンライン"), QRect(444, 364, 164, 14),
+                        platform::makeFont(platform::font::PGothic, 8), HintInk, QColor(),
+                        Qt::AlignRight)
+        ->setObjectName(QStringLiteral("OnlineHint"));
     //: Title screen hint, only 68 pixels wide.
     platform::makeLabel(this, QCoreApplication::translate("Title", "F2：設定"), QRect(540, 378, 68, 14),
                         platform::makeFont(platform::font::PGothic, 8), HintInk, QColor(),
@@ -438,6 +443,10 @@ void FrmOP::keyPressEvent(QKeyEvent* e)
         break;
     case TitleAction::Replays:
         screens::showReplays();
+        unload();
+        break;
+    case TitleAction::Online:
+        screens::showOnline();
         unload();
         break;
     }

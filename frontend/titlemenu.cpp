@@ -41,6 +41,8 @@ TitleAction titleKey(TitleState& s, ProgramValues& pv, int code, int shift, bool
         return TitleAction::Help;
     case key::F3:
         return TitleAction::Replays;
+    case key::F4:
+        return TitleAction::Online;
     default:
         return TitleAction::None;
     }

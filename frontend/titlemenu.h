@@ -32,6 +32,7 @@ enum class TitleAction {
     ReverseSwitched, // as Moved, and the title word follows ReverseMode
     Help,            // the how-to-play page
     Replays,         // the list of recorded games
+    Online,          // the online screen
 };
 
 // A key down at the title. menuShowing tells whether the menu panel is on screen.

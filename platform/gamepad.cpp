@@ -69,23 +69,26 @@ const Sdl* sdl()
 }
 
 // The keys a pad can hold; arrows first, in the order of the table below.
-enum PadKey { Left, Up, Right, Down, Space, Escape, Pause, Settings, Recordings, PadKeyCount };
+enum PadKey { Left, Up, Right, Down, Space, Escape, Pause, Settings, Recordings, Online, PadKeyCount };
 
 // A pad says what the player's first key of that action would say, so it follows their bindings. Esc is
 // the one key that is never bound (its place here is not used).
 constexpr std::array<Action, PadKeyCount> Acts = {Action::Left, Action::Up, Action::Right, Action::Down,
                                                   Action::Fire, Action::Fire, Action::Pause, Action::Pause,
-                                                  Action::Pause};
+                                                  Action::Pause, Action::Pause};
 
 PhysicalKey keyFor(int padKey)
 {
     if (padKey == Escape)
         return {Qt::Key_Escape};
-    // The settings (F2) and the recorded games (F3), on buttons no role of the player's uses.
+    // The settings (F2), the recorded games (F3) and the online screen (F4), on buttons no role of the
+    // player's uses.
     if (padKey == Settings)
         return {Qt::Key_F2};
     if (padKey == Recordings)
         return {Qt::Key_F3};
+    if (padKey == Online)
+        return {Qt::Key_F4};
     for (const PhysicalKey& k : activeBindings().of(Acts[size_t(padKey)]))
         if (!k.isNull())
             return k;
@@ -198,6 +201,8 @@ struct Gamepads::Impl {
             k = Settings;
         else if (k < 0 && which == SDL_CONTROLLER_BUTTON_LEFTSHOULDER)
             k = Recordings;
+        else if (k < 0 && which == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER)
+            k = Online;
         if (k < 0)
             return;
         it->second.buttons[size_t(k)] = down;

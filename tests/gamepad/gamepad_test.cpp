@@ -93,8 +93,9 @@ TEST_F(PadTest, buttonsAndDPadAreTheKeysTheyStandFor)
                           {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Right"}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Down"},
                           {SDL_CONTROLLER_BUTTON_A, "Space"}, {SDL_CONTROLLER_BUTTON_B, "Esc"},
                           {SDL_CONTROLLER_BUTTON_START, "P"},
-                          // The settings and the recorded games, as F2 and F3 open them.
-                          {SDL_CONTROLLER_BUTTON_BACK, "F2"}, {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "F3"}};
+                          // The settings, the recorded games and the online screen, as F2, F3 and F4 open them.
+                          {SDL_CONTROLLER_BUTTON_BACK, "F2"}, {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "F3"},
+                          {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "F4"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         log.keys.clear();
@@ -106,8 +107,7 @@ TEST_F(PadTest, buttonsAndDPadAreTheKeysTheyStandFor)
         EXPECT_EQ(log.keys, QStringList({QStringLiteral("+%1").arg(c.key), QStringLiteral("-%1").arg(c.key)}));
     }
     // Buttons of no meaning here stay silent.
-    for (SDL_GameControllerButton b : {SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y,
-                                       SDL_CONTROLLER_BUTTON_RIGHTSHOULDER}) {
+    for (SDL_GameControllerButton b : {SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y}) {
         pad.button(b, true);
         frame();
         pad.button(b, false);
