@@ -50,6 +50,7 @@ private:
         case Qt::Key_P: return QStringLiteral("P");
         case Qt::Key_F2: return QStringLiteral("F2");
         case Qt::Key_F3: return QStringLiteral("F3");
+        case Qt::Key_F4: return QStringLiteral("F4");
         default: return QStringLiteral("?");
         }
     }
