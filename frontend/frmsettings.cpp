@@ -206,7 +206,7 @@ void FrmSettings::keyPressEvent(QKeyEvent* e)
     case SettingsAction::EditServer: {
         //: The box that asks for the online server's address.
         const QString typed = platform::dialogs().input(
-            QCoreApplication::translate("Settings", "サーバーのアドレス（例：https://example.org）。空にするとオンラインを使いません。"),
+            QCoreApplication::translate("Settings", "サーバーのアドレス（例：https://example.org）。設定のこの行で Delete を押すと消せます。"),
             QCoreApplication::translate("Settings", "サーバー"), menu_.draft().player.serverAddress);
         // A cancelled box gives an empty text too, so it keeps the address; Delete on the row clears it.
         if (!typed.isEmpty())

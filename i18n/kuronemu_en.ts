@@ -230,6 +230,14 @@ See kuronemu --help for more.
             <numerusform>%n stages with errors were not exported.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>オンライン画面（ランキング・パック）を開きます（タイトル画面では F4）。</source>
+        <translation>Opens the online screen (ranks and packs; F4 on the title screen).</translation>
+    </message>
+    <message>
+        <source>--online は --%1 と一緒には使えません（開く画面はひとつです）</source>
+        <translation>--online cannot be combined with --%1 (only one screen opens)</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>
@@ -942,6 +950,420 @@ Its stages will all be treated as empty.</translation>
     </message>
 </context>
 <context>
+    <name>Online</name>
+    <message>
+        <source>届いたリプレイが読めません。
+%1</source>
+        <extracomment>%1 is the reader&apos;s own description of the fault.</extracomment>
+        <translation>The replay from the server cannot be read.
+%1</translation>
+    </message>
+    <message>
+        <source>届いたリプレイは、ランキングのリプレイではありません。</source>
+        <translation>The replay from the server is not a ranked run.</translation>
+    </message>
+    <message>
+        <source>届いたリプレイは、このゲームで遊び直すと食い違います。
+%1</source>
+        <translation>The replay from the server does not play back the same in this game.
+%1</translation>
+    </message>
+    <message>
+        <source>ステージがひとつもありません。</source>
+        <translation>It holds no stage.</translation>
+    </message>
+    <message>
+        <source>%1 行目：%2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>ほか %1 件</source>
+        <translation>%1 more</translation>
+    </message>
+    <message>
+        <source>届いたパックは入れられません。
+%1</source>
+        <translation>The pack from the server cannot be installed.
+%1</translation>
+    </message>
+    <message>
+        <source>サーバーのアドレスが決まっていません。</source>
+        <translation>No server is set.</translation>
+    </message>
+    <message>
+        <source>サーバーのアドレス「%1」は使えません（例：https://example.org または http://127.0.0.1:8080）。</source>
+        <extracomment>%1 is the address as written in the settings.</extracomment>
+        <translation>The server address &quot;%1&quot; cannot be used (for example https://example.org or http://127.0.0.1:8080).</translation>
+    </message>
+    <message>
+        <source>サーバーにつながりません。サーバーが止まっているか、アドレスがちがいます。</source>
+        <translation>Cannot reach the server. It is down, or the address is wrong.</translation>
+    </message>
+    <message>
+        <source>サーバーの返事が時間内に来ませんでした。</source>
+        <translation>The server did not answer in time.</translation>
+    </message>
+    <message>
+        <source>サーバーの返事が大きすぎるため、受け取りませんでした。</source>
+        <translation>The server&apos;s answer was too large and was not taken.</translation>
+    </message>
+    <message>
+        <source>大きすぎて、サーバーが受け付けませんでした。</source>
+        <translation>Too large: the server did not accept it.</translation>
+    </message>
+    <message>
+        <source>サーバーの返事が読めません。</source>
+        <translation>The server&apos;s answer cannot be read.</translation>
+    </message>
+    <message>
+        <source>安全な接続（https）を確かめられません。</source>
+        <translation>The secure connection (https) cannot be verified.</translation>
+    </message>
+    <message>
+        <source>ネットワークの部品を読み込めません。</source>
+        <translation>The network module cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>その名前はもう使われています。</source>
+        <translation>That name is taken.</translation>
+    </message>
+    <message>
+        <source>その名前は使えません。</source>
+        <translation>That name cannot be used.</translation>
+    </message>
+    <message>
+        <source>この名前の鍵をサーバーが受け付けません。</source>
+        <translation>The server does not accept the key of your name.</translation>
+    </message>
+    <message>
+        <source>続けて送りすぎました。しばらくしてから送ります。</source>
+        <translation>Too many sent in a row. They will be sent a little later.</translation>
+    </message>
+    <message>
+        <source>リプレイが受け付けられませんでした（終わりまでないか、読めません）。</source>
+        <translation>The replay was not accepted (it is not complete, or cannot be read).</translation>
+    </message>
+    <message>
+        <source>サーバーの知らないステージのリプレイです。</source>
+        <translation>The replay is of stages the server does not know.</translation>
+    </message>
+    <message>
+        <source>練習のリプレイは送りません。</source>
+        <translation>Practice replays are not sent.</translation>
+    </message>
+    <message>
+        <source>同じものがもう送られています。</source>
+        <translation>It was sent before.</translation>
+    </message>
+    <message>
+        <source>パックが受け付けられませんでした。</source>
+        <translation>The pack was not accepted.</translation>
+    </message>
+    <message>
+        <source>サーバーに見つかりません。</source>
+        <translation>Not found on the server.</translation>
+    </message>
+    <message>
+        <source>届いたファイルが、サーバーの一覧と食い違います。</source>
+        <translation>The file received does not match the server&apos;s list.</translation>
+    </message>
+    <message>
+        <source>サーバーが断りました（%1）。</source>
+        <extracomment>%1 is the HTTP status of a refusal the game has no words of its own for.</extracomment>
+        <translation>The server refused (%1).</translation>
+    </message>
+    <message>
+        <source>全ステージ（1 面から）</source>
+        <translation>Main game (from stage 1)</translation>
+    </message>
+    <message>
+        <source>%1 面から</source>
+        <extracomment>A rank board of the runs that begin at main stage %1.</extracomment>
+        <translation>From stage %1</translation>
+    </message>
+    <message>
+        <source>パック「%1」の %2 面目</source>
+        <translation>Pack &quot;%1&quot;, stage %2</translation>
+    </message>
+    <message>
+        <source>確認済み</source>
+        <translation>Verified</translation>
+    </message>
+    <message>
+        <source>受け付けられず</source>
+        <translation>Refused</translation>
+    </message>
+    <message>
+        <source>受け付けられず（%1）</source>
+        <translation>Refused (%1)</translation>
+    </message>
+    <message>
+        <source>確認待ち</source>
+        <translation>Waiting to be verified</translation>
+    </message>
+    <message>
+        <source>オンライン</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>↑↓ 選ぶ&#x3000;Enter／%1 開く&#x3000;Esc 戻る&#x3000;F5 読み直す</source>
+        <extracomment>The key line of the online screen; %1 is the player&apos;s fire key.</extracomment>
+        <translation>↑↓: choose  Enter/%1: open  Esc: back  F5: reload</translation>
+    </message>
+    <message>
+        <source>タイトル画面で F2 を押し、設定の「サーバー」にアドレスを入れてください（例：https://example.org）。</source>
+        <translation>Press F2 on the title screen and enter the address under Server in Settings (for example https://example.org).</translation>
+    </message>
+    <message>
+        <source>メニュー</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>ランキング</source>
+        <translation>Ranks</translation>
+    </message>
+    <message>
+        <source>新しいパック</source>
+        <translation>Newest packs</translation>
+    </message>
+    <message>
+        <source>よく入れられているパック</source>
+        <translation>Most downloaded packs</translation>
+    </message>
+    <message>
+        <source>パックを探す（題名か作者）</source>
+        <translation>Find packs (title or author)</translation>
+    </message>
+    <message>
+        <source>探す言葉（パックの題名か作者の名前の一部）</source>
+        <translation>Find (part of a pack&apos;s title or of its author&apos;s name)</translation>
+    </message>
+    <message>
+        <source>パックを探す</source>
+        <translation>Find Packs</translation>
+    </message>
+    <message>
+        <source>自分</source>
+        <translation>Me</translation>
+    </message>
+    <message>
+        <source>サーバー：%1</source>
+        <translation>Server: %1</translation>
+    </message>
+    <message>
+        <source>記録の数</source>
+        <translation>Runs</translation>
+    </message>
+    <message>
+        <source>サーバーに聞いています…</source>
+        <translation>Asking the server…</translation>
+    </message>
+    <message>
+        <source>まだ記録がありません。</source>
+        <extracomment>Under a rank list: Enter watches, and in the viewer Enter takes the game over.</extracomment>
+        <translation>No runs yet.</translation>
+    </message>
+    <message>
+        <source>順位</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>得点</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>ステージ</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>日時</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>ランキング：%1</source>
+        <translation>Ranks: %1</translation>
+    </message>
+    <message>
+        <source>Enter で見ます（確かめてから）。見ているあいだに Enter で、その場から自分で遊べます。</source>
+        <translation>Enter: watch (verified first). While watching, Enter takes over and you play on from there.</translation>
+    </message>
+    <message>
+        <source>リプレイを受け取っています…</source>
+        <translation>Receiving the replay…</translation>
+    </message>
+    <message>
+        <source>リプレイを確かめています…</source>
+        <translation>Verifying the replay…</translation>
+    </message>
+    <message>
+        <source>リプレイを保存できません：%1</source>
+        <translation>Cannot save the replay: %1</translation>
+    </message>
+    <message>
+        <source>題名</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>作者</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>面数</source>
+        <translation>Stages</translation>
+    </message>
+    <message>
+        <source>ダウンロード</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>パック：「%1」を探す</source>
+        <translation>Packs: finding &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>パックが見つかりません。</source>
+        <translation>No pack found.</translation>
+    </message>
+    <message>
+        <source>Enter でパックのステージを見ます。</source>
+        <translation>Enter: see the pack&apos;s stages.</translation>
+    </message>
+    <message>
+        <source>パック「%1」（%2）</source>
+        <translation>Pack &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>パック</source>
+        <translation>Pack</translation>
+    </message>
+    <message>
+        <source>パックを受け取っています…</source>
+        <translation>Receiving the pack…</translation>
+    </message>
+    <message>
+        <source>エディットステージに入れる（スロット %1）</source>
+        <translation>Install as custom stages (slots %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 面。Enter で入れます。</source>
+        <translation>
+            <numerusform>%n stage. Enter: install.</numerusform>
+            <numerusform>%n stages. Enter: install.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>スロット %1 にはもうステージがあります。パックのステージで置き換えますか？</source>
+        <extracomment>%1 lists the custom-stage slots that already hold a stage.</extracomment>
+        <translation>Slots %1 already hold stages. Replace them with the pack&apos;s stages?</translation>
+    </message>
+    <message>
+        <source>入れませんでした。</source>
+        <translation>Not installed.</translation>
+    </message>
+    <message>
+        <source>パックを入れられません：%1</source>
+        <translation>Cannot install the pack: %1</translation>
+    </message>
+    <message>
+        <source>結果</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>送るのを待っているリプレイ：%1</source>
+        <translation>Replays waiting to be sent: %1</translation>
+    </message>
+    <message>
+        <source>自分（名前はまだありません）</source>
+        <translation>Me (no name yet)</translation>
+    </message>
+    <message>
+        <source>名前を決める</source>
+        <translation>Claim a name</translation>
+    </message>
+    <message>
+        <source>名前を決めると、リプレイを送ったりパックを載せたりできます。</source>
+        <translation>With a name you can send replays and upload packs.</translation>
+    </message>
+    <message>
+        <source>パックを載せる（エディタで書き出したパック）</source>
+        <translation>Upload a pack (a pack exported from the editor)</translation>
+    </message>
+    <message>
+        <source>自分：%1</source>
+        <translation>Me: %1</translation>
+    </message>
+    <message>
+        <source>リプレイ %1</source>
+        <translation>Replay %1</translation>
+    </message>
+    <message>
+        <source>パック「%1」</source>
+        <translation>Pack &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 回ダウンロード</source>
+        <translation>Downloads: %1</translation>
+    </message>
+    <message>
+        <source>名前（ハイスコアと同じく 8 文字まで）</source>
+        <translation>Name (up to 8 characters, as in the high scores)</translation>
+    </message>
+    <message>
+        <source>その名前は使えません（8 文字まで、使えない文字：%1）。</source>
+        <translation>That name cannot be used (up to 8 characters; characters that cannot be used: %1).</translation>
+    </message>
+    <message>
+        <source>名前の鍵を保存できません：%1</source>
+        <translation>Cannot save the key of your name: %1</translation>
+    </message>
+    <message>
+        <source>載せるパック</source>
+        <translation>Pack to Upload</translation>
+    </message>
+    <message>
+        <source>ステージパック (*.txt *.pack);;すべて (*)</source>
+        <translation>Stage packs (*.txt *.pack);;All files (*)</translation>
+    </message>
+    <message>
+        <source>パックを送っています…</source>
+        <translation>Uploading the pack…</translation>
+    </message>
+    <message>
+        <source>パック「%1」を載せました。</source>
+        <translation>Uploaded the pack &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>リプレイを送るには、オンライン画面（タイトルで F4）の「自分」で名前を決めてください。</source>
+        <translation>To send replays, claim a name under Me on the online screen (F4 on the title screen).</translation>
+    </message>
+    <message>
+        <source>リプレイ %1 は送れませんでした：%2</source>
+        <extracomment>%1 is the recording&apos;s file name, %2 why the server refused it.</extracomment>
+        <translation>The replay %1 could not be sent: %2</translation>
+    </message>
+    <message>
+        <source>リプレイを送れませんでした。あとでもう一度送ります。
+%1</source>
+        <translation>Replays could not be sent. They will be sent again later.
+%1</translation>
+    </message>
+    <message>
+        <source>パックを入れました（スロット %1）。タイトルの MAP PLAY で遊べます。</source>
+        <translation>Installed the pack (slots %1). Play it with MAP PLAY on the title screen.</translation>
+    </message>
+</context>
+<context>
     <name>Packs</name>
     <message>
         <source>ステージパック (*.pack *.txt);;すべてのファイル (*)</source>
@@ -1643,6 +2065,33 @@ Delete: remove key  Esc: cancel</translation>
         <source>「%1」は「%2」のただひとつのキーなので、ここには割り当てられません</source>
         <translation>%1 is the only key for %2 and cannot be bound here</translation>
     </message>
+    <message>
+        <source>サーバー</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>リプレイを送る</source>
+        <translation>Send my replays</translation>
+    </message>
+    <message>
+        <source>なし（スペースで入力）</source>
+        <extracomment>Settings window: the server row&apos;s value when no server is set.</extracomment>
+        <translation>None (Space to enter)</translation>
+    </message>
+    <message>
+        <source>「%1」はサーバーのアドレスになりません（例：https://example.org）</source>
+        <extracomment>%1 is what the player typed.</extracomment>
+        <translation>&quot;%1&quot; is no server address (for example https://example.org)</translation>
+    </message>
+    <message>
+        <source>先にサーバーのアドレスを入れてください</source>
+        <translation>Enter the server address first</translation>
+    </message>
+    <message>
+        <source>サーバーのアドレス（例：https://example.org）。設定のこの行で Delete を押すと消せます。</source>
+        <extracomment>The box that asks for the online server&apos;s address.</extracomment>
+        <translation>The server address (for example https://example.org). Delete on this row of Settings removes it.</translation>
+    </message>
 </context>
 <context>
     <name>StageChoice</name>
@@ -2111,6 +2560,11 @@ Thank you for playing!</translation>
     <message>
         <source>Hit F1 to Help</source>
         <translation>F1 Help</translation>
+    </message>
+    <message>
+        <source>F4：オンライン</source>
+        <extracomment>Title screen hint above the F3 one, 164 pixels wide at 8 points.</extracomment>
+        <translation>F4: Online</translation>
     </message>
 </context>
 <context>

@@ -378,7 +378,7 @@ void OnlineWindow::installPack()
     const QString rosterPath = platform::dataFile(stagefiles::RosterFileName);
     const QList<int> occupied = stagetext::occupiedSlots(mapPath, *pack_);
     if (!occupied.isEmpty()) {
-        //: %1 lists the edit slotNumbers that already hold a stage.
+        //: %1 lists the custom-stage slots that already hold a stage.
         const QString question = QCoreApplication::translate("Online", "スロット %1 にはもうステージがあります。パックのステージで置き換えますか？").arg(stagetext::slotList(occupied));
         if (platform::dialogs().message(question, QString(), true) != platform::Answer::Ok) {
             activateWindow();
@@ -395,7 +395,7 @@ void OnlineWindow::installPack()
     QList<int> slotNumbers;
     for (const stagetext::StageSource& s : pack_->stages)
         slotNumbers << s.stage;
-    say(QCoreApplication::translate("Online", "パックを入れました（スロット %1）。タイトルの「エディットプレイ」で遊べます。").arg(stagetext::slotList(slotNumbers)));
+    say(QCoreApplication::translate("Online", "パックを入れました（スロット %1）。タイトルの MAP PLAY で遊べます。").arg(stagetext::slotList(slotNumbers)));
 }
 
 void OnlineWindow::showMe()
