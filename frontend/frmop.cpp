@@ -108,8 +108,10 @@ FrmOP::FrmOP(QWidget* parent)
                         platform::makeFont(platform::font::PGothic, 8), HintInk, QColor(),
                         Qt::AlignRight)
         ->setObjectName(QStringLiteral("ReplayHint"));
-    //: Title screen hint above the F3 one, 164 pixels wide at 8 points.
-    platform::makeLabel(this, QCoreApplication::translate("Title", "F4：オンライン"), QRect(444, 364, 164, 14),
+    // The online screen's hint on the dark ground at the foot of the tombstone in the lower left, the one
+    // other corner the panels never reach.
+    //: Title screen hint in the lower left, only 84 pixels wide at 8 points.
+    platform::makeLabel(this, QCoreApplication::translate("Title", "F4：オンライン"), QRect(44, 378, 84, 14),
                         platform::makeFont(platform::font::PGothic, 8), HintInk, QColor(),
                         Qt::AlignRight)
         ->setObjectName(QStringLiteral("OnlineHint"));

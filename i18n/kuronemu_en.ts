@@ -1083,6 +1083,7 @@ Its stages will all be treated as empty.</translation>
     </message>
     <message>
         <source>パック「%1」の %2 面目</source>
+        <extracomment>A rank board of a pack&apos;s stage: %1 the pack&apos;s title as the server names it, %2 the stage&apos;s place in it.</extracomment>
         <translation>Pack &quot;%1&quot;, stage %2</translation>
     </message>
     <message>
@@ -1361,6 +1362,11 @@ Its stages will all be treated as empty.</translation>
     <message>
         <source>パックを入れました（スロット %1）。タイトルの MAP PLAY で遊べます。</source>
         <translation>Installed the pack (slots %1). Play it with MAP PLAY on the title screen.</translation>
+    </message>
+    <message>
+        <source>パック %1 の %2 面目</source>
+        <extracomment>A rank board of a pack&apos;s stage: %1 the pack&apos;s number on the server, %2 the stage&apos;s place in it.</extracomment>
+        <translation>Pack %1, stage %2</translation>
     </message>
 </context>
 <context>
@@ -2563,8 +2569,8 @@ Thank you for playing!</translation>
     </message>
     <message>
         <source>F4：オンライン</source>
-        <extracomment>Title screen hint above the F3 one, 164 pixels wide at 8 points.</extracomment>
-        <translation>F4: Online</translation>
+        <extracomment>Title screen hint in the lower left, only 84 pixels wide at 8 points.</extracomment>
+        <translation>F4 Online</translation>
     </message>
 </context>
 <context>

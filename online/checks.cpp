@@ -99,23 +99,24 @@ CheckedPack checkPack(const QByteArray& bytes)
 
 QImage packOverview(const stagetext::StagePack& pack)
 {
-    constexpr int Columns = 5, Gap = 6, Caption = 12;
+    // Twice the overview window's size, hard pixels: a cell is a 4 × 4 block, easy to read at a glance.
+    constexpr int Columns = 5, Gap = 8, Caption = 14, Zoom = 2;
+    constexpr int W = editor::ThumbWidth * Zoom, H = editor::ThumbHeight * Zoom;
     const int n = int(pack.stages.size());
     const int rows = std::max(1, (n + Columns - 1) / Columns);
-    QImage image(Columns * (editor::ThumbWidth + Gap), rows * (editor::ThumbHeight + Caption + Gap), QImage::Format_RGB32);
+    QImage image(Columns * (W + Gap), rows * (H + Caption + Gap), QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
     painter.setPen(QColor(192, 192, 192));
     QFont f = painter.font();
-    f.setPixelSize(10);
+    f.setPixelSize(11);
     painter.setFont(f);
     for (int i = 0; i < n; ++i) {
         platform::Surface thumb(editor::ThumbWidth, editor::ThumbHeight);
         editor::drawThumbnail(thumb, pack.stages[i].map, QPoint(0, 0));
-        const QPoint at((i % Columns) * (editor::ThumbWidth + Gap), (i / Columns) * (editor::ThumbHeight + Caption + Gap));
-        painter.drawImage(at, thumb.image());
-        painter.drawText(QRect(at.x(), at.y() + editor::ThumbHeight, editor::ThumbWidth, Caption), Qt::AlignCenter,
-                         QString::number(pack.stages[i].stage));
+        const QPoint at((i % Columns) * (W + Gap), (i / Columns) * (H + Caption + Gap));
+        painter.drawImage(QRect(at, QSize(W, H)), thumb.image());
+        painter.drawText(QRect(at.x(), at.y() + H, W, Caption), Qt::AlignCenter, QString::number(pack.stages[i].stage));
     }
     return image;
 }

@@ -52,8 +52,11 @@ QString boardTitle(const Board& b)
     if (b.board.startsWith(QLatin1String("main-")))
         //: A rank board of the runs that begin at main stage %1.
         return QCoreApplication::translate("Online", "%1 面から").arg(b.board.mid(5));
-    //: A rank board of a pack's stage: %1 the pack's title as the server names it, %2 the stage's place in it.
     const QStringList parts = b.board.split(u'-');
+    if (b.title.isEmpty())
+        //: A rank board of a pack's stage: %1 the pack's number on the server, %2 the stage's place in it.
+        return QCoreApplication::translate("Online", "パック %1 の %2 面目").arg(parts.value(1), parts.value(2));
+    //: A rank board of a pack's stage: %1 the pack's title as the server names it, %2 the stage's place in it.
     return QCoreApplication::translate("Online", "パック「%1」の %2 面目").arg(b.title, parts.value(2));
 }
 
@@ -163,6 +166,8 @@ void OnlineWindow::showRows(Page p, const QString& heading, const QStringList& c
     rows_ = rows;
     heading_->setText(heading);
     pictureArea_->setVisible(p == Page::PackPage);
+    // On a pack's page the stages' pictures take the room; its list holds one or two lines.
+    table_->setMaximumHeight(p == Page::PackPage ? 90 : QWIDGETSIZE_MAX);
     table_->clear();
     table_->setColumnCount(int(columns.size()));
     table_->setHorizontalHeaderLabels(columns);
@@ -426,7 +431,8 @@ void OnlineWindow::showMe()
             return;
         }
         for (const Run& run : r.value->runs)
-            rows.append({{QCoreApplication::translate("Online", "リプレイ %1").arg(run.id), verdictText(run), run.board,
+            rows.append({{QCoreApplication::translate("Online", "リプレイ %1").arg(run.id), verdictText(run),
+                          run.board.isEmpty() ? QString() : boardTitle({run.board, QString(), 0}),
                           run.score ? QString::number(*run.score) : QString(), dateText(run.submitted)},
                          {}});
         for (const Pack& p : r.value->packs)

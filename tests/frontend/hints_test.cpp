@@ -21,7 +21,7 @@ double luminance(QRgb c)
     return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
 }
 
-TEST(TitleHints, replayAndSettingsHintsShareOneLookAndStandOutFromTheGround)
+TEST(TitleHints, theReplaySettingsAndOnlineHintsShareOneLookAndStandOutFromTheGround)
 {
     TestEnv env;
     FrmOP op;
@@ -29,19 +29,24 @@ TEST(TitleHints, replayAndSettingsHintsShareOneLookAndStandOutFromTheGround)
     op.show();
     QLabel* replay = op.findChild<QLabel*>(QStringLiteral("ReplayHint"));
     QLabel* settings = op.findChild<QLabel*>(QStringLiteral("SettingsHint"));
+    QLabel* online = op.findChild<QLabel*>(QStringLiteral("OnlineHint"));
     ASSERT_NE(replay, nullptr);
     ASSERT_NE(settings, nullptr);
-    EXPECT_EQ(replay->font(), settings->font());
-    EXPECT_EQ(replay->palette().color(QPalette::WindowText), settings->palette().color(QPalette::WindowText));
-    EXPECT_EQ(replay->alignment(), settings->alignment());
+    ASSERT_NE(online, nullptr);
+    for (QLabel* other : {settings, online}) {
+        EXPECT_EQ(replay->font(), other->font());
+        EXPECT_EQ(replay->palette().color(QPalette::WindowText), other->palette().color(QPalette::WindowText));
+        EXPECT_EQ(replay->alignment(), other->alignment());
+    }
     EXPECT_EQ(replay->geometry().top(), settings->geometry().top()) << "side by side";
 
     // The ground behind each hint's text: the title drawn without the hints.
     replay->hide();
     settings->hide();
+    online->hide();
     const QImage ground = op.grab().toImage();
     const double k = ground.devicePixelRatio();
-    for (QLabel* hint : {replay, settings}) {
+    for (QLabel* hint : {replay, settings, online}) {
         SCOPED_TRACE(hint->text().toStdString());
         const int advance = hint->fontMetrics().horizontalAdvance(hint->text());
         const QRect g = hint->geometry();

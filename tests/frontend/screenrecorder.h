@@ -42,5 +42,6 @@ struct ScreenRecorder {
         };
         h.quit = [this] { calls << QStringLiteral("quit"); };
         h.showReplays = [this] { calls << QStringLiteral("showReplays"); };
+        h.showOnline = [this] { calls << QStringLiteral("showOnline"); };
     }
 };

@@ -10,6 +10,8 @@
 #include "tests/frontend/screenrecorder.h"
 #include "tests/support/testenv.h"
 
+#include <QKeySequence>
+
 #include "common/programvalues.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -197,30 +200,39 @@ TEST_F(TitleTest, startHighScoreAndEditCloseTheTitle)
     }
 }
 
-TEST_F(TitleTest, f3OpensTheReplaysFromTheMenuAndFromThePanelsLeavesOnlyTheMenu)
+TEST_F(TitleTest, f3AndF4OpenTheirScreensFromTheMenuAndFromThePanelsLeaveOnlyTheMenu)
 {
-    // Over the menu, F3 hands over to the list of recordings; over the key guide it only brings the menu
-    // back, as every other key does.
-    op.load();
-    op.show();
-    press(Qt::Key_F3);
-    EXPECT_EQ(rec.calls, QStringList{QStringLiteral("showReplays")});
-    EXPECT_FALSE(op.isVisible());
+    // Over the menu, F3 hands over to the list of recordings and F4 to the online screen; over the key
+    // guide each only brings the menu back, as every other key does.
+    const struct {
+        Qt::Key key;
+        const char* call;
+        const char* hint;
+    } cases[] = {{Qt::Key_F3, "showReplays", "ReplayHint"}, {Qt::Key_F4, "showOnline", "OnlineHint"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        rec.calls.clear();
+        op.load();
+        op.show();
+        press(c.key);
+        EXPECT_EQ(rec.calls, QStringList{QString::fromLatin1(c.call)});
+        EXPECT_FALSE(op.isVisible());
 
-    rec.calls.clear();
-    op.load();
-    op.show();
-    op.menuPanel()->hide();
-    op.keyGuidePanel()->show();
-    press(Qt::Key_F3);
-    EXPECT_TRUE(rec.calls.isEmpty());
-    EXPECT_FALSE(op.menuPanel()->isHidden());
-    EXPECT_TRUE(op.isVisible());
-    // The hint sits apart from the menu panel.
-    const QLabel* hint = op.findChild<QLabel*>(QStringLiteral("ReplayHint"));
-    ASSERT_NE(hint, nullptr);
-    EXPECT_TRUE(hint->text().contains(QStringLiteral("F3")));
-    EXPECT_FALSE(hint->geometry().intersects(op.menuPanel()->geometry()));
+        rec.calls.clear();
+        op.load();
+        op.show();
+        op.menuPanel()->hide();
+        op.keyGuidePanel()->show();
+        press(c.key);
+        EXPECT_TRUE(rec.calls.isEmpty());
+        EXPECT_FALSE(op.menuPanel()->isHidden());
+        EXPECT_TRUE(op.isVisible());
+        // The hint names its key and sits apart from the menu panel.
+        const QLabel* hint = op.findChild<QLabel*>(QString::fromLatin1(c.hint));
+        ASSERT_NE(hint, nullptr);
+        EXPECT_TRUE(hint->text().contains(QKeySequence(c.key).toString()));
+        EXPECT_FALSE(hint->geometry().intersects(op.menuPanel()->geometry()));
+    }
 }
 
 TEST_F(TitleTest, aHeldSpaceChoosesNothingByItsRepeats)
