@@ -403,7 +403,7 @@ void OnlineWindow::installPack()
     say(QCoreApplication::translate("Online", "パックを入れました（スロット %1）。タイトルの MAP PLAY で遊べます。").arg(stagetext::slotList(slotNumbers)));
 }
 
-void OnlineWindow::showMe()
+void OnlineWindow::showMe(const QString& note)
 {
     const int t = ++generation_;
     reload_ = [this] { showMe(); };
@@ -413,7 +413,8 @@ void OnlineWindow::showMe()
         return;
     const Account account = readAccount(server_);
     const int queued = int(queuedRuns().size());
-    const QString waitingLine = QCoreApplication::translate("Online", "送るのを待っているリプレイ：%1").arg(queued);
+    const QString waitingLine = (note.isEmpty() ? QString() : note + u'\n') +
+                                QCoreApplication::translate("Online", "送るのを待っているリプレイ：%1").arg(queued);
     if (!account.valid()) {
         showRows(Page::Me, QCoreApplication::translate("Online", "自分（名前はまだありません）"), columns,
              {{{QCoreApplication::translate("Online", "名前を決める")}, [this] { claimName(); }}});
@@ -504,8 +505,7 @@ void OnlineWindow::uploadPack()
             say(r.problem);
             return;
         }
-        showMe();
-        say(QCoreApplication::translate("Online", "パック「%1」を載せました。").arg(r.value->title));
+        showMe(QCoreApplication::translate("Online", "パック「%1」を載せました。").arg(r.value->title));
     });
 }
 

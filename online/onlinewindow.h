@@ -69,7 +69,7 @@ private:
     void showRanks(const Board& board);
     void showPacks(const QString& sort, const QString& query);
     void showPack(const Pack& pack);
-    void showMe();
+    void showMe(const QString& note = {}); // note: a line said above the page's own
     void claimName();
     void uploadPack();
     void watchRun(const Rank& rank);

@@ -13,7 +13,9 @@
 #include "replay/recorder.h"
 #include "replaymode.h"
 #include "game/frmmain.h"
+#include "stagefiles/packtransfer.h"
 #include "stagefiles/stagefiles.h"
+#include "tests/replay/recordkit.h"
 #include "tests/support/testenv.h"
 
 #include <QApplication>
@@ -91,7 +93,7 @@ TEST(OnlineWithTheRealServer, aRunSentFromOneDataFolderIsRankedWatchedAndTakenOv
 {
     RealServer server;
     ASSERT_FALSE(server.address.isEmpty()) << server.process.readAllStandardError().toStdString();
-    const QByteArray played = goldenRecording(QStringLiteral("s05-deaths.rep"));
+    QByteArray played;
     QByteArray pack;
     {
         TestEnv first;
@@ -105,8 +107,11 @@ TEST(OnlineWithTheRealServer, aRunSentFromOneDataFolderIsRankedWatchedAndTakenOv
         ASSERT_TRUE(waitFor([&] { return w.waiting() == 0; }));
         ASSERT_EQ(online::readAccount(server.address).name, QStringLiteral("ruzo")) << w.statusLabel()->text().toStdString();
 
-        // A finished game, as the recorder hands it over: saved, queued and sent in the background.
-        const replay::Replay game = *replay::readReplay(played).replay;
+        // A game played on the shipped stages by the test's player, as the recorder hands it over when it
+        // ends: saved, queued and sent in the background.
+        const replay::Replay game = replaykit::playAndRecord({QStringLiteral("online"), 5, false, false, 4 * 60 * 1000});
+        ASSERT_TRUE(game.ending);
+        played = replay::writeReplay(game);
         ASSERT_FALSE(online::queueFinishedRun(replay::saveReplay(game), game).isEmpty());
         online::RunSender sender;
         QStringList told;
@@ -180,7 +185,7 @@ TEST(OnlineWithTheRealServer, aRunSentFromOneDataFolderIsRankedWatchedAndTakenOv
     ASSERT_EQ(w.page(), online::OnlineWindow::Page::Ranks);
     ASSERT_EQ(w.table()->rowCount(), 1);
     EXPECT_EQ(w.table()->item(0, 1)->text(), QStringLiteral("ruzo"));
-    EXPECT_EQ(w.table()->item(0, 2)->text(), QStringLiteral("600"));
+    EXPECT_EQ(w.table()->item(0, 2)->text(), QString::number(replay::readReplay(played).replay->ending->score));
     openRow(w, 0);
     setWatchRealTime({});
     ASSERT_FALSE(watchedPath.isEmpty()) << w.statusLabel()->text().toStdString();
