@@ -2,6 +2,7 @@
 #include "filereport.h"
 
 #include "platform/paths.h"
+#include "online/http.h"
 #include "platform/soundmodule.h"
 
 #include <QFileInfo>
@@ -28,6 +29,9 @@ int reportFiles(const QString& dataFolderProblem, const QStringList& stageFiles)
     // Reported, not required: without its module the game is silent but whole.
     const QString module = platform::soundModuleFile();
     out << "sound module: " << (module.isEmpty() ? QStringLiteral("missing") : module) << '\n';
+    // The same for the network: without it the online screen says so and the rest plays on.
+    const QString network = online::onlineModuleFile();
+    out << "online module: " << (network.isEmpty() ? QStringLiteral("missing") : network) << '\n';
     if (!dataFolderProblem.isEmpty())
         out << "data folder problem: " << dataFolderProblem << '\n';
     for (const char* name : kTitleFiles) {

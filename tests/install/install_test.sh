@@ -90,6 +90,7 @@ runs_without_build_tree)
     grep -qxF "asset folder: $prefix/$assetdir" <<<"$report" || fail "asset folder is not the installed one"
     grep -qxF "data folder: $home/data/kuronemu/kuronemu" <<<"$report" || fail "data folder is not the per-user one"
     grep -qxF "sound module: $prefix/$moduledir/kuronemu-sound.so" <<<"$report" || fail "sound module is not the installed one"
+    grep -qxF "online module: $prefix/$moduledir/kuronemu-online.so" <<<"$report" || fail "online module is not the installed one"
     for f in 全map.dat 全ｷｬﾗ.dat; do
         cmp -s "$prefix/$assetdir/$f" "$home/data/kuronemu/kuronemu/$f" || fail "$f not seeded from the install"
     done
