@@ -1368,6 +1368,11 @@ Its stages will all be treated as empty.</translation>
         <extracomment>A rank board of a pack&apos;s stage: %1 the pack&apos;s number on the server, %2 the stage&apos;s place in it.</extracomment>
         <translation>Pack %1, stage %2</translation>
     </message>
+    <message>
+        <source>%1%2 選ぶ&#x3000;Enter／%3 開く&#x3000;Esc 戻る&#x3000;F5 読み直す</source>
+        <extracomment>The same line with the player&apos;s own keys for up (%1) and down (%2); %3 is the fire key.</extracomment>
+        <translation>%1 %2: choose  Enter/%3: open  Esc: back  F5: reload</translation>
+    </message>
 </context>
 <context>
     <name>Packs</name>

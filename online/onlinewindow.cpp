@@ -135,9 +135,18 @@ void OnlineWindow::load()
 
 void OnlineWindow::updateKeyHelp()
 {
-    const QString fire = platform::keyLabel(platform::hintKey(platform::Action::Fire, platform::PhysicalKey{Qt::Key_Space}));
-    //: The key line of the online screen; %1 is the player's fire key.
-    keys_->setText(QCoreApplication::translate("Online", "↑↓ 選ぶ　Enter／%1 開く　Esc 戻る　F5 読み直す").arg(fire));
+    using platform::PhysicalKey;
+    const PhysicalKey up = platform::hintKey(platform::Action::Up, PhysicalKey{Qt::Key_Up});
+    const PhysicalKey down = platform::hintKey(platform::Action::Down, PhysicalKey{Qt::Key_Down});
+    const QString fire = platform::keyLabel(platform::hintKey(platform::Action::Fire, PhysicalKey{Qt::Key_Space}));
+    if (up == PhysicalKey{Qt::Key_Up} && down == PhysicalKey{Qt::Key_Down}) {
+        //: The key line of the online screen; %1 is the player's fire key.
+        keys_->setText(QCoreApplication::translate("Online", "↑↓ 選ぶ　Enter／%1 開く　Esc 戻る　F5 読み直す").arg(fire));
+        return;
+    }
+    //: The same line with the player's own keys for up (%1) and down (%2); %3 is the fire key.
+    keys_->setText(QCoreApplication::translate("Online", "%1%2 選ぶ　Enter／%3 開く　Esc 戻る　F5 読み直す")
+                       .arg(platform::keyLabel(up), platform::keyLabel(down), fire));
 }
 
 void OnlineWindow::say(const QString& text)

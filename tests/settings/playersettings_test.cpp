@@ -111,6 +111,14 @@ TEST(SettingsFile, valuesGoodAndBad)
         {"a scale that is no number", "[display]\nscale=big\n", none, {"display/scale"}},
         {"full screen neither on nor off", "[display]\nfullscreen=2\n", none, {"display/fullscreen"}},
         {"good display values", "[display]\nscale=8\nfullscreen=false\n", none, {}},
+        {"a server and the consent to send", "[online]\nserver=https://example.org/game\nsend=true\n",
+         [](PlayerSettings& p) {
+             p.serverAddress = QStringLiteral("https://example.org/game");
+             p.sendRuns = true;
+         },
+         {}},
+        {"a consent neither on nor off", "[online]\nsend=yes\n", none, {"online/send"}},
+        {"an address longer than any", "[online]\nserver=http://" + QByteArray(400, 'a') + "\n", none, {"online/server"}},
     };
     for (const Case& c : cases) {
         const ReadSettings r = readText(c.text);

@@ -301,3 +301,55 @@ TEST(SettingsKeyHelp, namesTheKeysBoundNow)
     EXPECT_EQ(help(), QStringLiteral("WS：えらぶ　AD：変える　J：決める・キーを変える\nDelete：キーを外す　Esc：キャンセル"));
     platform::setActiveBindings(platform::KeyBindings::defaults());
 }
+
+// The server is typed into a box, judged before it is taken, and removed with Delete; sending waits for a
+// server and is off until the player turns it on; Save keeps both in the file.
+TEST_F(SettingsWindow, theServerIsTypedAndSendingIsTurnedOnOnlyWithAServer)
+{
+    goTo(SettingsRow::SendRuns);
+    press(Qt::Key_Space);
+    EXPECT_FALSE(w->menu().draft().player.sendRuns) << "nothing to send to yet";
+    EXPECT_FALSE(message().isEmpty());
+
+    goTo(SettingsRow::Server);
+    const struct {
+        const char* typed;
+        const char* kept; // the row's address after
+        bool told;        // a message says why it was refused
+    } cases[] = {
+        {"ftp://example.org", "", true},
+        {"example.org", "", true},
+        {"http://user:secret@example.org", "", true},
+        {"  https://example.org/game  ", "https://example.org/game", false},
+        {"", "https://example.org/game", false}, // a cancelled box keeps it
+        {"http://127.0.0.1:8080", "http://127.0.0.1:8080", false},
+    };
+    for (const auto& c : cases) {
+        env.dialogs.inputs.push_back(QString::fromLatin1(c.typed));
+        press(Qt::Key_Space);
+        EXPECT_EQ(w->menu().draft().player.serverAddress, QString::fromLatin1(c.kept)) << c.typed;
+        EXPECT_EQ(!message().isEmpty(), c.told) << c.typed;
+    }
+    EXPECT_EQ(w->valueLabel(SettingsRow::Server)->text(), QStringLiteral("http://127.0.0.1:8080"));
+
+    goTo(SettingsRow::SendRuns);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(w->menu().draft().player.sendRuns);
+    // Without a server, sending goes off with it.
+    press(Qt::Key_Up);
+    press(Qt::Key_Delete);
+    EXPECT_TRUE(w->menu().draft().player.serverAddress.isEmpty());
+    EXPECT_FALSE(w->menu().draft().player.sendRuns);
+
+    env.dialogs.inputs.push_back(QStringLiteral("https://example.org"));
+    press(Qt::Key_Space);
+    press(Qt::Key_Down);
+    press(Qt::Key_Space);
+    goTo(SettingsRow::Save);
+    press(Qt::Key_Space);
+    const platform::ReadSettings back = platform::readPlayerSettings(platform::gameSettingsFile());
+    EXPECT_TRUE(back.problems.isEmpty());
+    EXPECT_EQ(back.settings.serverAddress, QStringLiteral("https://example.org"));
+    EXPECT_TRUE(back.settings.sendRuns);
+    EXPECT_EQ(platform::currentPlayerSettings().serverAddress, QStringLiteral("https://example.org"));
+}
