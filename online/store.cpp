@@ -116,7 +116,7 @@ void dequeueRun(const QString& queued)
 QString toldProblem()
 {
     QFile f(QDir(outboxFolder()).filePath(QLatin1String(ToldFileName)));
-    if (f.size() > 64 || !f.open(QIODevice::ReadOnly))
+    if (f.size() > 256 || !f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromLatin1(f.readAll()).trimmed();
 }

@@ -23,6 +23,9 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -134,17 +137,27 @@ TEST(OnlineWithTheRealServer, aRunSentFromOneDataFolderIsRankedWatchedAndTakenOv
         ASSERT_TRUE(waitFor([&] { return w.waiting() == 0; }));
         EXPECT_TRUE(w.statusLabel()->text().contains(QStringLiteral("e2e 夜の墓"))) << w.statusLabel()->text().toStdString();
 
-        // The server plays the run through on its own; the page shows the verdict once it is in.
+        // The server plays the run through on its own: the run is asked for until it is settled, each
+        // time waiting at the server for up to five seconds (a server that does not wait answers at once,
+        // and the asking stays bounded).
         online::Client client(server.address, online::readAccount(server.address).token);
+        std::optional<online::Result<online::Me>> me;
+        client.me([&](const online::Result<online::Me>& r) { me = r; });
+        ASSERT_TRUE(waitFor([&] { return me.has_value(); }));
+        ASSERT_TRUE(me->ok()) << me->problem.toStdString();
+        ASSERT_EQ(me->value->runs.size(), 1);
+        const qint64 runId = me->value->runs.front().id;
+        QNetworkAccessManager network;
+        network.setProxy(QNetworkProxy::NoProxy);
         bool verified = false;
-        for (int ask = 0; ask < 300 && !verified; ++ask) {
-            std::optional<online::Result<online::Me>> me;
-            client.me([&](const online::Result<online::Me>& r) { me = r; });
-            ASSERT_TRUE(waitFor([&] { return me.has_value(); }));
-            ASSERT_TRUE(me->ok()) << me->problem.toStdString();
-            ASSERT_EQ(me->value->runs.size(), 1);
-            ASSERT_NE(me->value->runs.front().status, QStringLiteral("refused")) << me->value->runs.front().reason.toStdString();
-            verified = me->value->runs.front().status == QStringLiteral("verified");
+        for (int ask = 0; ask < 20 && !verified; ++ask) {
+            QNetworkReply* reply = network.get(QNetworkRequest(QUrl(server.address + QStringLiteral("/api/v1/runs/%1?wait=5000").arg(runId))));
+            ASSERT_TRUE(waitFor([&] { return reply->isFinished(); }));
+            const std::optional<online::Run> run = online::parseRun(reply->readAll());
+            reply->deleteLater();
+            ASSERT_TRUE(run);
+            ASSERT_NE(run->status, QStringLiteral("refused")) << run->reason.toStdString();
+            verified = run->status == QStringLiteral("verified");
         }
         ASSERT_TRUE(verified);
     }
