@@ -88,9 +88,10 @@ TEST(OnlineInTheProgram, aFinishedGameIsSentOnlyWithConsentAndAFailureIsToldOnTh
         screens::showTitle();
         ASSERT_TRUE(playAGameFromTheTitle(env)) << c.what;
         ASSERT_EQ(recordings().size(), 1) << c.what;
-        if (c.consent)
+        if (c.consent) {
             ASSERT_TRUE(waitFor([&] { return c.told ? !online::toldProblem().isEmpty() : online::queuedRuns().isEmpty(); }))
                 << c.what;
+        }
         EXPECT_EQ(server.seen().size(), c.consent ? 1 : 0) << c.what;
         if (c.sent) {
             QFile played(QDir(replay::replayFolder()).filePath(recordings().front()));
