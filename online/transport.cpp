@@ -17,8 +17,8 @@ QString& moduleDir()
     return dir;
 }
 
-// Never deleted: its requests may still be answered while the program ends, and Qt Network's objects
-// must not outlive the application object's own end.
+// Never deleted: statics go after the application object, and Qt Network's objects are not to be taken
+// down then; the program's end takes it with everything else.
 HttpTransport*& opened()
 {
     static HttpTransport* t = nullptr;

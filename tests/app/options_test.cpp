@@ -177,7 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Pairing{args({"--replay", "f.rep", "--replay", "g.rep"}), false},
                       Pairing{args({"--scale", "2", "--scale", "3"}), false},
                       Pairing{args({"--scale", "2", "--scale", "auto"}), false},
-                      Pairing{args({"--replay", "f.rep", "--scale", "2", "--scale", "2"}), true}));
+                      Pairing{args({"--replay", "f.rep", "--scale", "2", "--scale", "2"}), true},
+                      Pairing{args({"--online", "--replays"}), false},
+                      Pairing{args({"--replay", "f.rep", "--online"}), false},
+                      Pairing{args({"--verify-replay", "f.rep", "--online"}), false}));
 
 // Watching speed means nothing without a recording to watch: refused, not a game started silently.
 TEST(CommandLineReplays, speedGoesWithARecordingOrTheList)
@@ -270,4 +273,18 @@ TEST(CommandLineReplays, theBrowserOptionIsListedInTheHelpAndTakesNoValue)
     EXPECT_TRUE(help.text.contains(QStringLiteral("--replays")));
     EXPECT_TRUE(help.text.contains(QStringLiteral("F3")));
     EXPECT_EQ(parseCommandLine({QStringLiteral("kuronemu"), QStringLiteral("--replays=x")}).outcome, Outcome::Error);
+}
+
+TEST(CommandLineOnline, theOnlineScreenOptionIsListedInTheHelpAndTakesNoValue)
+{
+    EXPECT_TRUE(parseCommandLine({QStringLiteral("kuronemu"), QStringLiteral("--online")}).options.online);
+    EXPECT_FALSE(parseCommandLine({QStringLiteral("kuronemu")}).options.online);
+    const ParsedCommandLine shown =
+        parseCommandLine({QStringLiteral("kuronemu"), QStringLiteral("--online"), QStringLiteral("--fullscreen"),
+                          QStringLiteral("--scale"), QStringLiteral("2"), QStringLiteral("--data-dir"), QStringLiteral("d")});
+    EXPECT_EQ(shown.outcome, Outcome::Run) << shown.text.toStdString();
+    const ParsedCommandLine help = parseCommandLine({QStringLiteral("kuronemu"), QStringLiteral("--help")});
+    EXPECT_TRUE(help.text.contains(QStringLiteral("--online")));
+    EXPECT_TRUE(help.text.contains(QStringLiteral("F4")));
+    EXPECT_EQ(parseCommandLine({QStringLiteral("kuronemu"), QStringLiteral("--online=x")}).outcome, Outcome::Error);
 }
