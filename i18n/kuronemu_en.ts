@@ -1373,6 +1373,10 @@ Its stages will all be treated as empty.</translation>
         <extracomment>The same line with the player&apos;s own keys for up (%1) and down (%2); %3 is the fire key.</extracomment>
         <translation>%1 %2: choose  Enter/%3: open  Esc: back  F5: reload</translation>
     </message>
+    <message>
+        <source>届いたリプレイは、ランキングの記録と食い違います（得点 %1、ランキングでは %2）。</source>
+        <translation>The replay from the server is not the ranked run (score %1, ranked with %2).</translation>
+    </message>
 </context>
 <context>
     <name>Packs</name>

@@ -294,6 +294,13 @@ void OnlineWindow::watchRun(const Rank& rank)
             say(checked.problem);
             return;
         }
+        // A recording that plays, but not as the rank says, is some other run.
+        if (checked.replay->ending->score != rank.score) {
+            say(QCoreApplication::translate("Online", "届いたリプレイは、ランキングの記録と食い違います（得点 %1、ランキングでは %2）。")
+                    .arg(checked.replay->ending->score)
+                    .arg(rank.score));
+            return;
+        }
         // Kept under a name of its own, so that a practice taken over from it says which run it began from.
         const QString folder = QDir(onlineFolder()).filePath(QStringLiteral("runs"));
         const QString path = QDir(folder).filePath(QStringLiteral("run-%1.rep").arg(rank.run));

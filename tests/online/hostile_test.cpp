@@ -205,6 +205,7 @@ TEST(HostileServer, aRecordingThatDoesNotPlayBackAsItSaysIsNeverWatched)
     } cases[] = {
         {"a score the game does not reach", tampered, false},
         {"junk", QByteArray("KURONEMU-REPLAY 2\nnonsense\n"), false},
+        {"another run than the one ranked", goldenRecording(QStringLiteral("s16r-deaths.rep")), false},
         {"the run as played", goldenRecording(QStringLiteral("s05-deaths.rep")), true},
     };
     for (const auto& c : cases) {
