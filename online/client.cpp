@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "client.h"
 
-#include "platform/timer.h"
+#include "platform/core/timer.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

@@ -3,11 +3,11 @@
 
 #include "store.h"
 
-#include "platform/bindings.h"
-#include "platform/dialogs.h"
-#include "platform/files.h"
-#include "platform/paths.h"
-#include "platform/playersettings.h"
+#include "platform/media/bindings.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/files.h"
+#include "platform/core/paths.h"
+#include "platform/media/playersettings.h"
 #include "replay/replaylist.h"
 #include "scores/ranking.h"
 #include "stagefiles/packtransfer.h"

@@ -3,8 +3,8 @@
 
 #include "store.h"
 
-#include "platform/files.h"
-#include "platform/playersettings.h"
+#include "platform/core/files.h"
+#include "platform/media/playersettings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

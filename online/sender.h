@@ -6,7 +6,7 @@
 
 #include "client.h"
 
-#include "platform/timer.h"
+#include "platform/core/timer.h"
 
 #include <functional>
 #include <memory>

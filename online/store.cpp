@@ -2,9 +2,9 @@
 #include "store.h"
 
 #include "api.h"
-#include "platform/files.h"
-#include "platform/paths.h"
-#include "platform/playersettings.h"
+#include "platform/core/files.h"
+#include "platform/core/paths.h"
+#include "platform/media/playersettings.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -9,12 +9,12 @@
 #include "tests/support/testenv.h"
 
 #include "app/windows.h"
-#include "frontend/frmop.h"
-#include "game/frmmain.h"
+#include "frontend/titlewindow.h"
+#include "game/playwindow.h"
 #include "online/onlinewindow.h"
 #include "online/store.h"
 #include "replay/recorder.h"
-#include "scores/frmscore.h"
+#include "scores/halloffame.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,19 +40,19 @@ const QByteArray FlowToken = "0123456789abcdef0123456789abcdef";
 // START from the title, the game played by the bot to its end, the hall of fame passed: back at the title.
 bool playAGameFromTheTitle(TestEnv& env)
 {
-    FrmOP* op = shownWindow<FrmOP>();
+    TitleWindow* op = shownWindow<TitleWindow>();
     if (!op)
         return false;
     QTest::keyClick(op, Qt::Key_Space);
-    game::FrmMain* w = shownWindow<game::FrmMain>();
+    game::PlayWindow* w = shownWindow<game::PlayWindow>();
     if (!w)
         return false;
     e2e::Bot bot(*w);
     return env.clock.runUntil(
         [&] {
-            if (FrmScore* hall = shownWindow<FrmScore>())
+            if (HallOfFame* hall = shownWindow<HallOfFame>())
                 QTest::keyClick(hall, Qt::Key_Space);
-            return shownWindow<FrmOP>() != nullptr && shownWindow<game::FrmMain>() == nullptr;
+            return shownWindow<TitleWindow>() != nullptr && shownWindow<game::PlayWindow>() == nullptr;
         },
         1'800'000);
 }
@@ -102,9 +102,9 @@ TEST(OnlineInTheProgram, aFinishedGameIsSentOnlyWithConsentAndAFailureIsToldOnTh
 
         // F4: the online screen, and with it what the sender could not say during play.
         const size_t askedBefore = env.dialogs.asked.size();
-        QTest::keyClick(shownWindow<FrmOP>(), Qt::Key_F4);
+        QTest::keyClick(shownWindow<TitleWindow>(), Qt::Key_F4);
         EXPECT_NE(shownWindow<online::OnlineWindow>(), nullptr) << c.what;
-        EXPECT_EQ(shownWindow<FrmOP>(), nullptr) << c.what;
+        EXPECT_EQ(shownWindow<TitleWindow>(), nullptr) << c.what;
         ASSERT_TRUE(waitFor([&] { return env.dialogs.asked.size() > askedBefore || !c.told; })) << c.what;
         const bool told = env.dialogs.asked.size() > askedBefore &&
                           env.dialogs.asked.back().text.contains(online::problemText(QStringLiteral("status"), 503));

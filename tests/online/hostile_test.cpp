@@ -8,7 +8,7 @@
 #include "online/client.h"
 #include "online/onlinewindow.h"
 #include "online/store.h"
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 #include "stagefiles/stagefiles.h"
 #include "tests/support/testenv.h"
 

@@ -2,7 +2,7 @@
 #include "onlinekit.h"
 
 #include "online/http.h"
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 #include "stagefiles/packtransfer.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // What the online tests share: the player's online settings for the length of a test, and recordings and
 // packs made from the game's own files.
 
-#include "platform/playersettings.h"
+#include "platform/media/playersettings.h"
 
 #include <QByteArray>
 #include <QString>

@@ -9,10 +9,10 @@
 #include "online/onlinewindow.h"
 #include "online/sender.h"
 #include "online/store.h"
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 #include "replay/recorder.h"
 #include "replaymode.h"
-#include "game/frmmain.h"
+#include "game/playwindow.h"
 #include "stagefiles/packtransfer.h"
 #include "stagefiles/stagefiles.h"
 #include "tests/replay/recordkit.h"
@@ -174,7 +174,7 @@ TEST(OnlineWithTheRealServer, aRunSentFromOneDataFolderIsRankedWatchedAndTakenOv
                           now += std::max<qint64>(ms, 10);
                           QWidget* screen = nullptr;
                           for (QWidget* t : QApplication::topLevelWidgets())
-                              if (qobject_cast<game::FrmMain*>(t) && t->isVisible())
+                              if (qobject_cast<game::PlayWindow*>(t) && t->isVisible())
                                   screen = t;
                           if (!screen)
                               return;

@@ -6,7 +6,7 @@
 
 #include "online/sender.h"
 #include "online/store.h"
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
