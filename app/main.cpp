@@ -31,10 +31,10 @@
 #include "scores/scorefile.h"
 #include "stagefiles/stagefiles.h"
 
-#include "frontend/frmop.h"
-#include "frontend/frmending.h"
-#include "game/frmmain.h"
-#include "scores/frmscore.h"
+#include "frontend/titlewindow.h"
+#include "frontend/endingwindow.h"
+#include "game/playwindow.h"
+#include "scores/halloffame.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -265,9 +265,9 @@ int main(int argc, char** argv)
     platform::decorationRnd().seedFromTimeOfDay();
     // The screens of the game itself: what one of them opens in full screen is shown there too.
     const auto fullScreenWindows = [](const QWidget* w) {
-        return qobject_cast<const FrmOP*>(w) || qobject_cast<const game::FrmMain*>(w) ||
-               qobject_cast<const FrmScore*>(w) || qobject_cast<const replay::ReplayBrowser*>(w) ||
-               qobject_cast<const FrmEnding*>(w);
+        return qobject_cast<const TitleWindow*>(w) || qobject_cast<const game::PlayWindow*>(w) ||
+               qobject_cast<const HallOfFame*>(w) || qobject_cast<const replay::ReplayBrowser*>(w) ||
+               qobject_cast<const EndingWindow*>(w);
     };
     if (!options.dataDir.isEmpty()) {
         const QString refused =

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "replaymode.h"
 
-#include "game/frmmain.h"
+#include "game/playwindow.h"
 #include "game/playsession.h"
 #include "platform/dialogs.h"
 #include "platform/silent.h"
@@ -175,7 +175,7 @@ int watchReplayFile(const QString& path)
         ownClock.emplace();
     platform::VirtualClock& clock = *platform::VirtualClock::current();
     const replay::RunSurvey survey = replay::surveyRun(*read.replay, clock);
-    game::FrmMain screen;
+    game::PlayWindow screen;
     replay::Player player(screen.session(), clock, *read.replay, replay::Player::Pace::Real);
     if (watchRealTime().now)
         player.setRealTime(watchRealTime());
@@ -229,7 +229,7 @@ void setStartingWatchSpeed(int power)
     startingSpeed() = power;
 }
 
-bool recordGamesOn(game::FrmMain& screen)
+bool recordGamesOn(game::PlayWindow& screen)
 {
     if (recorder())
         return false;

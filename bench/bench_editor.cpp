@@ -3,8 +3,8 @@
 // one painting mouse move of a drag well under a millisecond, since only the painted cells are repainted;
 // a flood fill of the whole field and the paste of a whole-field block, each within one display frame
 // (16 ms), drawing included.
-#include "editor/frmedmain.h"
-#include "editor/frmedmap.h"
+#include "editor/editorwindow.h"
+#include "editor/stageoverview.h"
 #include "platform/surfacewidget.h"
 #include "platform/ui.h"
 #include "tests/support/testenv.h"
@@ -23,7 +23,7 @@ namespace {
 void BM_OverviewReload(benchmark::State& state)
 {
     TestEnv env;
-    editor::FrmEDMap overview;
+    editor::StageOverview overview;
     overview.load();
     overview.show();
     for (auto _ : state)
@@ -34,7 +34,7 @@ void BM_OverviewReload(benchmark::State& state)
 void BM_DragPaintMove(benchmark::State& state)
 {
     TestEnv env;
-    editor::FrmEDMain editorWindow;
+    editor::EditorWindow editorWindow;
     editorWindow.load();
     editorWindow.show();
     editorWindow.tileList->setCurrentRow(int(state.range(0)));
@@ -56,7 +56,7 @@ void BM_DragPaintMove(benchmark::State& state)
 void BM_FloodFillWholeField(benchmark::State& state)
 {
     TestEnv env;
-    editor::FrmEDMain editorWindow;
+    editor::EditorWindow editorWindow;
     editorWindow.load();
     editorWindow.show();
     editorWindow.tileList->setCurrentRow(9);
@@ -77,7 +77,7 @@ void BM_FloodFillWholeField(benchmark::State& state)
 void BM_PasteWholeFieldBlock(benchmark::State& state)
 {
     TestEnv env;
-    editor::FrmEDMain editorWindow;
+    editor::EditorWindow editorWindow;
     editorWindow.load();
     editorWindow.show();
     stagetext::Block a(30, 23, 1), b(30, 23, 6);

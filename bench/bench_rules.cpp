@@ -62,7 +62,7 @@ using namespace game;
 
 struct NullHost final : PlayHost {
     int kills = 0, clears = 0;
-    void PlayerKill() override { ++kills; }
+    void killHero() override { ++kills; }
     void startClearTimer() override { ++clears; }
     bool clearTimerRunning() const override { return false; }
     void playSound(const QString&, bool) override {}

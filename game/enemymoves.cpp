@@ -57,7 +57,7 @@ int16_t GetEnemyMoveType(int16_t kind)
     return types[kind < 0 || kind >= KindCount ? 0 : kind];
 }
 
-int16_t GetHakaDr(const PlayState& s, int j)
+int16_t graveExitDirection(const PlayState& s, int j)
 {
     const Field& f = s.field;
     if (j < 1 || j > f.GraveCount || j > MaxGraves)
@@ -75,7 +75,7 @@ int16_t GetHakaDr(const PlayState& s, int j)
     return 0;
 }
 
-int16_t GetNextDr(PlayState& s, int id)
+int16_t nextEnemyDirection(PlayState& s, int id)
 {
     if (id < 0 || id >= EnemySlots)
         return 0;
@@ -122,7 +122,7 @@ bool riseEnemy(PlayState& s, int id)
     int g = 1 + platform::rnd().below(graves);
     if (g > graves)
         g = graves;
-    const int16_t d = GetHakaDr(s, g);
+    const int16_t d = graveExitDirection(s, g);
     if (d == 0)
         return false; // the grave is shut in: the enemy stays asleep
     Enemy& e = s.Enemies[id];

@@ -61,7 +61,7 @@ void fireStep(PlayState& s, Canvas& c)
     s.FireFrame = int16_t(s.FireFrame + 1);
     if (s.FireFrame >= 10 || s.FireFrame < 0)
         s.FireFrame = 0;
-    drawSmall(c, c.sheets.Pfire, s.FireFrame, s.FireX, s.FireY);
+    drawSmall(c, c.sheets.fireSheet, s.FireFrame, s.FireX, s.FireY);
 
     const int last = lastSlot(s);
     for (int i = 0; i <= last; ++i) {

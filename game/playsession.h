@@ -127,25 +127,25 @@ public:
     // Pause: one more state of the stage flow, open only while the stage is in play. It holds the tick
     // and the pending clear where they stand, dims the field and shows "PAUSE"; resuming lets them run
     // on as if no time had passed, so a paused game plays out exactly like one never paused.
-    void PauseGame();
-    void ResumeGame();
+    void pauseGame();
+    void resumeGame();
     bool paused() const { return paused_; }
     bool canPause() const;
 
     // Debug switches (a DebugClick input runs them after onInput heard it).
-    void LbGod_Click();
-    void LbSound_Click();
-    void LbDebugInfo_Click();
-    void LbKillAll_Click();
-    void LbNext_Click();
-    void LbHaka_Click();
-    void LbScore_Click();
-    void powerBar_Change(int value);
+    void toggleGodMode();
+    void toggleSound();
+    void toggleDebugInfo();
+    void killAllYokai();
+    void clearStageAtOnce();
+    void raiseGauge();
+    void setDebugScore();
+    void setPowerFromBar(int value);
 
     // PlayHost
-    void PlayerKill() override;
+    void killHero() override;
     void startClearTimer() override;
-    bool clearTimerRunning() const override { return TimerClear.enabled(); }
+    bool clearTimerRunning() const override { return clearTimer.enabled(); }
     void playSound(const QString& name, bool noStop = false) override;
     void setKilledLabel(const QString& text) override;
     void setScoreLabel(const QString& text) override;
@@ -153,7 +153,7 @@ public:
     PlayState& state() { return s_; }
     const PlayState& state() const { return s_; }
     Sheets& sheets() { return sheets_; }
-    bool playing() const { return TimerTick.interval() != 0 && !paused_; }
+    bool playing() const { return tickTimer.interval() != 0 && !paused_; }
     bool centerShown() const { return centerShown_; }
     bool debugPanelOpen() const { return debugOpen_; }
 
@@ -164,13 +164,13 @@ public:
     platform::Surface wipeFrame;   // the wipe's picture put through that pattern
 
     // Timers. Tags name them in a recorded game; they never change meaning.
-    platform::Timer TimerStart{1};
-    platform::Timer TimerTick{0};   // the play tick; its interval is 0 while the stage is out of play
-    platform::Timer TimerWipe{100}; // one step of the pattern wipe
-    platform::Timer TimerKill{300};
-    platform::Timer TimerClear{3000};
-    platform::Timer TimerNextStage{1000};
-    platform::Timer TimerGameOver{1000};
+    platform::Timer stageStartTimer{1};
+    platform::Timer tickTimer{0};   // the play tick; its interval is 0 while the stage is out of play
+    platform::Timer wipeTimer{100}; // one step of the pattern wipe
+    platform::Timer deathTimer{300};
+    platform::Timer clearTimer{3000};
+    platform::Timer nextStageTimer{1000};
+    platform::Timer gameOverTimer{1000};
     platform::Timer blastStep{BlastStepMs};
 
     std::unique_ptr<transitions::CrossHatch> Fader;

@@ -18,7 +18,7 @@
 namespace replay {
 
 namespace {
-constexpr int TickTag = 2; // TimerTick, the play tick
+constexpr int TickTag = 2; // tickTimer, the play tick
 }
 
 Recorder::Recorder(game::PlaySession& screen) : w_(screen)

@@ -30,7 +30,7 @@ bool blastCatchesTarget(const game::PlayState& s, int fx, int fy)
     return false;
 }
 
-Bot::Bot(game::FrmMain& w) : w_(w), timer_(std::make_unique<platform::Timer>(70, true))
+Bot::Bot(game::PlayWindow& w) : w_(w), timer_(std::make_unique<platform::Timer>(70, true))
 {
     timer_->setHandler([this] { act(); });
 }
@@ -53,11 +53,11 @@ void Bot::act()
     game::PlayState& s = w_.state();
     if (s.Killed > mostKilled)
         mostKilled = s.Killed;
-    if (!w_.playing() || !w_.LbCenter->isHidden()) {
+    if (!w_.playing() || !w_.centerMessage->isHidden()) {
         held_ = 0; // keys go unheard now; the next stage starts with none held
         return;
     }
-    if (!w_.canPause() || w_.TimerClear.enabled())
+    if (!w_.canPause() || w_.clearTimer.enabled())
         return; // a burst is on the screen, or the stage is cleared: its end is awaited
     if (s.FireOn) {
         // A fire that flew off instead of bursting at once (its launch was blocked the first time) is
@@ -125,7 +125,7 @@ void GameTest::SetUp()
         rankings.push_back(score);
         rankedAt = env.clock.now();
     };
-    w = std::make_unique<game::FrmMain>();
+    w = std::make_unique<game::PlayWindow>();
 }
 
 void GameTest::TearDown()
@@ -149,7 +149,7 @@ void GameTest::watchMessages()
 {
     poll_ = std::make_unique<platform::Timer>(10, true);
     poll_->setHandler([this] {
-        const QString c = w->LbCenter->isHidden() ? QString() : w->LbCenter->text();
+        const QString c = w->centerMessage->isHidden() ? QString() : w->centerMessage->text();
         if (shown.empty() ? !c.isEmpty() : shown.back().text != c)
             shown.push_back({c, env.clock.now()});
     });
@@ -171,8 +171,8 @@ QStringList GameTest::messages() const
 
 bool GameTest::anyTimerRunning() const
 {
-    for (const platform::Timer* t : {&w->TimerStart, &w->TimerTick, &w->TimerWipe, &w->TimerKill, &w->TimerClear,
-                                     &w->TimerNextStage, &w->TimerGameOver})
+    for (const platform::Timer* t : {&w->stageStartTimer, &w->tickTimer, &w->wipeTimer, &w->deathTimer, &w->clearTimer,
+                                     &w->nextStageTimer, &w->gameOverTimer})
         if (t->running())
             return true;
     return false;

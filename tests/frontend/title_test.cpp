@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/wasdkeys.h"
-#include "frontend/frmhowtoplay.h"
-#include "frontend/frmop.h"
-#include "frontend/frmstory.h"
+#include "frontend/helpwindow.h"
+#include "frontend/titlewindow.h"
+#include "frontend/storywindow.h"
 #include "frontend/stagedialog.h"
 #include "frontend/windowkit.h"
 #include "platform/bindings.h"
@@ -78,7 +78,7 @@ protected:
 
     TestEnv env;
     ScreenRecorder rec;
-    FrmOP op;
+    TitleWindow op;
 };
 
 } // namespace
@@ -333,7 +333,7 @@ TEST_F(TitleTest, f1ShowsHowToPlayUntilAKey)
 
 TEST_F(TitleTest, hiddenScoreSaveWritesTheDefaultTable)
 {
-    auto* button = op.findChild<QPushButton*>(QStringLiteral("Command1"));
+    auto* button = op.findChild<QPushButton*>(QStringLiteral("scoreResetButton"));
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isVisible());
     button->click();

@@ -8,8 +8,8 @@
 
 #include "common/programvalues.h"
 #include "common/screens.h"
-#include "frontend/frmop.h"
-#include "game/frmmain.h"
+#include "frontend/titlewindow.h"
+#include "game/playwindow.h"
 #include "tests/gamepad/virtualpad.h"
 #include "tests/support/testenv.h"
 
@@ -249,12 +249,12 @@ protected:
     void SetUp() override
     {
         screens::handlers().showPlay = [this] {
-            play = std::make_unique<game::FrmMain>();
+            play = std::make_unique<game::PlayWindow>();
             play->load();
             play->show();
             activate(play.get());
         };
-        title = std::make_unique<FrmOP>();
+        title = std::make_unique<TitleWindow>();
         title->load();
         title->show();
         activate(title.get());
@@ -276,8 +276,8 @@ protected:
     TestEnv env;
     Gamepads pads;
     VirtualPad pad;
-    std::unique_ptr<FrmOP> title;
-    std::unique_ptr<game::FrmMain> play;
+    std::unique_ptr<TitleWindow> title;
+    std::unique_ptr<game::PlayWindow> play;
 };
 
 TEST_F(PadGame, aPadChoosesStartWalksTheHeroBurstsTheFireAndPauses)
@@ -336,7 +336,7 @@ TEST_F(PadGame, aPadChoosesStartWalksTheHeroBurstsTheFireAndPauses)
     for (SDL_GameControllerButton b : {SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_B}) {
         tap(b);
         EXPECT_TRUE(play->paused());
-        EXPECT_EQ(play->LbCenter->text(), QStringLiteral("PAUSE"));
+        EXPECT_EQ(play->centerMessage->text(), QStringLiteral("PAUSE"));
         const int16_t count = s().TickCount;
         env.clock.advance(5000);
         EXPECT_EQ(s().TickCount, count);

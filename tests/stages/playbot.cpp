@@ -20,7 +20,7 @@ using game::FieldRows;
 // Tells the bot how its run ended.
 struct BotHost final : game::QuietHost {
     bool killed = false, cleared = false;
-    void PlayerKill() override { killed = true; }
+    void killHero() override { killed = true; }
     void startClearTimer() override { cleared = true; }
     bool clearTimerRunning() const override { return cleared; }
 };

@@ -6,9 +6,9 @@
 //                                         as it plays; L (ja or en) is the language of the windows
 #include "common/programvalues.h"
 #include "common/screens.h"
-#include "editor/frmedmain.h"
-#include "frontend/frmop.h"
-#include "game/frmmain.h"
+#include "editor/editorwindow.h"
+#include "frontend/titlewindow.h"
+#include "game/playwindow.h"
 #include "platform/language.h"
 #include "platform/paths.h"
 #include "platform/random.h"
@@ -81,13 +81,13 @@ int main(int argc, char** argv)
 
     bool ok = true;
     {
-        FrmOP title;
+        TitleWindow title;
         title.open();
         clock.advance(3000); // the title's fire has drawn its first flickers
         ok = save(title, out, QStringLiteral("title.png")) && ok;
     }
     {
-        game::FrmMain play;
+        game::PlayWindow play;
         programValues().StartStage = stage;
         play.load();
         play.show();
@@ -101,7 +101,7 @@ int main(int argc, char** argv)
         play.hide();
     }
     {
-        editor::FrmEDMain editor;
+        editor::EditorWindow editor;
         editor.load();
         editor.show();
         // The same stage as the play screen, loaded as the player loads it.

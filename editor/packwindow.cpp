@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frmedpacks.h"
+#include "packwindow.h"
 
 #include "edittexts.h"
 
@@ -48,7 +48,7 @@ void tell(const QString& text)
 
 } // namespace
 
-FrmEDPacks::FrmEDPacks(QWidget* parent) : QDialog(parent)
+PackWindow::PackWindow(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(ExportPackTitle);
     auto* layout = new QVBoxLayout(this);
@@ -79,7 +79,7 @@ FrmEDPacks::FrmEDPacks(QWidget* parent) : QDialog(parent)
     refresh();
 }
 
-void FrmEDPacks::refresh()
+void PackWindow::refresh()
 {
     Stages->clear();
     for (int n : stagetext::heldSlots(mapPath(), stagefiles::FirstEditStage, stagefiles::StageCount)) {
@@ -91,7 +91,7 @@ void FrmEDPacks::refresh()
     Export->setEnabled(Stages->count() > 0);
 }
 
-bool FrmEDPacks::exportChosen()
+bool PackWindow::exportChosen()
 {
     QList<int> chosen;
     for (int i = 0; i < Stages->count(); ++i)
@@ -129,9 +129,9 @@ bool FrmEDPacks::exportChosen()
 
 void showPackExport(QWidget* parent)
 {
-    static QPointer<FrmEDPacks> window;
+    static QPointer<PackWindow> window;
     if (!window)
-        window = new FrmEDPacks(parent);
+        window = new PackWindow(parent);
     window->refresh();
     window->show();
     window->raise();

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's keys, undo and redo, and the note of unsaved changes.
-#include "frmedmain.h"
+#include "editorwindow.h"
 
 #include "fieldpainter.h"
-#include "frmedpacks.h"
+#include "packwindow.h"
 #include "outlineshape.h"
 
 #include "platform/keys.h"
@@ -14,7 +14,7 @@
 
 namespace editor {
 
-bool FrmEDMain::keyDownCode(int code, int shift)
+bool EditorWindow::keyDownCode(int code, int shift)
 {
     using namespace platform::key;
     const int f5 = F1 + 4;
@@ -44,7 +44,7 @@ bool FrmEDMain::keyDownCode(int code, int shift)
     return true;
 }
 
-void FrmEDMain::keyPressEvent(QKeyEvent* e)
+void EditorWindow::keyPressEvent(QKeyEvent* e)
 {
     // The lists and gauges keep their own keys; what they leave unused comes here.
     const platform::KeyInput k = platform::keyDownAsTyped(e);
@@ -52,32 +52,32 @@ void FrmEDMain::keyPressEvent(QKeyEvent* e)
         QWidget::keyPressEvent(e);
 }
 
-void FrmEDMain::recordChange()
+void EditorWindow::recordChange()
 {
     if (history_.record(edit_.snapshot()))
         showModified();
 }
 
-void FrmEDMain::showModified()
+void EditorWindow::showModified()
 {
     unsavedLabel->setVisible(history_.modified());
 }
 
-void FrmEDMain::undo()
+void EditorWindow::undo()
 {
     recordChange(); // a stroke still held down is a step of its own
     if (const QByteArray* s = history_.undo())
         applySnapshot(*s);
 }
 
-void FrmEDMain::redo()
+void EditorWindow::redo()
 {
     recordChange();
     if (const QByteArray* s = history_.redo())
         applySnapshot(*s);
 }
 
-void FrmEDMain::applySnapshot(const QByteArray& snapshot)
+void EditorWindow::applySnapshot(const QByteArray& snapshot)
 {
     edit_.restore(snapshot);
     graveMarker->hide(); // it framed a grave of the stage as it was
@@ -85,7 +85,7 @@ void FrmEDMain::applySnapshot(const QByteArray& snapshot)
     showModified();
 }
 
-void FrmEDMain::showStage()
+void EditorWindow::showStage()
 {
     pm_.clear();
     drawLoadedField(pm_, sheets_, edit_.map);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frmending.h"
+#include "endingwindow.h"
 
-#include "frmtt2.h"
+#include "sequelnotice.h"
 #include "pagetexts.h"
 #include "windowkit.h"
 
@@ -23,10 +23,10 @@ constexpr int LogoX = 98;
 
 } // namespace
 
-FrmEnding::FrmEnding(QWidget* parent)
-    : QWidget(parent), tt2_(std::make_unique<FrmTT2>())
+EndingWindow::EndingWindow(QWidget* parent)
+    : QWidget(parent), tt2_(std::make_unique<SequelNotice>())
 {
-    setObjectName(QStringLiteral("FrmEnding"));
+    setObjectName(QStringLiteral("EndingWindow"));
     makeToolWindow(this);
     setWindowTitle(QStringLiteral("end of the war"));
     setOuterTwipsAtLeast(this, 8775, 5805, true, 0);
@@ -37,10 +37,10 @@ FrmEnding::FrmEnding(QWidget* parent)
     logo_->setGeometry(LogoX, 16, 392, 80);
     auto* word = platform::makeLabel(this, QStringLiteral("ｸﾛﾈﾑ"), QRect(WordX, 48, 297, 89),
                                      platform::makeFont(platform::font::Brush, 72), Red, QColor(), Qt::AlignHCenter);
-    Image2 = new QLabel(this);
-    Image2->setGeometry(-8, 112, 585, 273);
-    Image2->setPixmap(frontend::picture(QStringLiteral("ending.png"), 585, 273));
-    Image2->installEventFilter(this);
+    picture_ = new QLabel(this);
+    picture_->setGeometry(-8, 112, 585, 273);
+    picture_->setPixmap(frontend::picture(QStringLiteral("ending.png"), 585, 273));
+    picture_->installEventFilter(this);
     Lb = platform::makeLabel(this, QString(), QRect(24, 216, 545, 129), platform::makeFont(platform::font::Brush, 20.25),
                              Red, QColor(), Qt::AlignLeft, true);
     // Presses on the logo and the title word count as the background, on the text as the picture.
@@ -48,25 +48,25 @@ FrmEnding::FrmEnding(QWidget* parent)
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
     word->raise();
     Lb->raise();
-    Timer1.setHandler([this] { step(); });
+    closeTimer_.setHandler([this] { step(); });
 }
 
-FrmEnding::~FrmEnding() = default;
+EndingWindow::~EndingWindow() = default;
 
-void FrmEnding::load()
+void EndingWindow::load()
 {
     move(1515 / platform::TwipsPerPixel, 1590 / platform::TwipsPerPixel);
     platform::keepOnScreen(this);
     Lb->setText(QString());
     Lb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Timer1.setInterval(8000);
-    Timer1.setEnabled(true);
+    closeTimer_.setInterval(8000);
+    closeTimer_.setEnabled(true);
     movedOn_ = false;
     heldOnBackground_ = false;
     step();
 }
 
-void FrmEnding::step()
+void EndingWindow::step()
 {
     ++counter_;
     if (counter_ > EndingLastPage) {
@@ -78,9 +78,9 @@ void FrmEnding::step()
         Lb->setText(text);
 }
 
-bool FrmEnding::eventFilter(QObject* o, QEvent* e)
+bool EndingWindow::eventFilter(QObject* o, QEvent* e)
 {
-    if (o != Image2)
+    if (o != picture_)
         return QWidget::eventFilter(o, e);
     switch (e->type()) {
     case QEvent::MouseButtonPress:
@@ -95,24 +95,24 @@ bool FrmEnding::eventFilter(QObject* o, QEvent* e)
     }
 }
 
-void FrmEnding::mousePressEvent(QMouseEvent*)
+void EndingWindow::mousePressEvent(QMouseEvent*)
 {
     heldOnBackground_ = true;
-    Timer1.setInterval(1000);
+    closeTimer_.setInterval(1000);
 }
 
-void FrmEnding::mouseReleaseEvent(QMouseEvent*)
+void EndingWindow::mouseReleaseEvent(QMouseEvent*)
 {
     // Only the release of a press on the background sets the interval back.
     if (!heldOnBackground_)
         return;
     heldOnBackground_ = false;
-    Timer1.setInterval(8000);
+    closeTimer_.setInterval(8000);
 }
 
-void FrmEnding::closeEvent(QCloseEvent* e)
+void EndingWindow::closeEvent(QCloseEvent* e)
 {
-    Timer1.setEnabled(false);
+    closeTimer_.setEnabled(false);
     e->accept();
     // Closed early from its title bar, the ending still leads on to the sequel notice, which ends the
     // program; otherwise the player would be left with a stopped play screen.

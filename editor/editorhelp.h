@@ -10,10 +10,10 @@ class QPushButton;
 
 namespace editor {
 
-class FrmHowtoEdit : public QWidget {
+class EditorHelpWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmHowtoEdit(QWidget* parent = nullptr);
+    explicit EditorHelpWindow(QWidget* parent = nullptr);
     QPushButton* okButton() const { return ok_; }
     QPushButton* pageButton() const { return page_; }
     void showKeysPage(bool keys);

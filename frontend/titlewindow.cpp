@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frmop.h"
+#include "titlewindow.h"
 
-#include "frmhowtoplay.h"
-#include "frmstory.h"
+#include "helpwindow.h"
+#include "storywindow.h"
 #include "stagedialog.h"
 #include "windowkit.h"
 
@@ -78,11 +78,11 @@ protected:
 
 } // namespace
 
-FrmOP::FrmOP(QWidget* parent)
+TitleWindow::TitleWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("FrmOP"));
+    setObjectName(QStringLiteral("TitleWindow"));
     setWindowTitle(QCoreApplication::translate("Title", "ruzoクロネム"));
     platform::setFixedOuterTwips(this, WindowTwipsW, WindowTwipsH);
     setCursor(Qt::ForbiddenCursor);
@@ -91,12 +91,12 @@ FrmOP::FrmOP(QWidget* parent)
 
     background_ = QPixmap::fromImage(platform::loadPicture(QStringLiteral("title_bg.png")).image());
     logo_ = picture(QStringLiteral("title_logo.png"), 392, 80);
-    PChara = platform::loadPicture(QStringLiteral("PChara.png"), 131, 197);
-    Pfire = platform::loadPicture(QStringLiteral("title_fire.png"), 20, 230);
+    heroSheet = platform::loadPicture(QStringLiteral("PChara.png"), 131, 197);
+    fireSheet = platform::loadPicture(QStringLiteral("title_fire.png"), 20, 230);
 
-    Label1 = platform::makeLabel(this, QStringLiteral("ｸﾛﾈﾑ"), QRect(152, 88, 297, 89),
+    titleWord_ = platform::makeLabel(this, QStringLiteral("ｸﾛﾈﾑ"), QRect(152, 88, 297, 89),
                                  platform::makeFont(platform::font::Brush, 72), Red, QColor(), Qt::AlignHCenter);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    titleWord_->setObjectName(QStringLiteral("titleWord"));
 
     buildMenuPanel();
     buildKeyGuidePanel();
@@ -115,11 +115,11 @@ FrmOP::FrmOP(QWidget* parent)
         ->setObjectName(QStringLiteral("SettingsHint"));
 
     // The default-table command: a button no player can reach.
-    Command1 = new QPushButton(QStringLiteral("SCORESAVE"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFocusPolicy(Qt::NoFocus);
-    Command1->hide();
-    connect(Command1, &QPushButton::clicked, this, [] { scores::saveDefaultScoreTable(); });
+    scoreResetButton_ = new QPushButton(QStringLiteral("SCORESAVE"), this);
+    scoreResetButton_->setObjectName(QStringLiteral("scoreResetButton"));
+    scoreResetButton_->setFocusPolicy(Qt::NoFocus);
+    scoreResetButton_->hide();
+    connect(scoreResetButton_, &QPushButton::clicked, this, [] { scores::saveDefaultScoreTable(); });
 
     // The title takes no mouse input; keys go to the window itself.
     for (QWidget* w : findChildren<QWidget*>()) {
@@ -127,50 +127,50 @@ FrmOP::FrmOP(QWidget* parent)
         w->setFocusPolicy(Qt::NoFocus);
     }
 
-    getNo_ = new FrmGetNo(this);
-    editPlay_ = new FrmEditPlay(this);
-    help_ = new FrmHowtoplay(this);
-    story_ = std::make_unique<FrmStory>();
+    getNo_ = new ContinueDialog(this);
+    editPlay_ = new EditStageDialog(this);
+    help_ = new HelpWindow(this);
+    story_ = std::make_unique<StoryWindow>();
 
-    Timer1.setHandler([this] { animate(); });
-    Timer2.setHandler([this] { idle(); });
+    animationTimer_.setHandler([this] { animate(); });
+    idleTimer_.setHandler([this] { idle(); });
 }
 
-FrmOP::~FrmOP()
+TitleWindow::~TitleWindow()
 {
     // The surface widgets show surfaces that are members of this window: remove them while those live.
-    for (QWidget* panel : Pkey)
+    for (QWidget* panel : panels_)
         delete panel;
 }
 
-void FrmOP::buildMenuPanel()
+void TitleWindow::buildMenuPanel()
 {
     QWidget* panel = blackPanel(this, QRect(176, 184, 241, 201));
-    panel->setObjectName(QStringLiteral("Pkey1"));
-    Pkey[1] = panel;
+    panel->setObjectName(QStringLiteral("menuPanel"));
+    panels_[1] = panel;
     const QFont f = platform::makeFont(platform::font::Brush, 18);
     for (int i = 0; i < MenuEntries; ++i) {
         const MenuRow& row = MenuRows[i];
-        Label3[i] = platform::makeLabel(panel, QString::fromUtf16(row.caption), QRect(48, row.top, 133, 25), f,
+        menuLabels_[i] = platform::makeLabel(panel, QString::fromUtf16(row.caption), QRect(48, row.top, 133, 25), f,
                                         Unselected, QColor(), Qt::AlignHCenter);
         markerLeft_[i] = platform::Surface(20, 20);
         markerRight_[i] = platform::Surface(20, 20);
-        PFcmd[i] = new platform::SurfaceWidget(markerLeft_[i], panel);
-        PFcmd[i]->move(row.leftMarker, row.top);
-        PFcmd2[i] = new platform::SurfaceWidget(markerRight_[i], panel);
-        PFcmd2[i]->move(row.rightMarker, row.top);
+        leftMarkerViews_[i] = new platform::SurfaceWidget(markerLeft_[i], panel);
+        leftMarkerViews_[i]->move(row.leftMarker, row.top);
+        rightMarkerViews_[i] = new platform::SurfaceWidget(markerRight_[i], panel);
+        rightMarkerViews_[i]->move(row.rightMarker, row.top);
     }
     platform::makeLabel(panel, QCoreApplication::translate("Title", "Hit F1 to Help"), QRect(168, 184, 73, 15),
                         platform::makeFont(platform::font::PGothic, 8.25), Yellow);
 }
 
-void FrmOP::buildKeyGuidePanel()
+void TitleWindow::buildKeyGuidePanel()
 {
     auto* panel = new KeyGuidePanel(this);
-    panel->setObjectName(QStringLiteral("Pkey0"));
+    panel->setObjectName(QStringLiteral("keyGuidePanel"));
     panel->setGeometry(164, 168, 273, 177);
     panel->setAttribute(Qt::WA_OpaquePaintEvent);
-    Pkey[0] = panel;
+    panels_[0] = panel;
 
     auto* mouse = new QLabel(panel);
     mouse->setPixmap(picture(QStringLiteral("mouse_crossed.png"), 96, 64));
@@ -178,10 +178,10 @@ void FrmOP::buildKeyGuidePanel()
     spaceKey_ = new QLabel(panel);
     spaceKey_->setGeometry(40, 129, 96, 28);
 
-    Picture2 = new platform::SurfaceWidget(hero_, panel);
-    Picture2->move(164, 68);
-    PF = new platform::SurfaceWidget(fire_, panel);
-    PF->move(56, 97);
+    heroView_ = new platform::SurfaceWidget(hero_, panel);
+    heroView_->move(164, 68);
+    fireView_ = new platform::SurfaceWidget(fire_, panel);
+    fireView_->move(56, 97);
 
     // Each lit key lies under its unlit picture; hiding the unlit one lights the key.
     for (int lit = 0; lit < 2; ++lit) {
@@ -190,12 +190,12 @@ void FrmOP::buildKeyGuidePanel()
                                                                       QLatin1String(KeyName[d]));
             auto* k = new QLabel(panel);
             k->setGeometry(QRect(KeyAt[d], QSize(22, 22)));
-            Image1[lit ? d : d + 4] = k;
+            keyCaps_[lit ? d : d + 4] = k;
         }
     }
     // Lit keys were made after the unlit ones; put the unlit ones on top.
     for (int d = 4; d < 8; ++d)
-        Image1[d]->raise();
+        keyCaps_[d]->raise();
     labelKeyCaps();
     panel->hide();
 }
@@ -233,7 +233,7 @@ QString capLabel(platform::PhysicalKey k)
 
 } // namespace
 
-void FrmOP::labelKeyCaps()
+void TitleWindow::labelKeyCaps()
 {
     using platform::Action;
     using platform::PhysicalKey;
@@ -251,7 +251,7 @@ void FrmOP::labelKeyCaps()
             const QString name = QStringLiteral("key_%1_%2.png").arg(lit ? QStringLiteral("lit") : QStringLiteral("unlit"),
                                                                       QLatin1String(KeyName[d]));
             const bool usual = shown[size_t(d)] == PhysicalKey{KeyName[d][0], true};
-            Image1[size_t(lit ? d : d + 4)]->setPixmap(
+            keyCaps_[size_t(lit ? d : d + 4)]->setPixmap(
                 usual ? picture(name, 22, 22)
                       : relabelledCap(name, {22, 22}, QRect(4, 3, 14, 12), QRect(8, 5, 5, 7), capLabel(shown[size_t(d)])));
         }
@@ -261,11 +261,11 @@ void FrmOP::labelKeyCaps()
                                                    QRect(34, 7, 29, 7), capLabel(shown[4])));
 }
 
-void FrmOP::buildCreditsPanel()
+void TitleWindow::buildCreditsPanel()
 {
     QWidget* panel = blackPanel(this, QRect(212, 208, 161, 105));
-    panel->setObjectName(QStringLiteral("Pkey3"));
-    Pkey[3] = panel;
+    panel->setObjectName(QStringLiteral("creditsPanel"));
+    panels_[3] = panel;
     platform::makeLabel(panel, QCoreApplication::translate("Title", "ruzoクロネム"), QRect(0, 6, 161, 22),
                         platform::makeFont(platform::font::Brush, 12), Red, QColor(), Qt::AlignHCenter);
     platform::makeLabel(panel,
@@ -279,34 +279,34 @@ void FrmOP::buildCreditsPanel()
     panel->hide();
 }
 
-void FrmOP::load()
+void TitleWindow::load()
 {
     titleStartUp(s_, programValues());
     move(WindowAt);
     platform::keepOnScreen(this); // at a large scale the classic place may run off the screen
-    Pkey[0]->move(164, 168);
-    Pkey[3]->move(212, 208);
+    panels_[0]->move(164, 168);
+    panels_[3]->move(212, 208);
     for (int d = 0; d < 4; ++d)
-        Image1[d + 4]->show();
+        keyCaps_[d + 4]->show();
     for (int i = 0; i < MenuEntries; ++i) {
-        setTextColour(Label3[i], i == s_.MenuIndex ? Selected : Unselected);
+        setTextColour(menuLabels_[i], i == s_.MenuIndex ? Selected : Unselected);
         markerLeft_[i].fillRect(0, 0, 20, 20, 0xff000000);
         markerLeft_[i].refresh();
         markerRight_[i].fillRect(0, 0, 20, 20, 0xff000000);
         markerRight_[i].refresh();
     }
-    Label1->setText(QStringLiteral("ｸﾛﾈﾑ"));
-    Pkey[1]->show();
-    Pkey[0]->hide();
-    Pkey[3]->hide();
+    titleWord_->setText(QStringLiteral("ｸﾛﾈﾑ"));
+    panels_[1]->show();
+    panels_[0]->hide();
+    panels_[3]->hide();
     if (scaledBackground_.size() != size() && !background_.isNull())
         scaledBackground_ = background_.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     loaded_ = true;
-    Timer1.setEnabled(true);
-    Timer2.setEnabled(true);
+    animationTimer_.setEnabled(true);
+    idleTimer_.setEnabled(true);
 }
 
-void FrmOP::open()
+void TitleWindow::open()
 {
     if (!loaded_)
         load();
@@ -316,14 +316,14 @@ void FrmOP::open()
     setFocus();
 }
 
-QWidget* FrmOP::forPlacing()
+QWidget* TitleWindow::forPlacing()
 {
     if (!loaded_)
         load();
     return this;
 }
 
-void FrmOP::paintEvent(QPaintEvent* e)
+void TitleWindow::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
     const QRect r = e->rect();
@@ -336,60 +336,60 @@ void FrmOP::paintEvent(QPaintEvent* e)
         p.drawPixmap(logoRect.topLeft(), logo_);
 }
 
-void FrmOP::animate()
+void TitleWindow::animate()
 {
     s_.FireFrame = nextFireFrame(s_.FireFrame);
-    if (!Pkey[0]->isHidden()) {
-        fire_.copyFrom(Pfire, 0, 21 * s_.FireFrame, 20, 20, 0, 0);
+    if (!panels_[0]->isHidden()) {
+        fire_.copyFrom(fireSheet, 0, 21 * s_.FireFrame, 20, 20, 0, 0);
         fire_.refresh();
         s_.WalkPhase = nextWalkPhase(s_.WalkPhase);
         if (platform::decorationRnd().next() > 0.95f) {
-            Image1[s_.GuideDirection + 4]->show();
+            keyCaps_[s_.GuideDirection + 4]->show();
             s_.GuideDirection = platform::decorationRnd().below(4);
         }
-        Image1[s_.GuideDirection + 4]->hide();
-        hero_.copyFrom(PChara, 33 * s_.GuideDirection, 33 * int(s_.WalkPhase), 32, 32, 6, 6);
+        keyCaps_[s_.GuideDirection + 4]->hide();
+        hero_.copyFrom(heroSheet, 33 * s_.GuideDirection, 33 * int(s_.WalkPhase), 32, 32, 6, 6);
         hero_.refresh();
         return;
     }
     const int i = s_.MenuIndex;
-    markerLeft_[i].copyFrom(Pfire, 0, 21 * s_.FireFrame, 20, 20, 0, 0);
+    markerLeft_[i].copyFrom(fireSheet, 0, 21 * s_.FireFrame, 20, 20, 0, 0);
     markerLeft_[i].refresh();
-    markerRight_[i].copyFrom(Pfire, 0, 210 - 21 * s_.FireFrame, 20, 20, 0, 0);
+    markerRight_[i].copyFrom(fireSheet, 0, 210 - 21 * s_.FireFrame, 20, 20, 0, 0);
     markerRight_[i].refresh();
 }
 
-void FrmOP::idle()
+void TitleWindow::idle()
 {
     if (idleTick(s_))
         showPanel(s_.PanelIndex);
 }
 
-void FrmOP::showPanel(Panel p)
+void TitleWindow::showPanel(Panel p)
 {
-    QWidget* shown = p == Panel::Menu ? Pkey[1] : p == Panel::KeyGuide ? Pkey[0] : Pkey[3];
-    for (QWidget* panel : {Pkey[0], Pkey[1], Pkey[3]})
+    QWidget* shown = p == Panel::Menu ? panels_[1] : p == Panel::KeyGuide ? panels_[0] : panels_[3];
+    for (QWidget* panel : {panels_[0], panels_[1], panels_[3]})
         if (panel != shown)
             panel->hide();
     shown->show();
 }
 
-void FrmOP::recolour()
+void TitleWindow::recolour()
 {
     platform::sound().play(QStringLiteral("appear.wav"));
     for (int i = 0; i < MenuEntries; ++i) {
         if (i == s_.MenuIndex)
             continue;
-        setTextColour(Label3[i], Unselected);
+        setTextColour(menuLabels_[i], Unselected);
         markerLeft_[i].fillRect(0, 0, 20, 20, 0xff000000);
         markerLeft_[i].refresh();
         markerRight_[i].fillRect(0, 0, 20, 20, 0xff000000);
         markerRight_[i].refresh();
     }
-    setTextColour(Label3[s_.MenuIndex], Selected);
+    setTextColour(menuLabels_[s_.MenuIndex], Selected);
 }
 
-bool FrmOP::event(QEvent* e)
+bool TitleWindow::event(QEvent* e)
 {
     // Tab is a key like any other here, not a move between controls.
     if (e->type() == QEvent::KeyPress) {
@@ -402,7 +402,7 @@ bool FrmOP::event(QEvent* e)
     return QWidget::event(e);
 }
 
-void FrmOP::keyPressEvent(QKeyEvent* e)
+void TitleWindow::keyPressEvent(QKeyEvent* e)
 {
     const platform::KeyInput k = platform::keyDown(e);
     if (k.code == SettingsKey) {
@@ -413,19 +413,19 @@ void FrmOP::keyPressEvent(QKeyEvent* e)
     // A Space held down from another screen must not choose an entry by itself.
     if (k.code == platform::key::Space && e->isAutoRepeat())
         return;
-    switch (titleKey(s_, programValues(), k.code, k.shift, !Pkey[1]->isHidden())) {
+    switch (titleKey(s_, programValues(), k.code, k.shift, !panels_[1]->isHidden())) {
     case TitleAction::None:
         break;
     case TitleAction::ShowMenu:
-        Pkey[0]->hide();
-        Pkey[3]->hide();
-        Pkey[1]->show();
+        panels_[0]->hide();
+        panels_[3]->hide();
+        panels_[1]->show();
         break;
     case TitleAction::Choose:
         choose();
         break;
     case TitleAction::ReverseSwitched:
-        Label1->setText(programValues().ReverseMode ? QStringLiteral("裏ｸﾛ") : QStringLiteral("ｸﾛﾈﾑ"));
+        titleWord_->setText(programValues().ReverseMode ? QStringLiteral("裏ｸﾛ") : QStringLiteral("ｸﾛﾈﾑ"));
         recolour();
         break;
     case TitleAction::Moved:
@@ -443,7 +443,7 @@ void FrmOP::keyPressEvent(QKeyEvent* e)
     }
 }
 
-void FrmOP::choose()
+void TitleWindow::choose()
 {
     ProgramValues& pv = programValues();
     switch (MenuEntry(s_.MenuIndex)) {
@@ -480,7 +480,7 @@ void FrmOP::choose()
     }
 }
 
-void FrmOP::chooseStage(StageDialog* dialog)
+void TitleWindow::chooseStage(StageDialog* dialog)
 {
     dialog->show();
     waitUntilHidden(dialog);
@@ -492,17 +492,17 @@ void FrmOP::chooseStage(StageDialog* dialog)
     unload();
 }
 
-void FrmOP::unload()
+void TitleWindow::unload()
 {
     unloading_ = true;
     close();
     unloading_ = false;
 }
 
-void FrmOP::closeEvent(QCloseEvent* e)
+void TitleWindow::closeEvent(QCloseEvent* e)
 {
-    Timer1.setEnabled(false);
-    Timer2.setEnabled(false);
+    animationTimer_.setEnabled(false);
+    idleTimer_.setEnabled(false);
     loaded_ = false;
     e->accept();
     // The title's own close box ends the program.

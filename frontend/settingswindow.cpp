@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frmsettings.h"
+#include "settingswindow.h"
 
 #include "platform/mutekey.h"
 
@@ -46,12 +46,12 @@ bool isKeyRow(SettingsRow r) { return int(r) <= int(SettingsRow::Pause); }
 
 } // namespace
 
-FrmSettings::FrmSettings(QWidget* opener)
+SettingsWindow::SettingsWindow(QWidget* opener)
     : QWidget(opener)
     , menu_(currentDraft())
     , opened_(currentDraft())
 {
-    setObjectName(QStringLiteral("FrmSettings"));
+    setObjectName(QStringLiteral("SettingsWindow"));
     makeToolWindow(this);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -95,7 +95,7 @@ FrmSettings::FrmSettings(QWidget* opener)
     redraw();
 }
 
-SettingsDraft FrmSettings::currentDraft()
+SettingsDraft SettingsWindow::currentDraft()
 {
     SettingsDraft d;
     d.player = platform::currentPlayerSettings();
@@ -104,7 +104,7 @@ SettingsDraft FrmSettings::currentDraft()
     return d;
 }
 
-void FrmSettings::redraw()
+void SettingsWindow::redraw()
 {
     for (int i = 0; i < SettingsRowCount; ++i) {
         const SettingsRow r = SettingsRow(i);
@@ -129,7 +129,7 @@ void FrmSettings::redraw()
     platform::setTakesEveryKey(this, menu_.capturing());
 }
 
-QString FrmSettings::keyHelpText()
+QString SettingsWindow::keyHelpText()
 {
     using platform::Action;
     using platform::PhysicalKey;
@@ -152,7 +152,7 @@ QString FrmSettings::keyHelpText()
         .arg(keys[0], keys[1], keys[2], keys[3], keys[4]);
 }
 
-bool FrmSettings::event(QEvent* e)
+bool SettingsWindow::event(QEvent* e)
 {
     switch (e->type()) {
     // Tab is a key to bind like any other, not a move between controls.
@@ -172,7 +172,7 @@ bool FrmSettings::event(QEvent* e)
     return QWidget::event(e);
 }
 
-void FrmSettings::followScreen()
+void SettingsWindow::followScreen()
 {
     // F11 while the window is open switches the screen at once; saving then keeps what the screen is,
     // rather than switching back to what it was when the window opened.
@@ -184,7 +184,7 @@ void FrmSettings::followScreen()
     redraw();
 }
 
-void FrmSettings::keyPressEvent(QKeyEvent* e)
+void SettingsWindow::keyPressEvent(QKeyEvent* e)
 {
     // A held key would rebind, or swap, twice.
     if (e->isAutoRepeat() && (menu_.capturing() || menu_.askingSwap()))
@@ -207,7 +207,7 @@ void FrmSettings::keyPressEvent(QKeyEvent* e)
     redraw();
 }
 
-void FrmSettings::save()
+void SettingsWindow::save()
 {
     const SettingsDraft& d = menu_.draft();
     platform::applyPlayerSettings(d.player);
@@ -227,7 +227,7 @@ void FrmSettings::save()
     close();
 }
 
-void FrmSettings::closeEvent(QCloseEvent* e)
+void SettingsWindow::closeEvent(QCloseEvent* e)
 {
     // Left without saving: the volume and mute heard while choosing go back.
     if (!saved_) {
@@ -242,7 +242,7 @@ void FrmSettings::closeEvent(QCloseEvent* e)
     }
 }
 
-void FrmSettings::showEvent(QShowEvent* e)
+void SettingsWindow::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     activateWindow();

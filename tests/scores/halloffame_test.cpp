@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scores/frmscore.h"
+#include "scores/halloffame.h"
 #include "scores/pulse.h"
 #include "scores/scorefile.h"
 #include "platform/ui.h"
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(HallOfFameTest, rowsShowTheFileAtTheTitlesPlace)
 {
-    FrmScore score;
+    HallOfFame score;
     score.load();
     score.show();
     EXPECT_EQ(score.pos(), QPoint(150, 90));
@@ -77,7 +77,7 @@ TEST_F(HallOfFameTest, namesAreCentredByTheirLettersAndHalfWidthKanaDrawnBold)
     for (int r = 0; r < 5; ++r)
         t.RankName[r + 1] = QString::fromUtf8(names[r].name);
     ASSERT_TRUE(scores::writeScoreTable(env.file(scores::ScoreFileName), t));
-    FrmScore score;
+    HallOfFame score;
     score.load();
     const int plainSize = score.nameCell(3)->font().pixelSize();
     for (int r = 0; r < 5; ++r) {
@@ -100,7 +100,7 @@ TEST_F(HallOfFameTest, namesAreCentredByTheirLettersAndHalfWidthKanaDrawnBold)
 
 TEST_F(HallOfFameTest, withoutANewEntryOnlyHitAnyKeyBlinks)
 {
-    FrmScore score;
+    HallOfFame score;
     score.load();
     score.show();
     std::vector<bool> shown;
@@ -118,7 +118,7 @@ TEST_F(HallOfFameTest, withoutANewEntryOnlyHitAnyKeyBlinks)
 // next opening from the title's menu pulses none.
 TEST_F(HallOfFameTest, theNewRowPulsesInCyanOnlyForTheOpeningAfterItsEntry)
 {
-    FrmScore score;
+    HallOfFame score;
     scores::Pulse expected; // the pulse goes on from one showing to the next
     for (int16_t rank : {1, 10}) {
         score.load(rank);
@@ -145,7 +145,7 @@ TEST_F(HallOfFameTest, anyKeyEvenShiftOrCtrlAloneGoesBackToTheTitle)
 {
     for (Qt::Key k : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_X}) {
         rec.calls.clear();
-        FrmScore score;
+        HallOfFame score;
         score.load(4);
         score.show();
         QTest::keyClick(&score, k);
@@ -171,7 +171,7 @@ TEST_F(HallOfFameTest, closingFromTheTitleBarShowsTheTitleOnlyAfterAnEntry)
     };
     for (const auto& c : cases) {
         rec.calls.clear();
-        FrmScore score;
+        HallOfFame score;
         score.load(c.newRank);
         score.show();
         score.close();

@@ -11,10 +11,10 @@
 
 class QLabel;
 
-class FrmSettings : public QWidget {
+class SettingsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmSettings(QWidget* opener);
+    explicit SettingsWindow(QWidget* opener);
 
     // What the window starts from: the program's settings as they are now.
     static frontend::SettingsDraft currentDraft();

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Test play of the stage being edited, and stages as text files to share.
-#include "frmedmain.h"
+#include "editorwindow.h"
 
 #include "edittexts.h"
-#include "frmedmap.h"
-#include "frmhowtoedit.h"
+#include "stageoverview.h"
+#include "editorhelp.h"
 #include "savecheck.h"
 
 #include "common/screens.h"
@@ -28,7 +28,7 @@ constexpr qint64 LargestText = 64 * 1024;
 
 } // namespace
 
-void FrmEDMain::testPlay()
+void EditorWindow::testPlay()
 {
     recordChange();
     if (!screens::handlers().showTestPlay)
@@ -62,7 +62,7 @@ void FrmEDMain::testPlay()
     hide();
 }
 
-void FrmEDMain::testPlayEnded()
+void EditorWindow::testPlayEnded()
 {
     show();
     raise();
@@ -75,7 +75,7 @@ void FrmEDMain::testPlayEnded()
     hiddenForTestPlay_.clear();
 }
 
-void FrmEDMain::exportText()
+void EditorWindow::exportText()
 {
     recordChange();
     const int row = selectedStageRow();
@@ -101,7 +101,7 @@ void FrmEDMain::exportText()
         platform::dialogs().message(texts::ExportFailed, texts::EditorTitle, false);
 }
 
-void FrmEDMain::importText()
+void EditorWindow::importText()
 {
     recordChange();
     const QString path = platform::dialogs().openFileName(texts::ImportTitle, texts::TextFilter);

@@ -9,14 +9,14 @@
 
 class QLabel;
 
-class FrmStory : public QWidget {
+class StoryWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmStory(QWidget* parent = nullptr);
+    explicit StoryWindow(QWidget* parent = nullptr);
     void load(); // shows page 0 at once
     int16_t counter() const { return counter_; }
     QLabel* textLabel() const { return Lb; }
-    QLabel* picture() const { return Image1; }
+    QLabel* picture() const { return picture_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -27,8 +27,8 @@ protected:
 private:
     void step();
 
-    QLabel* Image1 = nullptr;
+    QLabel* picture_ = nullptr;
     QLabel* Lb = nullptr;
-    platform::Timer Timer1{8000};
+    platform::Timer pageTimer_{8000};
     int16_t counter_ = 0;
 };

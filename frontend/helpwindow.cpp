@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frmhowtoplay.h"
+#include "helpwindow.h"
 
 #include "windowkit.h"
 
@@ -61,10 +61,10 @@ QString fireKeyText(bool usual)
 }
 } // namespace
 
-FrmHowtoplay::FrmHowtoplay(QWidget* title)
+HelpWindow::HelpWindow(QWidget* title)
     : QWidget(title)
 {
-    setObjectName(QStringLiteral("FrmHowtoplay"));
+    setObjectName(QStringLiteral("HelpWindow"));
     makeToolWindow(this);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QCoreApplication::translate("HowToPlay", "HOW TO PLAY"));
@@ -104,7 +104,7 @@ FrmHowtoplay::FrmHowtoplay(QWidget* title)
               QRect(8, 112, 409, MinClientHeight - 112), f, Yellow, QColor(), Qt::AlignLeft, true);
 }
 
-void FrmHowtoplay::load()
+void HelpWindow::load()
 {
     if (const QWidget* title = parentWidget()) {
         const QRect t = title->frameGeometry();
@@ -114,14 +114,14 @@ void FrmHowtoplay::load()
     }
 }
 
-void FrmHowtoplay::showEvent(QShowEvent* e)
+void HelpWindow::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     activateWindow();
     setFocus();
 }
 
-void FrmHowtoplay::keyPressEvent(QKeyEvent*)
+void HelpWindow::keyPressEvent(QKeyEvent*)
 {
     close();
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frmscore.h"
+#include "halloffame.h"
 
 #include "scorefile.h"
 
@@ -54,11 +54,11 @@ void fitName(QLabel* l, const QFont& base)
 
 } // namespace
 
-FrmScore::FrmScore(QWidget* parent)
+HallOfFame::HallOfFame(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("FrmScore"));
+    setObjectName(QStringLiteral("HallOfFame"));
     setWindowTitle(QCoreApplication::translate("Scores", "栄誉の殿堂"));
     platform::setFixedOuterTwips(this, WindowTwipsW, WindowTwipsH);
     setAutoFillBackground(true);
@@ -72,7 +72,7 @@ FrmScore::FrmScore(QWidget* parent)
     const QString brush = platform::font::Brush;
     const QColor heading(192, 192, 0);
     const int w = width();
-    LbTitle = makeLabel(this, QStringLiteral("-KURONEMU HIGH SCORE RANKING-"), QRect(0, 16, w, 25),
+    title_ = makeLabel(this, QStringLiteral("-KURONEMU HIGH SCORE RANKING-"), QRect(0, 16, w, 25),
                         makeFont(brush, 18), QColor(255, 0, 0), Qt::black, Qt::AlignHCenter);
     const QFont headFont = makeFont(brush, 14.25);
     makeLabel(this, QStringLiteral("RANK"), QRect(120, 56, 49, 17), headFont, heading, Qt::black, Qt::AlignHCenter);
@@ -86,29 +86,29 @@ FrmScore::FrmScore(QWidget* parent)
     const QFont& rowFont = rowFont_;
     for (int r = 1; r <= 10; ++r) {
         const int top = 80 + 24 * (r - 1);
-        LbRank[r] = makeLabel(this, QString::number(r), QRect(128, top, 33, 25), rowFont, Qt::white, Qt::black,
+        rankCells_[r] = makeLabel(this, QString::number(r), QRect(128, top, 33, 25), rowFont, Qt::white, Qt::black,
                               Qt::AlignHCenter);
-        LbScore[r] = makeLabel(this, QString(), QRect(168, top, 97, 25), rowFont, Qt::white, Qt::black, Qt::AlignRight);
-        LbName[r] = makeLabel(this, QString(), QRect(272, top, 97, 25), rowFont, Qt::white, Qt::black, Qt::AlignHCenter);
-        LbDate[r] = makeLabel(this, QString(), QRect(376, top, 97, 25), rowFont, Qt::white, Qt::black, Qt::AlignHCenter);
-        LbScore[r]->setObjectName(QStringLiteral("LbScore%1").arg(r));
-        LbName[r]->setObjectName(QStringLiteral("LbName%1").arg(r));
-        LbDate[r]->setObjectName(QStringLiteral("LbDate%1").arg(r));
+        scoreCells_[r] = makeLabel(this, QString(), QRect(168, top, 97, 25), rowFont, Qt::white, Qt::black, Qt::AlignRight);
+        nameCells_[r] = makeLabel(this, QString(), QRect(272, top, 97, 25), rowFont, Qt::white, Qt::black, Qt::AlignHCenter);
+        dateCells_[r] = makeLabel(this, QString(), QRect(376, top, 97, 25), rowFont, Qt::white, Qt::black, Qt::AlignHCenter);
+        scoreCells_[r]->setObjectName(QStringLiteral("score%1").arg(r));
+        nameCells_[r]->setObjectName(QStringLiteral("name%1").arg(r));
+        dateCells_[r]->setObjectName(QStringLiteral("date%1").arg(r));
     }
-    LbAnyKey = makeLabel(this, QStringLiteral("HIT ANY KEY"), QRect(0, 344, w, 17), headFont, heading, Qt::black,
+    anyKey_ = makeLabel(this, QStringLiteral("HIT ANY KEY"), QRect(0, 344, w, 17), headFont, heading, Qt::black,
                          Qt::AlignHCenter);
-    LbAnyKey->setObjectName(QStringLiteral("LbAnyKey"));
+    anyKey_->setObjectName(QStringLiteral("anyKey"));
     for (QLabel* l : findChildren<QLabel*>())
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Timer1.setHandler([this] { highlight(); });
-    Timer2.setHandler([this] { LbAnyKey->setVisible(LbAnyKey->isHidden()); });
+    pulseTimer_.setHandler([this] { highlight(); });
+    idleTimer_.setHandler([this] { anyKey_->setVisible(anyKey_->isHidden()); });
 }
 
-void FrmScore::load(int16_t newRank)
+void HallOfFame::load(int16_t newRank)
 {
-    NewRank = newRank;
-    afterEntry_ = NewRank != 0;
+    newRank_ = newRank;
+    afterEntry_ = newRank_ != 0;
     const QWidget* title = screens::titleForPlacing();
     if (title)
         move(title->pos());
@@ -116,30 +116,30 @@ void FrmScore::load(int16_t newRank)
     scores::loadScoreTable();
     const ScoreTable& t = programValues().Scores;
     for (int r = 1; r <= 10; ++r) {
-        LbScore[r]->setText(QString::number(t.RankScore[r]));
-        LbName[r]->setText(t.RankName[r]);
-        LbDate[r]->setText(t.RankDate[r]);
-        for (QLabel* cell : {LbScore[r], LbDate[r]})
+        scoreCells_[r]->setText(QString::number(t.RankScore[r]));
+        nameCells_[r]->setText(t.RankName[r]);
+        dateCells_[r]->setText(t.RankDate[r]);
+        for (QLabel* cell : {scoreCells_[r], dateCells_[r]})
             fitText(cell, rowFont_);
-        fitName(LbName[r], hasHalfWidthKana(t.RankName[r]) ? kanaNameFont_ : rowFont_);
+        fitName(nameCells_[r], hasHalfWidthKana(t.RankName[r]) ? kanaNameFont_ : rowFont_);
         setRowColour(r, Qt::white);
     }
-    LbAnyKey->show();
-    Timer1.setEnabled(true);
-    Timer2.setEnabled(true);
+    anyKey_->show();
+    pulseTimer_.setEnabled(true);
+    idleTimer_.setEnabled(true);
 }
 
-void FrmScore::setRowColour(int rank, const QColor& c)
+void HallOfFame::setRowColour(int rank, const QColor& c)
 {
-    platform::setTextColour(LbRank[rank], c);
-    platform::setTextColour(LbScore[rank], c);
-    platform::setTextColour(LbDate[rank], c);
-    platform::setTextColour(LbName[rank], c);
+    platform::setTextColour(rankCells_[rank], c);
+    platform::setTextColour(scoreCells_[rank], c);
+    platform::setTextColour(dateCells_[rank], c);
+    platform::setTextColour(nameCells_[rank], c);
 }
 
-void FrmScore::highlight()
+void HallOfFame::highlight()
 {
-    const int16_t rank = NewRank;
+    const int16_t rank = newRank_;
     if (rank == 0)
         return;
     const int v = pulse_.next();
@@ -147,7 +147,7 @@ void FrmScore::highlight()
         setRowColour(rank, QColor(0, v, v));
 }
 
-void FrmScore::keyPressEvent(QKeyEvent* e)
+void HallOfFame::keyPressEvent(QKeyEvent* e)
 {
     // A key still held from the name entry must not skip the table.
     if (e->isAutoRepeat())
@@ -155,16 +155,16 @@ void FrmScore::keyPressEvent(QKeyEvent* e)
     leave();
 }
 
-void FrmScore::leave()
+void HallOfFame::leave()
 {
     leaving_ = true;
     screens::showTitle();
-    NewRank = 0;
+    newRank_ = 0;
     close();
     leaving_ = false;
 }
 
-void FrmScore::closeEvent(QCloseEvent* e)
+void HallOfFame::closeEvent(QCloseEvent* e)
 {
     if (!leaving_) {
         // Closed from the title bar. Opened from the title's menu, it closes alone and the program ends
@@ -172,9 +172,9 @@ void FrmScore::closeEvent(QCloseEvent* e)
         // rather than left as an invisible window.
         if (afterEntry_)
             screens::showTitle();
-        NewRank = 0;
+        newRank_ = 0;
     }
-    Timer1.setEnabled(false);
-    Timer2.setEnabled(false);
+    pulseTimer_.setEnabled(false);
+    idleTimer_.setEnabled(false);
     e->accept();
 }

@@ -5,10 +5,10 @@
 
 #include <QWidget>
 
-class FrmTT2 : public QWidget {
+class SequelNotice : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmTT2(QWidget* parent = nullptr);
+    explicit SequelNotice(QWidget* parent = nullptr);
     void load();
 
 protected:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing tools in the editor window: choosing them, their gestures on the field, the selection and
 // the clipboard, and the status line that names the tool and tells why a gesture was adjusted or refused.
-#include "frmedmain.h"
+#include "editorwindow.h"
 
 #include "edittexts.h"
 #include "outlineshape.h"
@@ -120,7 +120,7 @@ bool drawChangedCells(platform::Surface& pm, const EditorSheets& sheets, const E
 
 } // namespace
 
-void FrmEDMain::buildToolControls()
+void EditorWindow::buildToolControls()
 {
     // In the free strip between the field's labels and the buttons; no specified control moves.
     toolLabel = platform::makeLabel(this, QString(), QRect(8, 394, 480, 14), platform::makeFont(platform::font::PGothic, 9),
@@ -145,7 +145,7 @@ void FrmEDMain::buildToolControls()
         child->installEventFilter(this);
 }
 
-bool FrmEDMain::eventFilter(QObject* watched, QEvent* e)
+bool EditorWindow::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonPress && watched == fieldView)
         pressModifiers_ = static_cast<QMouseEvent*>(e)->modifiers();
@@ -172,7 +172,7 @@ bool FrmEDMain::eventFilter(QObject* watched, QEvent* e)
     return QWidget::eventFilter(watched, e);
 }
 
-bool FrmEDMain::toolKey(int code, int shift)
+bool EditorWindow::toolKey(int code, int shift)
 {
     using namespace platform::key;
     const bool plain = shift == 0, ctrl = shift == 2;
@@ -241,13 +241,13 @@ bool FrmEDMain::toolKey(int code, int shift)
     return true;
 }
 
-void FrmEDMain::chooseTileRow(int row)
+void EditorWindow::chooseTileRow(int row)
 {
     tileList->setCurrentRow(row);
     showToolStatus(paletteCaption(row));
 }
 
-void FrmEDMain::pickTile(Cell c)
+void EditorWindow::pickTile(Cell c)
 {
     if (!edit_.map.inField(c.x, c.y))
         return;
@@ -265,7 +265,7 @@ void FrmEDMain::pickTile(Cell c)
     showToolStatus(texts::picked(paletteCaption(code)));
 }
 
-void FrmEDMain::armPick(bool on)
+void EditorWindow::armPick(bool on)
 {
     pickArmed_ = on;
     toolBar->showPickArmed(on);
@@ -273,7 +273,7 @@ void FrmEDMain::armPick(bool on)
     showToolStatus(on ? texts::ToolPick.text() : QString());
 }
 
-void FrmEDMain::toggleGrid()
+void EditorWindow::toggleGrid()
 {
     grid->setVisible(grid->isHidden());
     if (grid->isVisible())
@@ -281,14 +281,14 @@ void FrmEDMain::toggleGrid()
     toolBar->showGrid(grid->isVisible());
 }
 
-void FrmEDMain::stampClipboard()
+void EditorWindow::stampClipboard()
 {
     pasteClipboard();
     stamp_ = !floating_.empty();
     showToolStatus();
 }
 
-void FrmEDMain::setTool(ToolKind tool)
+void EditorWindow::setTool(ToolKind tool)
 {
     recordChange(); // a brush stroke still held is a step of its own
     tool_ = tool;
@@ -303,7 +303,7 @@ void FrmEDMain::setTool(ToolKind tool)
     showToolStatus();
 }
 
-void FrmEDMain::showToolStatus(const QString& note)
+void EditorWindow::showToolStatus(const QString& note)
 {
     QString text = !floating_.empty() ? (stamp_ ? texts::Stamping : texts::Floating)
                                       : QCoreApplication::translate("Editor", "ツール：%1").arg(toolName(tool_));
@@ -323,7 +323,7 @@ void FrmEDMain::showToolStatus(const QString& note)
         toolLabel->setText(metrics.elidedText(text, Qt::ElideRight, room));
 }
 
-void FrmEDMain::showOutline(const CellRect& r)
+void EditorWindow::showOutline(const CellRect& r)
 {
     if (r.empty()) {
         selectionShape->hide();
@@ -336,7 +336,7 @@ void FrmEDMain::showOutline(const CellRect& r)
 
 // ---- pointer events the window got for the field ----
 
-bool FrmEDMain::passToField(QMouseEvent* e, bool always)
+bool EditorWindow::passToField(QMouseEvent* e, bool always)
 {
     const QPointF at = e->scenePosition() - QPointF(fieldView->mapTo(this, QPoint(0, 0)));
     if (!always && !QRectF(fieldView->rect()).contains(at))
@@ -347,20 +347,20 @@ bool FrmEDMain::passToField(QMouseEvent* e, bool always)
     return true;
 }
 
-void FrmEDMain::mousePressEvent(QMouseEvent* e)
+void EditorWindow::mousePressEvent(QMouseEvent* e)
 {
     fieldPressPassed_ = passToField(e, false);
     if (!fieldPressPassed_)
         QWidget::mousePressEvent(e);
 }
 
-void FrmEDMain::mouseMoveEvent(QMouseEvent* e)
+void EditorWindow::mouseMoveEvent(QMouseEvent* e)
 {
     if (!passToField(e, fieldPressPassed_))
         QWidget::mouseMoveEvent(e);
 }
 
-void FrmEDMain::mouseReleaseEvent(QMouseEvent* e)
+void EditorWindow::mouseReleaseEvent(QMouseEvent* e)
 {
     if (!passToField(e, fieldPressPassed_))
         QWidget::mouseReleaseEvent(e);
@@ -369,14 +369,14 @@ void FrmEDMain::mouseReleaseEvent(QMouseEvent* e)
 
 // ---- gestures ----
 
-void FrmEDMain::toolPress(Cell c)
+void EditorWindow::toolPress(Cell c)
 {
     gesture_ = true;
     gestureFrom_ = gestureTo_ = c;
     toolDrag(c);
 }
 
-ToolOutcome FrmEDMain::gestureOutcome() const
+ToolOutcome EditorWindow::gestureOutcome() const
 {
     const std::unique_ptr<ShapeTool> shape = makeShapeTool(tool_);
     if (!shape)
@@ -386,7 +386,7 @@ ToolOutcome FrmEDMain::gestureOutcome() const
     return shape->apply(edit_, {tileList->currentRow(), from, gestureTo_});
 }
 
-void FrmEDMain::toolDrag(Cell c)
+void EditorWindow::toolDrag(Cell c)
 {
     if (!gesture_)
         return;
@@ -400,7 +400,7 @@ void FrmEDMain::toolDrag(Cell c)
     showPreview(gestureOutcome());
 }
 
-void FrmEDMain::showPreview(const ToolOutcome& o)
+void EditorWindow::showPreview(const ToolOutcome& o)
 {
     if (o.refused) {
         preview->showCells({}, {});
@@ -413,7 +413,7 @@ void FrmEDMain::showPreview(const ToolOutcome& o)
     preview->showCells(cells, after.image());
 }
 
-void FrmEDMain::toolRelease()
+void EditorWindow::toolRelease()
 {
     if (!gesture_)
         return;
@@ -430,7 +430,7 @@ void FrmEDMain::toolRelease()
     takeOutcome(gestureOutcome());
 }
 
-bool FrmEDMain::cancelGesture()
+bool EditorWindow::cancelGesture()
 {
     if (gesture_) {
         gesture_ = false;
@@ -455,7 +455,7 @@ bool FrmEDMain::cancelGesture()
     return true;
 }
 
-void FrmEDMain::takeOutcome(const ToolOutcome& o)
+void EditorWindow::takeOutcome(const ToolOutcome& o)
 {
     showToolStatus(o.note);
     if (o.refused) {
@@ -468,7 +468,7 @@ void FrmEDMain::takeOutcome(const ToolOutcome& o)
     recordChange();
 }
 
-void FrmEDMain::redrawCells(const EdMap& before)
+void EditorWindow::redrawCells(const EdMap& before)
 {
     if (drawChangedCells(pm_, sheets_, before, edit_))
         pm_.refresh();
@@ -476,14 +476,14 @@ void FrmEDMain::redrawCells(const EdMap& before)
 
 // ---- selection and clipboard ----
 
-void FrmEDMain::selectAll()
+void EditorWindow::selectAll()
 {
     setTool(ToolKind::Select);
     selection_ = CellRect::wholeField();
     showOutline(selection_);
 }
 
-void FrmEDMain::copySelection()
+void EditorWindow::copySelection()
 {
     if (selection_.empty()) {
         platform::dialogs().beep();
@@ -503,7 +503,7 @@ void FrmEDMain::copySelection()
     showToolStatus();
 }
 
-void FrmEDMain::cutSelection()
+void EditorWindow::cutSelection()
 {
     if (selection_.empty()) {
         platform::dialogs().beep();
@@ -515,7 +515,7 @@ void FrmEDMain::cutSelection()
     deleteSelection();
 }
 
-void FrmEDMain::deleteSelection()
+void EditorWindow::deleteSelection()
 {
     if (selection_.empty()) {
         platform::dialogs().beep();
@@ -528,7 +528,7 @@ void FrmEDMain::deleteSelection()
     takeOutcome(o);
 }
 
-void FrmEDMain::pasteClipboard()
+void EditorWindow::pasteClipboard()
 {
     const stagetext::BlockResult read = stagetext::parseBlock(QGuiApplication::clipboard()->text().toUtf8());
     if (!read.ok()) {
@@ -545,7 +545,7 @@ void FrmEDMain::pasteClipboard()
     showToolStatus();
 }
 
-void FrmEDMain::moveFloating(Cell c)
+void EditorWindow::moveFloating(Cell c)
 {
     if (floating_.empty())
         return;
@@ -573,7 +573,7 @@ void FrmEDMain::moveFloating(Cell c)
     preview->showCells(cells, {}, o.refused);
 }
 
-void FrmEDMain::landFloating()
+void EditorWindow::landFloating()
 {
     const ToolOutcome o = pasteBlock(edit_, floating_, floatingAt_);
     if (o.refused) {
@@ -590,7 +590,7 @@ void FrmEDMain::landFloating()
     takeOutcome(o);
 }
 
-void FrmEDMain::dropFloating()
+void EditorWindow::dropFloating()
 {
     floating_ = {};
     stamp_ = false;
@@ -600,7 +600,7 @@ void FrmEDMain::dropFloating()
     showToolStatus();
 }
 
-void FrmEDMain::turnFloating(Turn turn)
+void EditorWindow::turnFloating(Turn turn)
 {
     const stagetext::Block turned = turnBlock(floating_, turn);
     if (turned.width() > Columns || turned.height() > Rows) {
@@ -618,7 +618,7 @@ void FrmEDMain::turnFloating(Turn turn)
 
 namespace editor {
 
-void FrmEDMain::liftSelection(Cell c)
+void EditorWindow::liftSelection(Cell c)
 {
     recordChange();
     const stagetext::Block block = copyBlock(edit_.map, selection_);
@@ -633,7 +633,7 @@ void FrmEDMain::liftSelection(Cell c)
     moveFloating({c.x - moveGrip_.x, c.y - moveGrip_.y});
 }
 
-void FrmEDMain::landMovedSelection()
+void EditorWindow::landMovedSelection()
 {
     moving_ = false;
     const ToolOutcome o = pasteBlock(edit_, floating_, floatingAt_);

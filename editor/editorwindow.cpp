@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frmedmain.h"
+#include "editorwindow.h"
 
 #include "besidewindow.h"
 #include "edittexts.h"
-#include "frmedmap.h"
-#include "frmhowtoedit.h"
+#include "stageoverview.h"
+#include "editorhelp.h"
 #include "outlineshape.h"
 #include "palette.h"
 #include "palettelist.h"
@@ -90,7 +90,7 @@ QString countNotes(int stage, const std::vector<CountAdjustment>& adjusted)
 
 } // namespace
 
-FrmEDMain::FrmEDMain(QWidget* parent)
+EditorWindow::EditorWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
       sheets_(EditorSheets::load()),
@@ -105,9 +105,9 @@ FrmEDMain::FrmEDMain(QWidget* parent)
     buildToolControls();
 }
 
-FrmEDMain::~FrmEDMain() = default;
+EditorWindow::~EditorWindow() = default;
 
-void FrmEDMain::buildControls()
+void EditorWindow::buildControls()
 {
     pm_.setBackColor(0xff000000);
     pm_.clear();
@@ -171,7 +171,7 @@ void FrmEDMain::buildControls()
     unsavedLabel->hide();
 }
 
-void FrmEDMain::buildGauges()
+void EditorWindow::buildGauges()
 {
     enemyFrame = new QGroupBox(QCoreApplication::translate("Editor", "妖怪の数"), this);
     enemyFrame->setGeometry(496, 288, 209, 161);
@@ -202,7 +202,7 @@ void FrmEDMain::buildGauges()
                                 Qt::AlignLeft);
 }
 
-void FrmEDMain::load()
+void EditorWindow::load()
 {
     edit_.reset();
     autoLoadBox->setChecked(false);
@@ -233,7 +233,7 @@ void FrmEDMain::load()
 
 // ---- the field ----
 
-void FrmEDMain::mouseMove(const platform::MouseInput& in)
+void EditorWindow::mouseMove(const platform::MouseInput& in)
 {
     const Cell c{pixelToCell(in.x), pixelToCell(in.y)};
     pointerLabel->setText(cellText(c.x, c.y));
@@ -251,7 +251,7 @@ void FrmEDMain::mouseMove(const platform::MouseInput& in)
         pressAt(Qt::LeftButton, c);
 }
 
-void FrmEDMain::mouseDown(const platform::MouseInput& in)
+void EditorWindow::mouseDown(const platform::MouseInput& in)
 {
     const Cell c{pixelToCell(in.x), pixelToCell(in.y)};
     if (cancelled_ && !(in.buttons & ~Qt::MouseButtons(in.button)))
@@ -279,7 +279,7 @@ void FrmEDMain::mouseDown(const platform::MouseInput& in)
     }
 }
 
-void FrmEDMain::mouseUp(const platform::MouseInput& in)
+void EditorWindow::mouseUp(const platform::MouseInput& in)
 {
     // Only the button that began the gesture ends it.
     if ((gestureUnderway() || cancelled_) && in.buttons & Qt::LeftButton)
@@ -295,7 +295,7 @@ void FrmEDMain::mouseUp(const platform::MouseInput& in)
     recordChange();
 }
 
-void FrmEDMain::pressAt(Qt::MouseButton button, Cell cell)
+void EditorWindow::pressAt(Qt::MouseButton button, Cell cell)
 {
     graveMarker->hide();
     const Cell c = clampToField(cell);
@@ -305,7 +305,7 @@ void FrmEDMain::pressAt(Qt::MouseButton button, Cell cell)
         paintCell(c);
 }
 
-void FrmEDMain::setStartCell(Cell c)
+void EditorWindow::setStartCell(Cell c)
 {
     if (!StageEdit::canStartAt(c)) {
         platform::dialogs().beep();
@@ -320,7 +320,7 @@ void FrmEDMain::setStartCell(Cell c)
     recordChange();
 }
 
-void FrmEDMain::paintCell(Cell c)
+void EditorWindow::paintCell(Cell c)
 {
     const int row = tileList->currentRow();
     if (!StageEdit::canPaint(row, c)) {
@@ -333,7 +333,7 @@ void FrmEDMain::paintCell(Cell c)
     showRegion(QRect(CellPixels * c.x, CellPixels * c.y, side, side));
 }
 
-void FrmEDMain::showRegion(const QRect& r)
+void EditorWindow::showRegion(const QRect& r)
 {
     // Only the changed cells are repainted, so a drag keeps up with the pointer.
     if (fieldView->isVisible())
@@ -342,7 +342,7 @@ void FrmEDMain::showRegion(const QRect& r)
 
 // ---- palette, stage list, gauges ----
 
-void FrmEDMain::chooseTile(int row)
+void EditorWindow::chooseTile(int row)
 {
     if (isSeparator(row)) {
         platform::dialogs().beep();
@@ -354,19 +354,19 @@ void FrmEDMain::chooseTile(int row)
     cursorSquare->resize(side, side);
 }
 
-void FrmEDMain::stageChosen()
+void EditorWindow::stageChosen()
 {
     if (autoLoadBox->isChecked())
         LoadMap();
 }
 
-int FrmEDMain::selectedStageRow() const
+int EditorWindow::selectedStageRow() const
 {
     const QList<QListWidgetItem*> selected = stageList->selectedItems();
     return selected.isEmpty() ? -1 : stageList->row(selected.first());
 }
 
-void FrmEDMain::gaugeChanged(int kind, int value)
+void EditorWindow::gaugeChanged(int kind, int value)
 {
     edit_.counts[size_t(kind)] = value;
     countLabels[kind]->setText(QString::number(value));
@@ -377,7 +377,7 @@ void FrmEDMain::gaugeChanged(int kind, int value)
 
 // ---- save, load, clear ----
 
-void FrmEDMain::save()
+void EditorWindow::save()
 {
     const int row = selectedStageRow();
     const SaveCheck check = checkForSave(edit_, row);
@@ -399,7 +399,7 @@ void FrmEDMain::save()
     showModified();
 }
 
-void FrmEDMain::showRefusal(const SaveCheck& check, const QString& text)
+void EditorWindow::showRefusal(const SaveCheck& check, const QString& text)
 {
     if (check.rule == SaveRule::FaultyGrave) {
         graveMarker->move(CellPixels * check.grave.x, CellPixels * check.grave.y);
@@ -409,7 +409,7 @@ void FrmEDMain::showRefusal(const SaveCheck& check, const QString& text)
     platform::dialogs().message(text, check.title, false);
 }
 
-void FrmEDMain::askLoad()
+void EditorWindow::askLoad()
 {
     const int row = selectedStageRow();
     if (row < 0) {
@@ -421,7 +421,7 @@ void FrmEDMain::askLoad()
     LoadMap();
 }
 
-void FrmEDMain::LoadMap()
+void EditorWindow::LoadMap()
 {
     const int row = selectedStageRow();
     if (row < 0)
@@ -442,7 +442,7 @@ void FrmEDMain::LoadMap()
         platform::dialogs().message(countNotes(stage, adjusted), texts::EditorTitle, false);
 }
 
-void FrmEDMain::clearField()
+void EditorWindow::clearField()
 {
     if (platform::dialogs().message(texts::ClearQuestion, texts::ClearTitle, true) == platform::Answer::Cancel)
         return;
@@ -456,15 +456,15 @@ void FrmEDMain::clearField()
 
 // ---- the other windows, leaving ----
 
-void FrmEDMain::showHelp()
+void EditorWindow::showHelp()
 {
     showHelpPage(false);
 }
 
-void FrmEDMain::showHelpPage(bool keysPage)
+void EditorWindow::showHelpPage(bool keysPage)
 {
     if (!help_) {
-        help_ = std::make_unique<FrmHowtoEdit>();
+        help_ = std::make_unique<EditorHelpWindow>();
         keepInFront(*help_);
     }
     help_->showKeysPage(keysPage);
@@ -477,10 +477,10 @@ void FrmEDMain::showHelpPage(bool keysPage)
     help_->activateWindow();
 }
 
-void FrmEDMain::showOverview()
+void EditorWindow::showOverview()
 {
     if (!overview_) {
-        overview_ = std::make_unique<FrmEDMap>();
+        overview_ = std::make_unique<StageOverview>();
         keepInFront(*overview_);
     }
     if (!overview_->isVisible()) {
@@ -493,7 +493,7 @@ void FrmEDMain::showOverview()
     overview_->activateWindow();
 }
 
-void FrmEDMain::keepInFront(QWidget& other)
+void EditorWindow::keepInFront(QWidget& other)
 {
     // A window the window system keeps above the editor, yet not the editor's child: it may stay open when
     // the editor closes and is not deleted with it.
@@ -502,7 +502,7 @@ void FrmEDMain::keepInFront(QWidget& other)
     other.windowHandle()->setTransientParent(windowHandle());
 }
 
-void FrmEDMain::placeBeside(QWidget& other) const
+void EditorWindow::placeBeside(QWidget& other) const
 {
     // The screen that shows the editor; the other window's frame is guessed from the editor's until shown.
     const QScreen* shown = QGuiApplication::screenAt(frameGeometry().center());
@@ -516,7 +516,7 @@ void FrmEDMain::placeBeside(QWidget& other) const
         other.move(at);
 }
 
-void FrmEDMain::closeEvent(QCloseEvent* e)
+void EditorWindow::closeEvent(QCloseEvent* e)
 {
     recordChange();
     if (modified()

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frmmain.h"
+#include "playwindow.h"
 
 #include "captions.h"
 
@@ -26,11 +26,11 @@ const QColor Red(255, 0, 0), Olive(128, 128, 0), Yellow(255, 255, 0), Black(0, 0
 constexpr int CenterLabelTop = 144; // the stage messages, across the middle of the field
 }
 
-FrmMain::FrmMain(QWidget* parent)
+PlayWindow::PlayWindow(QWidget* parent)
     : QWidget(parent), session_(*this), screen(session_.screen), background(session_.background),
-      TimerStart(session_.TimerStart), TimerTick(session_.TimerTick), TimerWipe(session_.TimerWipe),
-      TimerKill(session_.TimerKill), TimerClear(session_.TimerClear), TimerNextStage(session_.TimerNextStage),
-      TimerGameOver(session_.TimerGameOver), debug(this)
+      stageStartTimer(session_.stageStartTimer), tickTimer(session_.tickTimer), wipeTimer(session_.wipeTimer),
+      deathTimer(session_.deathTimer), clearTimer(session_.clearTimer), nextStageTimer(session_.nextStageTimer),
+      gameOverTimer(session_.gameOverTimer), debug(this)
 {
     setWindowTitle(QCoreApplication::translate("Game", "ruzoクロネム"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -47,57 +47,57 @@ FrmMain::FrmMain(QWidget* parent)
     screenView = new platform::SurfaceWidget(screen, this);
     screenView->move(8, 8);
     screenView->setCursor(Qt::ForbiddenCursor);
-    screenView->onMouseMove = [this](const platform::MouseInput& m) { debug.LbMouse->setText(mouseCellCaption(m.x, m.y)); };
+    screenView->onMouseMove = [this](const platform::MouseInput& m) { debug.mouseCellLabel->setText(mouseCellCaption(m.x, m.y)); };
 
-    LbCenter = platform::makeLabel(screenView, QString(), {0, CenterLabelTop, 481, 25}, platform::makeFont(platform::font::Brush, 18),
+    centerMessage = platform::makeLabel(screenView, QString(), {0, CenterLabelTop, 481, 25}, platform::makeFont(platform::font::Brush, 18),
                                    Yellow, QColor(), Qt::AlignHCenter);
-    LbCenter->hide();
-    SSPanel1 = new platform::Gauge(screenView);
-    SSPanel1->setGeometry(168, 192, 137, 18);
-    SSPanel1->hide();
+    centerMessage->hide();
+    loadGauge = new platform::Gauge(screenView);
+    loadGauge->setGeometry(168, 192, 137, 18);
+    loadGauge->hide();
 
     buildSidePanel();
     // The panel's frame lies over the side panel, so it is raised above it.
-    debug.FrameDebug->raise();
+    debug.debugFrame->raise();
     wireDebugPanel();
 }
 
-FrmMain::~FrmMain() = default;
+PlayWindow::~PlayWindow() = default;
 
-void FrmMain::buildSidePanel()
+void PlayWindow::buildSidePanel()
 {
     using platform::font::Brush;
     using platform::makeFont;
     using platform::makeLabel;
     const QFont f1125 = makeFont(Brush, 11.25), f1425 = makeFont(Brush, 14.25);
     sideCaptions[0] = makeLabel(this, QStringLiteral("ruzo"), {496, 16, 105, 17}, f1125, Red, Black, Qt::AlignHCenter);
-    LbTitle = makeLabel(this, QStringLiteral("ｸﾛﾈﾑ"), {496, 32, 105, 33}, makeFont(Brush, 27.75), Red, Black,
+    titleLabel = makeLabel(this, QStringLiteral("ｸﾛﾈﾑ"), {496, 32, 105, 33}, makeFont(Brush, 27.75), Red, Black,
                        Qt::AlignHCenter);
     sideCaptions[1] = makeLabel(this, QStringLiteral("  STAGE"), {496, 88, 105, 17}, f1125, Olive, Black);
-    lbstage = makeLabel(this, QString(), {496, 104, 105, 33}, f1425, Yellow, Black, Qt::AlignHCenter);
+    stageLabel = makeLabel(this, QString(), {496, 104, 105, 33}, f1425, Yellow, Black, Qt::AlignHCenter);
     sideCaptions[3] = makeLabel(this, QStringLiteral(" Hi-SCORE"), {496, 144, 105, 17}, f1125, Olive, Black);
-    LbHiScore = makeLabel(this, QStringLiteral("10000"), {496, 160, 105, 25}, f1425, Yellow, Black, Qt::AlignHCenter);
+    hiScoreLabel = makeLabel(this, QStringLiteral("10000"), {496, 160, 105, 25}, f1425, Yellow, Black, Qt::AlignHCenter);
     sideCaptions[2] = makeLabel(this, QStringLiteral("  SCORE"), {496, 192, 105, 17}, f1125, Olive, Black);
 
-    LbScore = new ClickLabel(this);
-    LbScore->setGeometry(496, 208, 105, 33);
-    LbScore->setFont(f1425);
-    LbScore->setAlignment(Qt::AlignCenter);
-    LbScore->setAutoFillBackground(true);
-    QPalette sp = LbScore->palette();
+    scoreReadout = new ClickLabel(this);
+    scoreReadout->setGeometry(496, 208, 105, 33);
+    scoreReadout->setFont(f1425);
+    scoreReadout->setAlignment(Qt::AlignCenter);
+    scoreReadout->setAutoFillBackground(true);
+    QPalette sp = scoreReadout->palette();
     sp.setColor(QPalette::WindowText, Yellow);
     sp.setColor(QPalette::Window, Black);
-    LbScore->setPalette(sp);
-    LbScore->setCaption(QStringLiteral("0"));
+    scoreReadout->setPalette(sp);
+    scoreReadout->setCaption(QStringLiteral("0"));
 
-    PmycharaView = new platform::SurfaceWidget(Pmychara, this);
-    PmycharaView->move(512, 256);
+    heroBesideLivesView = new platform::SurfaceWidget(heroBesideLives, this);
+    heroBesideLivesView->move(512, 256);
     sideCaptions[4] = makeLabel(this, QStringLiteral("x"), {544, 272, 17, 17}, f1125, Olive, Black, Qt::AlignHCenter);
-    LbRest = makeLabel(this, QStringLiteral("5"), {560, 264, 33, 25}, makeFont(Brush, 18), Yellow, Black,
+    livesLabel = makeLabel(this, QStringLiteral("5"), {560, 264, 33, 25}, makeFont(Brush, 18), Yellow, Black,
                        Qt::AlignHCenter);
 }
 
-void FrmMain::wireDebugPanel()
+void PlayWindow::wireDebugPanel()
 {
     auto click = [this](DebugSwitch which) {
         return [this, which] {
@@ -105,20 +105,20 @@ void FrmMain::wireDebugPanel()
                 session_.apply({PlayInput::DebugClick, int(which), 0});
         };
     };
-    debug.LbGod->onClick = click(DebugSwitch::God);
-    debug.LbSound->onClick = click(DebugSwitch::Sound);
-    debug.LbDebugInfo->onClick = click(DebugSwitch::Info);
-    debug.LbKillAll->onClick = click(DebugSwitch::KillAll);
-    debug.LbNext->onClick = click(DebugSwitch::Next);
-    debug.LbHaka->onClick = click(DebugSwitch::GaugeCounter);
-    LbScore->onClick = click(DebugSwitch::Score);
+    debug.godSwitch->onClick = click(DebugSwitch::God);
+    debug.soundSwitch->onClick = click(DebugSwitch::Sound);
+    debug.debugInfoSwitch->onClick = click(DebugSwitch::Info);
+    debug.killAllButton->onClick = click(DebugSwitch::KillAll);
+    debug.clearStageButton->onClick = click(DebugSwitch::Next);
+    debug.graveCountButton->onClick = click(DebugSwitch::GaugeCounter);
+    scoreReadout->onClick = click(DebugSwitch::Score);
     connect(debug.powerBar, &QScrollBar::valueChanged, this, [this](int v) {
         if (!session_.inputsScripted)
             session_.apply({PlayInput::PowerBar, v, 0});
     });
 }
 
-void FrmMain::setHeightTwips(int twips)
+void PlayWindow::setHeightTwips(int twips)
 {
     heightTwips_ = twips;
     platform::setFixedOuterTwips(this, 9270, twips);
@@ -126,115 +126,115 @@ void FrmMain::setHeightTwips(int twips)
 
 // --- PlayView ---
 
-void FrmMain::showCenter(const QString& text, int top)
+void PlayWindow::showCenter(const QString& text, int top)
 {
-    LbCenter->move(LbCenter->x(), top);
-    LbCenter->setText(text);
-    LbCenter->show();
+    centerMessage->move(centerMessage->x(), top);
+    centerMessage->setText(text);
+    centerMessage->show();
 }
 
-void FrmMain::hideCenter()
+void PlayWindow::hideCenter()
 {
-    LbCenter->hide();
+    centerMessage->hide();
 }
 
-void FrmMain::showGauge(int percent)
+void PlayWindow::showGauge(int percent)
 {
     if (percent < 0) {
-        SSPanel1->hide();
+        loadGauge->hide();
         return;
     }
-    SSPanel1->setFloodPercent(percent);
-    SSPanel1->show();
+    loadGauge->setFloodPercent(percent);
+    loadGauge->show();
 }
 
-void FrmMain::showTitle(bool reverse)
+void PlayWindow::showTitle(bool reverse)
 {
-    LbTitle->setText(reverse ? QStringLiteral("裏ｸﾛ") : QStringLiteral("ｸﾛﾈﾑ"));
+    titleLabel->setText(reverse ? QStringLiteral("裏ｸﾛ") : QStringLiteral("ｸﾛﾈﾑ"));
 }
 
-void FrmMain::showStage(const QString& caption)
+void PlayWindow::showStage(const QString& caption)
 {
-    lbstage->setText(caption);
+    stageLabel->setText(caption);
 }
 
-void FrmMain::showScore(const QString& caption)
+void PlayWindow::showScore(const QString& caption)
 {
-    LbScore->setCaption(caption);
+    scoreReadout->setCaption(caption);
 }
 
-void FrmMain::showRest(int16_t rest)
+void PlayWindow::showRest(int16_t rest)
 {
-    LbRest->setText(QString::number(rest));
+    livesLabel->setText(QString::number(rest));
 }
 
-void FrmMain::showKilled(const QString& text)
+void PlayWindow::showKilled(const QString& text)
 {
-    debug.LbKilled->setText(text);
+    debug.killedLabel->setText(text);
 }
 
-void FrmMain::showReadOut(ReadOut which, const QString& text)
+void PlayWindow::showReadOut(ReadOut which, const QString& text)
 {
     switch (which) {
-    case ReadOut::HeroCell: debug.LbXY->setText(text); break;
-    case ReadOut::EnemiesOut: debug.LbTeki->setText(text); break;
-    case ReadOut::Key: debug.LbKey->setText(text); break;
-    case ReadOut::Graves: debug.LbHaka->setCaption(text); break;
+    case ReadOut::HeroCell: debug.heroCellLabel->setText(text); break;
+    case ReadOut::EnemiesOut: debug.yokaiOutLabel->setText(text); break;
+    case ReadOut::Key: debug.lastKeyLabel->setText(text); break;
+    case ReadOut::Graves: debug.graveCountButton->setCaption(text); break;
     }
 }
 
-void FrmMain::showGod(bool on)
+void PlayWindow::showGod(bool on)
 {
-    debug.LbGod->setCaption(godCaption(on));
+    debug.godSwitch->setCaption(godCaption(on));
 }
 
-void FrmMain::showSound(int16_t off)
+void PlayWindow::showSound(int16_t off)
 {
-    debug.LbSound->setCaption(soundCaption(off));
+    debug.soundSwitch->setCaption(soundCaption(off));
 }
 
-void FrmMain::showDebugPanel(bool open, bool frame)
+void PlayWindow::showDebugPanel(bool open, bool frame)
 {
     setHeightTwips(open ? DebugHeightTwips : PlayHeightTwips);
     if (frame)
-        debug.FrameDebug->setVisible(open);
+        debug.debugFrame->setVisible(open);
 }
 
-void FrmMain::showPower(int value)
+void PlayWindow::showPower(int value)
 {
     const QSignalBlocker quiet(debug.powerBar);
     debug.powerBar->setValue(value);
 }
 
-void FrmMain::raiseGaugeCounter()
+void PlayWindow::raiseGaugeCounter()
 {
     debug.gaugeCounter = int16_t(debug.gaugeCounter + 10);
-    SSPanel1->setFloodPercent(debug.gaugeCounter);
+    loadGauge->setFloodPercent(debug.gaugeCounter);
 }
 
-void FrmMain::loaded()
+void PlayWindow::loaded()
 {
-    Pmychara.copyFrom(session_.sheets().PmyORG, 0, 0, 31, 31, 0, 0);
-    Pmychara.takePicture(Pmychara);
-    Pmychara.refresh();
+    heroBesideLives.copyFrom(session_.sheets().heroAtRest, 0, 0, 31, 31, 0, 0);
+    heroBesideLives.takePicture(heroBesideLives);
+    heroBesideLives.refresh();
 }
 
-void FrmMain::closeScreen()
+void PlayWindow::closeScreen()
 {
     close();
 }
 
-void FrmMain::rankingEntry(int32_t score)
+void PlayWindow::rankingEntry(int32_t score)
 {
     screens::rankingEntry(score);
 }
 
-void FrmMain::showEnding()
+void PlayWindow::showEnding()
 {
     screens::showEnding();
 }
 
-void FrmMain::showTitleScreen()
+void PlayWindow::showTitleScreen()
 {
     screens::showTitle();
 }
@@ -250,7 +250,7 @@ bool isPauseKey(int code)
 }
 } // namespace
 
-void FrmMain::keyPressEvent(QKeyEvent* e)
+void PlayWindow::keyPressEvent(QKeyEvent* e)
 {
     if (session_.inputsScripted)
         return;
@@ -267,14 +267,14 @@ void FrmMain::keyPressEvent(QKeyEvent* e)
     session_.keyDown(k.code, k.shift);
 }
 
-void FrmMain::keyReleaseEvent(QKeyEvent* e)
+void PlayWindow::keyReleaseEvent(QKeyEvent* e)
 {
     platform::KeyInput k;
     if (!session_.inputsScripted && platform::keyUp(e, k))
         session_.keyUp(k.code, k.shift);
 }
 
-void FrmMain::changeEvent(QEvent* e)
+void PlayWindow::changeEvent(QEvent* e)
 {
     // Keys released while another window has the keyboard never reach us; without this the hero would
     // walk on by himself when the player comes back.
@@ -283,7 +283,7 @@ void FrmMain::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
 }
 
-void FrmMain::closeEvent(QCloseEvent* e)
+void PlayWindow::closeEvent(QCloseEvent* e)
 {
     session_.closed();
     e->accept();

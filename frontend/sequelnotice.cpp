@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frmtt2.h"
+#include "sequelnotice.h"
 
 #include "pagetexts.h"
 #include "windowkit.h"
@@ -22,10 +22,10 @@ namespace {
 constexpr int MinClientHeight = 166;
 } // namespace
 
-FrmTT2::FrmTT2(QWidget* parent)
+SequelNotice::SequelNotice(QWidget* parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("FrmTT2"));
+    setObjectName(QStringLiteral("SequelNotice"));
     makeToolWindow(this);
     setWindowTitle(QStringLiteral("Next BURNING"));
     setOuterTwipsAtLeast(this, 7485, 2445, true, MinClientHeight);
@@ -46,7 +46,7 @@ FrmTT2::FrmTT2(QWidget* parent)
               Red, QColor(), Qt::AlignHCenter);
 }
 
-void FrmTT2::load()
+void SequelNotice::load()
 {
     move(2130 / platform::TwipsPerPixel, 3375 / platform::TwipsPerPixel);
     platform::keepOnScreen(this);
@@ -56,7 +56,7 @@ void FrmTT2::load()
                                                                         Qt::FastTransformation);
 }
 
-void FrmTT2::paintEvent(QPaintEvent* e)
+void SequelNotice::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
     if (background_.isNull())
@@ -65,19 +65,19 @@ void FrmTT2::paintEvent(QPaintEvent* e)
         p.drawPixmap(e->rect(), background_, e->rect());
 }
 
-void FrmTT2::showEvent(QShowEvent* e)
+void SequelNotice::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     activateWindow();
     setFocus();
 }
 
-void FrmTT2::keyPressEvent(QKeyEvent*)
+void SequelNotice::keyPressEvent(QKeyEvent*)
 {
     close();
 }
 
-void FrmTT2::closeEvent(QCloseEvent* e)
+void SequelNotice::closeEvent(QCloseEvent* e)
 {
     e->accept();
     if (finishing_)

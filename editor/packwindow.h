@@ -12,9 +12,9 @@ class QPushButton;
 
 namespace editor {
 
-class FrmEDPacks : public QDialog {
+class PackWindow : public QDialog {
 public:
-    explicit FrmEDPacks(QWidget* parent = nullptr);
+    explicit PackWindow(QWidget* parent = nullptr);
 
     // Lists the edit stages the files hold, all of them chosen.
     void refresh();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frmedmap.h"
+#include "stageoverview.h"
 
 #include "overviewdraw.h"
 
@@ -13,7 +13,7 @@
 
 namespace editor {
 
-FrmEDMap::FrmEDMap(QWidget* parent)
+StageOverview::StageOverview(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), pmap_(306, 236)
 {
     setWindowTitle(QStringLiteral("Map"));
@@ -42,7 +42,7 @@ FrmEDMap::FrmEDMap(QWidget* parent)
     });
 }
 
-void FrmEDMap::load()
+void StageOverview::load()
 {
     MapPage = 0;
     pageOptions[0]->setChecked(true);
@@ -51,7 +51,7 @@ void FrmEDMap::load()
     firstDrawTimer.setEnabled(true);
 }
 
-void FrmEDMap::reload()
+void StageOverview::reload()
 {
     pmap_.clear();
     platform::dialogs().setWaitCursor(true);

@@ -16,17 +16,17 @@
 class QLabel;
 class QPushButton;
 class StageDialog;
-class FrmGetNo;
-class FrmEditPlay;
-class FrmStory;
-class FrmHowtoplay;
+class ContinueDialog;
+class EditStageDialog;
+class StoryWindow;
+class HelpWindow;
 namespace platform { class SurfaceWidget; }
 
-class FrmOP : public QWidget {
+class TitleWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmOP(QWidget* parent = nullptr);
-    ~FrmOP() override;
+    explicit TitleWindow(QWidget* parent = nullptr);
+    ~TitleWindow() override;
 
     // Start-up: runs at every load; the program-wide values carry over.
     void load();
@@ -37,20 +37,20 @@ public:
     QWidget* forPlacing();
 
     const frontend::TitleState& state() const { return s_; }
-    QLabel* titleWord() const { return Label1; }
-    QLabel* menuLabel(int i) const { return Label3[i]; }
-    QWidget* menuPanel() const { return Pkey[1]; }
-    QWidget* keyGuidePanel() const { return Pkey[0]; }
-    QWidget* creditsPanel() const { return Pkey[3]; }
+    QLabel* titleWord() const { return titleWord_; }
+    QLabel* menuLabel(int i) const { return menuLabels_[i]; }
+    QWidget* menuPanel() const { return panels_[1]; }
+    QWidget* keyGuidePanel() const { return panels_[0]; }
+    QWidget* creditsPanel() const { return panels_[3]; }
     const platform::Surface& leftMarker(int i) const { return markerLeft_[i]; }
     const platform::Surface& rightMarker(int i) const { return markerRight_[i]; }
-    QLabel* keyPicture(int i) const { return Image1[i]; }
+    QLabel* keyPicture(int i) const { return keyCaps_[i]; }
     QLabel* spaceKeyPicture() const { return spaceKey_; }
     const platform::Surface& heroPicture() const { return hero_; }
-    FrmGetNo* getNo() const { return getNo_; }
-    FrmEditPlay* editPlay() const { return editPlay_; }
-    FrmStory* story() const { return story_.get(); }
-    FrmHowtoplay* howToPlay() const { return help_; }
+    ContinueDialog* getNo() const { return getNo_; }
+    EditStageDialog* editPlay() const { return editPlay_; }
+    StoryWindow* story() const { return story_.get(); }
+    HelpWindow* howToPlay() const { return help_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -79,25 +79,25 @@ private:
 
     QPixmap background_, logo_;
     QPixmap scaledBackground_;
-    QLabel* Label1 = nullptr;
-    std::array<QWidget*, 4> Pkey{}; // 0 key guide, 1 menu, 3 credits
-    std::array<QLabel*, frontend::MenuEntries> Label3{};
+    QLabel* titleWord_ = nullptr;
+    std::array<QWidget*, 4> panels_{}; // 0 key guide, 1 menu, 3 credits
+    std::array<QLabel*, frontend::MenuEntries> menuLabels_{};
     std::array<platform::Surface, frontend::MenuEntries> markerLeft_, markerRight_;
-    std::array<platform::SurfaceWidget*, frontend::MenuEntries> PFcmd{}, PFcmd2{};
-    std::array<QLabel*, 8> Image1{}; // 0..3 lit keys up, right, down, left; 4..7 the unlit keys over them
+    std::array<platform::SurfaceWidget*, frontend::MenuEntries> leftMarkerViews_{}, rightMarkerViews_{};
+    std::array<QLabel*, 8> keyCaps_{}; // 0..3 lit keys up, right, down, left; 4..7 the unlit keys over them
     QLabel* spaceKey_ = nullptr;
     QString capsFor_; // the keys the caps were last labelled with
-    platform::Surface PChara, Pfire;
+    platform::Surface heroSheet, fireSheet;
     platform::Surface hero_{41, 41}, fire_{20, 20};
-    platform::SurfaceWidget* Picture2 = nullptr;
-    platform::SurfaceWidget* PF = nullptr;
-    QPushButton* Command1 = nullptr;
+    platform::SurfaceWidget* heroView_ = nullptr;
+    platform::SurfaceWidget* fireView_ = nullptr;
+    QPushButton* scoreResetButton_ = nullptr;
 
-    platform::Timer Timer1{50};
-    platform::Timer Timer2{1000};
+    platform::Timer animationTimer_{50};
+    platform::Timer idleTimer_{1000};
 
-    FrmGetNo* getNo_ = nullptr;
-    FrmEditPlay* editPlay_ = nullptr;
-    FrmHowtoplay* help_ = nullptr;
-    std::unique_ptr<FrmStory> story_;
+    ContinueDialog* getNo_ = nullptr;
+    EditStageDialog* editPlay_ = nullptr;
+    HelpWindow* help_ = nullptr;
+    std::unique_ptr<StoryWindow> story_;
 };

@@ -17,10 +17,10 @@ class SurfaceWidget;
 
 namespace editor {
 
-class FrmEDMap : public QWidget {
+class StageOverview : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmEDMap(QWidget* parent = nullptr);
+    explicit StageOverview(QWidget* parent = nullptr);
 
     // Page 0 with its option chosen, caption "Map", and the first drawing due on the next timer tick.
     void load();

@@ -10,19 +10,19 @@
 #include <memory>
 
 class QLabel;
-class FrmTT2;
+class SequelNotice;
 
-class FrmEnding : public QWidget {
+class EndingWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmEnding(QWidget* parent = nullptr);
-    ~FrmEnding() override;
+    explicit EndingWindow(QWidget* parent = nullptr);
+    ~EndingWindow() override;
     void load(); // shows page 1 at once
     int16_t counter() const { return counter_; }
     QLabel* textLabel() const { return Lb; }
-    QLabel* picture() const { return Image2; }
-    FrmTT2* sequel() const { return tt2_.get(); }
-    const platform::Timer& timer() const { return Timer1; }
+    QLabel* picture() const { return picture_; }
+    SequelNotice* sequel() const { return tt2_.get(); }
+    const platform::Timer& timer() const { return closeTimer_; }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -34,11 +34,11 @@ private:
     void step();
 
     QLabel* logo_ = nullptr;
-    QLabel* Image2 = nullptr;
+    QLabel* picture_ = nullptr;
     QLabel* Lb = nullptr;
-    platform::Timer Timer1{8000};
+    platform::Timer closeTimer_{8000};
     int16_t counter_ = 0; // from program start, not from each load
     bool movedOn_ = false;
     bool heldOnBackground_ = false;
-    std::unique_ptr<FrmTT2> tt2_;
+    std::unique_ptr<SequelNotice> tt2_;
 };

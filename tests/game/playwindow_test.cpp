@@ -60,16 +60,16 @@ TEST_F(PlayScreen, isLaidOutAsTheGameWasDrawn)
     EXPECT_FALSE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(w->screenView->geometry(), QRect(8, 8, 481, 369));
     EXPECT_EQ(w->screenView->cursor().shape(), Qt::ForbiddenCursor);
-    EXPECT_EQ(w->LbCenter->parentWidget(), w->screenView);
-    EXPECT_EQ(w->LbCenter->geometry(), QRect(0, 144, 481, 25));
-    EXPECT_EQ(w->SSPanel1->geometry(), QRect(168, 192, 137, 18));
-    EXPECT_TRUE(w->SSPanel1->isHidden());
-    EXPECT_EQ(w->PmycharaView->geometry(), QRect(512, 256, 31, 31));
-    EXPECT_EQ(w->Pmychara.pixel(15, 15) | 0xff000000u, RestHeroColour);
-    EXPECT_EQ(w->LbRest->text(), QStringLiteral("5"));
-    EXPECT_EQ(w->LbRest->geometry(), QRect(560, 264, 33, 25));
-    EXPECT_EQ(w->LbHiScore->text(), QStringLiteral("10000"));
-    EXPECT_EQ(w->LbTitle->text(), QStringLiteral("ｸﾛﾈﾑ"));
+    EXPECT_EQ(w->centerMessage->parentWidget(), w->screenView);
+    EXPECT_EQ(w->centerMessage->geometry(), QRect(0, 144, 481, 25));
+    EXPECT_EQ(w->loadGauge->geometry(), QRect(168, 192, 137, 18));
+    EXPECT_TRUE(w->loadGauge->isHidden());
+    EXPECT_EQ(w->heroBesideLivesView->geometry(), QRect(512, 256, 31, 31));
+    EXPECT_EQ(w->heroBesideLives.pixel(15, 15) | 0xff000000u, RestHeroColour);
+    EXPECT_EQ(w->livesLabel->text(), QStringLiteral("5"));
+    EXPECT_EQ(w->livesLabel->geometry(), QRect(560, 264, 33, 25));
+    EXPECT_EQ(w->hiScoreLabel->text(), QStringLiteral("10000"));
+    EXPECT_EQ(w->titleLabel->text(), QStringLiteral("ｸﾛﾈﾑ"));
     struct Fixed {
         int index;
         const char* text;
@@ -81,7 +81,7 @@ TEST_F(PlayScreen, isLaidOutAsTheGameWasDrawn)
         EXPECT_EQ(w->sideCaptions[f.index]->text(), QString::fromUtf8(f.text));
         EXPECT_EQ(w->sideCaptions[f.index]->geometry(), f.rect);
     }
-    EXPECT_EQ(w->LbCenter->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    EXPECT_EQ(w->centerMessage->palette().color(QPalette::WindowText), QColor(255, 255, 0));
     EXPECT_FALSE(w->playing());
 }
 
@@ -105,15 +105,15 @@ TEST_F(PlayScreen, opensTheStageWithAFadeInFromBlackToTheBackground)
     EXPECT_EQ(fade.back().pm.pixel(16 * 10 + 15, 16 * 10 + 15) | 0xff000000u, HeroColour);
     EXPECT_NE(w->background.pixel(16 * 10 + 15, 16 * 10 + 15) | 0xff000000u, HeroColour);
 
-    EXPECT_TRUE(w->LbCenter->isHidden());
-    EXPECT_TRUE(w->SSPanel1->isHidden());
-    EXPECT_EQ(w->SSPanel1->floodPercent(), 100);
-    EXPECT_EQ(w->TimerTick.interval(), 70);
+    EXPECT_TRUE(w->centerMessage->isHidden());
+    EXPECT_TRUE(w->loadGauge->isHidden());
+    EXPECT_EQ(w->loadGauge->floodPercent(), 100);
+    EXPECT_EQ(w->tickTimer.interval(), 70);
     EXPECT_EQ(env.clock.now(), 1 + 1100);
     EXPECT_EQ(env.sound.played, QStringList(30, QStringLiteral("load.wav")));
-    EXPECT_EQ(w->debug.LbHaka->caption(), QStringLiteral("墓： 1個"));
-    EXPECT_EQ(w->lbstage->text(), QStringLiteral("1"));
-    EXPECT_EQ(w->LbScore->caption(), QStringLiteral("0"));
+    EXPECT_EQ(w->debug.graveCountButton->caption(), QStringLiteral("墓： 1個"));
+    EXPECT_EQ(w->stageLabel->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->scoreReadout->caption(), QStringLiteral("0"));
     EXPECT_EQ(s().HeroX, 10);
     EXPECT_EQ(s().FireOldY, 10);
     EXPECT_EQ(s().LastEnemy, 2);
@@ -141,8 +141,8 @@ TEST_F(PlayScreen, reverseModeTurnsTheStageAndMarksEveryCaption)
     open(3, true);
     recordFrames();
     runUntilPlaying();
-    EXPECT_EQ(w->LbTitle->text(), QStringLiteral("裏ｸﾛ"));
-    EXPECT_EQ(w->lbstage->text(), QStringLiteral("裏-3"));
+    EXPECT_EQ(w->titleLabel->text(), QStringLiteral("裏ｸﾛ"));
+    EXPECT_EQ(w->stageLabel->text(), QStringLiteral("裏-3"));
     EXPECT_EQ(fadeFrames(1).front().center, QStringLiteral("STAGE 裏-3  START !!"));
     EXPECT_EQ(s().HeroX, 28 - 10);
     EXPECT_EQ(s().HeroY, 21 - 10);
@@ -162,8 +162,8 @@ TEST_F(PlayScreen, eachTickShowsOneFrameAndTheReadOuts)
     env.clock.advance(70 * 5);
     EXPECT_EQ(w->screen.refreshCount(), before + 5);
     EXPECT_EQ(s().TickCount, (count + 5) % 60);
-    EXPECT_EQ(w->debug.LbXY->text(), QStringLiteral("15,10"));
-    EXPECT_EQ(w->debug.LbTeki->text(), QStringLiteral("0(0 %)"));
+    EXPECT_EQ(w->debug.heroCellLabel->text(), QStringLiteral("15,10"));
+    EXPECT_EQ(w->debug.yokaiOutLabel->text(), QStringLiteral("0(0 %)"));
 }
 
 TEST_F(PlayScreen, keysReachTheHeroThroughTheWindow)
@@ -172,7 +172,7 @@ TEST_F(PlayScreen, keysReachTheHeroThroughTheWindow)
     open(1);
     runUntilPlaying();
     QTest::keyPress(w.get(), Qt::Key_Right);
-    EXPECT_EQ(w->debug.LbKey->text(), QStringLiteral("39"));
+    EXPECT_EQ(w->debug.lastKeyLabel->text(), QStringLiteral("39"));
     QTest::keyPress(w.get(), Qt::Key_Up);
     EXPECT_EQ(s().HeroDy, -1);
     QTest::keyRelease(w.get(), Qt::Key_Up);
@@ -205,7 +205,7 @@ TEST_F(PlayScreen, ignoresKeyPressesWhileTheCentreMessageShowsButNotReleases)
     };
     runUntilPlaying();
     ASSERT_TRUE(pressed);
-    EXPECT_EQ(w->debug.LbKey->text(), QStringLiteral("lbKey"));
+    EXPECT_EQ(w->debug.lastKeyLabel->text(), QStringLiteral("lbKey"));
     EXPECT_EQ(s().HeldRight, 0);
     EXPECT_EQ(s().HeldUp, 0);
     EXPECT_EQ(s().HeroDx, 0);
@@ -226,7 +226,7 @@ TEST_F(PlayScreen, spaceLaunchesAndBurstsTheSpiritFireAndABurstAtTheTargetStarts
     s().Killed = s().KillTarget;
     w->keyDownCode(96, 0);
     EXPECT_FALSE(s().FireOn);
-    ASSERT_TRUE(env.clock.runUntil([&] { return w->TimerClear.enabled(); }, 1000)) << "the burst ends in a clear";
+    ASSERT_TRUE(env.clock.runUntil([&] { return w->clearTimer.enabled(); }, 1000)) << "the burst ends in a clear";
     EXPECT_EQ(env.sound.played, (QStringList{QStringLiteral("show.wav"), QStringLiteral("beep0.wav")}));
     EXPECT_EQ(s().Killed, 0);
 }
@@ -243,14 +243,14 @@ TEST_F(PlayScreen, anEnemyTouchingTheHeroEndsTheTickBeforeTheEnemiesMove)
     e.Dir = 4;
     e.X = e.OldX = int16_t(s().HeroX + 1);
     e.Y = e.OldY = s().HeroY;
-    w->debug.LbTeki->setText(QStringLiteral("before"));
+    w->debug.yokaiOutLabel->setText(QStringLiteral("before"));
     env.clock.advance(70);
     EXPECT_EQ(s().HeroDead, 1);
     EXPECT_FALSE(w->playing());
-    EXPECT_TRUE(w->TimerKill.enabled());
+    EXPECT_TRUE(w->deathTimer.enabled());
     EXPECT_EQ(e.X, s().HeroX + 1);
-    EXPECT_EQ(w->debug.LbTeki->text(), QStringLiteral("before"));
-    EXPECT_EQ(w->debug.LbXY->text(), QStringLiteral("10,10"));
+    EXPECT_EQ(w->debug.yokaiOutLabel->text(), QStringLiteral("before"));
+    EXPECT_EQ(w->debug.heroCellLabel->text(), QStringLiteral("10,10"));
 }
 
 TEST_F(PlayScreen, killLabelTakesEveryWalkingEnemyButTheGuardian)
@@ -267,7 +267,7 @@ TEST_F(PlayScreen, killLabelTakesEveryWalkingEnemyButTheGuardian)
     }
     s().OnField = 3;
     s().Killed = 0;
-    QTest::mouseClick(w->debug.LbKillAll, Qt::LeftButton);
+    QTest::mouseClick(w->debug.killAllButton, Qt::LeftButton);
     EXPECT_EQ(s().Enemies[0].State, 20);
     EXPECT_EQ(s().Enemies[1].State, 21);
     EXPECT_EQ(s().Enemies[2].State, 10); // kind 6

@@ -25,11 +25,11 @@ namespace game {
 
 // The play screen's window: it turns keys, clicks and the keyboard going elsewhere into inputs of its
 // PlaySession and shows what the session asks for. The game itself is all in the session.
-class FrmMain : public QWidget, public PlayView {
+class PlayWindow : public QWidget, public PlayView {
     Q_OBJECT
 public:
-    explicit FrmMain(QWidget* parent = nullptr);
-    ~FrmMain() override;
+    explicit PlayWindow(QWidget* parent = nullptr);
+    ~PlayWindow() override;
 
     PlaySession& session() { return session_; }
 
@@ -41,8 +41,8 @@ public:
     void loadTestPlay(const screens::TestStage& stage) { session_.loadTestPlay(stage); }
     bool testPlay() const { return session_.testPlay(); }
 
-    void PauseGame() { session_.PauseGame(); }
-    void ResumeGame() { session_.ResumeGame(); }
+    void pauseGame() { session_.pauseGame(); }
+    void resumeGame() { session_.resumeGame(); }
     bool paused() const { return session_.paused(); }
     bool canPause() const { return session_.canPause(); }
 
@@ -52,16 +52,16 @@ public:
     void apply(const PlayInput& in) { session_.apply(in); }
 
     // The stage flow and the debug switches, as the session runs them.
-    void PlayerKill() { session_.PlayerKill(); }
+    void killHero() { session_.killHero(); }
     void startClearTimer() { session_.startClearTimer(); }
     void playSound(const QString& name, bool noStop = false) { session_.playSound(name, noStop); }
-    void LbGod_Click() { session_.LbGod_Click(); }
-    void LbSound_Click() { session_.LbSound_Click(); }
-    void LbDebugInfo_Click() { session_.LbDebugInfo_Click(); }
-    void LbKillAll_Click() { session_.LbKillAll_Click(); }
-    void LbNext_Click() { session_.LbNext_Click(); }
-    void LbHaka_Click() { session_.LbHaka_Click(); }
-    void LbScore_Click() { session_.LbScore_Click(); }
+    void toggleGodMode() { session_.toggleGodMode(); }
+    void toggleSound() { session_.toggleSound(); }
+    void toggleDebugInfo() { session_.toggleDebugInfo(); }
+    void killAllYokai() { session_.killAllYokai(); }
+    void clearStageAtOnce() { session_.clearStageAtOnce(); }
+    void raiseGauge() { session_.raiseGauge(); }
+    void setDebugScore() { session_.setDebugScore(); }
 
     PlayState& state() { return session_.state(); }
     const PlayState& state() const { return session_.state(); }
@@ -97,26 +97,26 @@ public:
     // The session's surfaces and timers, under the names the screen has always had.
     platform::Surface& screen;
     platform::Surface& background;
-    platform::Surface Pmychara{31, 31}; // the hero beside the count of lives
-    platform::Timer& TimerStart;
-    platform::Timer& TimerTick;
-    platform::Timer& TimerWipe;
-    platform::Timer& TimerKill;
-    platform::Timer& TimerClear;
-    platform::Timer& TimerNextStage;
-    platform::Timer& TimerGameOver;
+    platform::Surface heroBesideLives{31, 31}; // the hero beside the count of lives
+    platform::Timer& stageStartTimer;
+    platform::Timer& tickTimer;
+    platform::Timer& wipeTimer;
+    platform::Timer& deathTimer;
+    platform::Timer& clearTimer;
+    platform::Timer& nextStageTimer;
+    platform::Timer& gameOverTimer;
 
     // Controls.
     platform::SurfaceWidget* screenView;
-    platform::SurfaceWidget* PmycharaView;
-    QLabel* LbCenter;
-    platform::Gauge* SSPanel1;
+    platform::SurfaceWidget* heroBesideLivesView;
+    QLabel* centerMessage;
+    platform::Gauge* loadGauge;
     std::array<QLabel*, 5> sideCaptions{}; // "ruzo", "STAGE", "SCORE", "Hi-SCORE", "x"
-    QLabel* LbTitle;                        // the game's name, turned round in reverse mode
-    QLabel* lbstage;
-    QLabel* LbHiScore;
-    ClickLabel* LbScore;
-    QLabel* LbRest;
+    QLabel* titleLabel;                        // the game's name, turned round in reverse mode
+    QLabel* stageLabel;
+    QLabel* hiScoreLabel;
+    ClickLabel* scoreReadout;
+    QLabel* livesLabel;
     DebugPanel debug;
 
 protected:

@@ -31,18 +31,18 @@ struct MouseInput;
 
 namespace editor {
 
-class FrmEDMap;
-class FrmHowtoEdit;
+class StageOverview;
+class EditorHelpWindow;
 class OutlineShape;
 class PreviewLayer;
 class GridLayer;
 class ToolBar;
 
-class FrmEDMain : public QWidget {
+class EditorWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmEDMain(QWidget* parent = nullptr);
-    ~FrmEDMain() override;
+    explicit EditorWindow(QWidget* parent = nullptr);
+    ~EditorWindow() override;
 
     // The opening state: all-path field, start cell 0, 0, gauges 0, stage 1 and tile row 0 selected,
     // automatic load off. Call before every show().
@@ -68,8 +68,8 @@ public:
     const UndoHistory& history() const { return history_; }
     const StageEdit& edit() const { return edit_; }
     platform::Surface& field() { return pm_; }
-    FrmHowtoEdit* helpWindow() const { return help_.get(); }
-    FrmEDMap* overviewWindow() const { return overview_.get(); }
+    EditorHelpWindow* helpWindow() const { return help_.get(); }
+    StageOverview* overviewWindow() const { return overview_.get(); }
 
     void setTool(ToolKind tool);
     ToolKind tool() const { return tool_; }
@@ -192,8 +192,8 @@ private:
     StageEdit edit_;
     EditorSheets sheets_;
     platform::Surface pm_;
-    std::unique_ptr<FrmHowtoEdit> help_;
-    std::unique_ptr<FrmEDMap> overview_;
+    std::unique_ptr<EditorHelpWindow> help_;
+    std::unique_ptr<StageOverview> overview_;
     UndoHistory history_;
     bool applying_ = false; // gauges set by a load or an undo make no step of their own
     std::vector<QWidget*> hiddenForTestPlay_;

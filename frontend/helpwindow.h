@@ -4,10 +4,10 @@
 
 #include <QWidget>
 
-class FrmHowtoplay : public QWidget {
+class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmHowtoplay(QWidget* title);
+    explicit HelpWindow(QWidget* title);
     void load(); // centred over the title
 
 protected:

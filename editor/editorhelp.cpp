@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frmhowtoedit.h"
+#include "editorhelp.h"
 
 #include "platform/ui.h"
 
@@ -111,7 +111,7 @@ private:
 
 } // namespace
 
-FrmHowtoEdit::FrmHowtoEdit(QWidget* parent)
+EditorHelpWindow::EditorHelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QCoreApplication::translate("EditorHelp", "HOW TO EDIT"));
@@ -144,7 +144,7 @@ FrmHowtoEdit::FrmHowtoEdit(QWidget* parent)
     showKeysPage(false);
 }
 
-void FrmHowtoEdit::showKeysPage(bool keys)
+void EditorHelpWindow::showKeysPage(bool keys)
 {
     keysShown_ = keys;
     for (QWidget* w : tilePage_)
@@ -154,7 +154,7 @@ void FrmHowtoEdit::showKeysPage(bool keys)
     page_->setText(keys ? QCoreApplication::translate("EditorHelp", "◀ タイル") : QCoreApplication::translate("EditorHelp", "キー ▶"));
 }
 
-QStringList FrmHowtoEdit::shownTexts() const
+QStringList EditorHelpWindow::shownTexts() const
 {
     QStringList out;
     if (!keysShown_) {
