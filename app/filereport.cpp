@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filereport.h"
 
-#include "platform/paths.h"
-#include "platform/soundmodule.h"
+#include "platform/core/paths.h"
+#include "platform/media/soundmodule.h"
 
 #include <QFileInfo>
 #include <QTextStream>

@@ -9,23 +9,24 @@
 #include "startscale.h"
 
 #include "common/screens.h"
-#include "platform/datadiroption.h"
-#include "platform/dialogs.h"
-#include "platform/displayscale.h"
-#include "platform/wholepixels.h"
-#include "platform/files.h"
-#include "platform/gamepad.h"
-#include "platform/soundmodule.h"
-#include "platform/language.h"
-#include "platform/focusreturn.h"
-#include "platform/mutekey.h"
-#include "platform/playersettings.h"
+#include "platform/core/datadiroption.h"
+#include "platform/core/dialogs.h"
+#include "platform/desktop/displayscale.h"
+#include "platform/desktop/wholepixels.h"
+#include "platform/core/files.h"
+#include "platform/desktop/gamepad.h"
+#include "platform/media/soundmodule.h"
+#include "platform/core/language.h"
+#include "platform/desktop/focusreturn.h"
+#include "platform/desktop/mutekey.h"
+#include "platform/media/playersettings.h"
 #include "frontend/pagetexts.h"
-#include "platform/paths.h"
-#include "platform/random.h"
-#include "platform/singleinstance.h"
-#include "platform/sound.h"
-#include "platform/ui.h"
+#include "platform/core/paths.h"
+#include "platform/media/pictures.h"
+#include "platform/core/random.h"
+#include "platform/desktop/singleinstance.h"
+#include "platform/media/sound.h"
+#include "platform/desktop/ui.h"
 #include "replay/browser.h"
 #include "replay/replayfile.h"
 #include "scores/scorefile.h"
@@ -35,6 +36,8 @@
 #include "frontend/endingwindow.h"
 #include "game/playwindow.h"
 #include "scores/halloffame.h"
+
+#include "platform/desktop/qtdialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -243,6 +246,7 @@ int main(int argc, char** argv)
     early.reset();
     marks.mark("before the application");
     QApplication app(argc, argv);
+    platform::useQtDialogs();
     marks.mark("application made");
     // Runs before the application object goes, on every way out of main.
     struct ReleaseSoundsFirst {
@@ -259,7 +263,7 @@ int main(int argc, char** argv)
                        .arg(screen.freeArea.width())
                        .arg(screen.freeArea.height())
                        .arg(screen.shownScale));
-    platform::installFontSubstitutions();
+    platform::installWindowFonts();
     platform::installWholePixelPointer();
     platform::rnd().seedFromTimeOfDay();
     platform::decorationRnd().seedFromTimeOfDay();

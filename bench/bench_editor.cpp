@@ -5,11 +5,13 @@
 // (16 ms), drawing included.
 #include "editor/editorwindow.h"
 #include "editor/stageoverview.h"
-#include "platform/surfacewidget.h"
-#include "platform/ui.h"
+#include "platform/desktop/surfacewidget.h"
+#include "platform/desktop/ui.h"
 #include "tests/support/testenv.h"
 
 #include "stagefiles/stageblock.h"
+
+#include "platform/desktop/qtdialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -109,7 +111,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::installFontSubstitutions();
+    platform::useQtDialogs();
+    platform::installWindowFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -8,9 +8,9 @@
 #include "game/tick.h"
 #include "transitions/crosshatch.h"
 
-#include "platform/paths.h"
-#include "platform/random.h"
-#include "platform/timer.h"
+#include "platform/core/paths.h"
+#include "platform/core/random.h"
+#include "platform/core/timer.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

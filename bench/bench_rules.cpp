@@ -4,9 +4,9 @@
 // burst sets.
 #include "game/rules.h"
 
-#include "platform/paths.h"
-#include "platform/random.h"
-#include "platform/ui.h"
+#include "platform/core/paths.h"
+#include "platform/core/random.h"
+#include "platform/desktop/ui.h"
 
 #include <QGuiApplication>
 #include <atomic>

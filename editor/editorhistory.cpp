@@ -6,7 +6,7 @@
 #include "packwindow.h"
 #include "outlineshape.h"
 
-#include "platform/keys.h"
+#include "platform/media/keys.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -8,8 +8,8 @@
 #include "savecheck.h"
 
 #include "common/screens.h"
-#include "platform/dialogs.h"
-#include "platform/files.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/files.h"
 #include "stagefiles/stagecheck.h"
 #include "stagefiles/stagetext.h"
 

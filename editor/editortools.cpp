@@ -9,10 +9,10 @@
 #include "previewlayer.h"
 #include "toolbar.h"
 
-#include "platform/dialogs.h"
-#include "platform/keys.h"
-#include "platform/surfacewidget.h"
-#include "platform/ui.h"
+#include "platform/core/dialogs.h"
+#include "platform/media/keys.h"
+#include "platform/desktop/surfacewidget.h"
+#include "platform/desktop/ui.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -11,10 +11,10 @@
 #include "savecheck.h"
 
 #include "common/screens.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
-#include "platform/surfacewidget.h"
-#include "platform/ui.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/paths.h"
+#include "platform/desktop/surfacewidget.h"
+#include "platform/desktop/ui.h"
 #include "stagefiles/stagemodel.h"
 
 #include <QCheckBox>

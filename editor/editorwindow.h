@@ -10,7 +10,7 @@
 #include "stageedit.h"
 #include "undohistory.h"
 
-#include "platform/surface.h"
+#include "platform/media/surface.h"
 
 #include <QWidget>
 #include <array>

@@ -3,8 +3,9 @@
 
 #include "palette.h"
 
-#include "platform/paths.h"
-#include "platform/random.h"
+#include "platform/core/paths.h"
+#include "platform/media/pictures.h"
+#include "platform/core/random.h"
 
 namespace editor {
 

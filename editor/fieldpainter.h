@@ -3,7 +3,7 @@
 // Drawing the field surface from the editor's own picture sheets.
 
 #include "edmap.h"
-#include "platform/surface.h"
+#include "platform/media/surface.h"
 
 namespace editor {
 

@@ -3,9 +3,9 @@
 
 #include "edittexts.h"
 
-#include "platform/dialogs.h"
-#include "platform/language.h"
-#include "platform/paths.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/language.h"
+#include "platform/core/paths.h"
 #include "stagefiles/packtransfer.h"
 #include "stagefiles/userfile.h"
 

@@ -3,10 +3,10 @@
 
 #include "overviewdraw.h"
 
-#include "platform/dialogs.h"
-#include "platform/paths.h"
-#include "platform/surfacewidget.h"
-#include "platform/ui.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/paths.h"
+#include "platform/desktop/surfacewidget.h"
+#include "platform/desktop/ui.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -2,8 +2,8 @@
 #pragma once
 // The stage overview: thumbnails of 25 stored stages a page, drawn once on opening and again on Reload.
 
-#include "platform/surface.h"
-#include "platform/timer.h"
+#include "platform/media/surface.h"
+#include "platform/core/timer.h"
 
 #include <QWidget>
 #include <array>

@@ -5,7 +5,7 @@
 #include "pagetexts.h"
 #include "windowkit.h"
 
-#include "platform/ui.h"
+#include "platform/desktop/ui.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // The ending after stage 25: lines over a picture, every eight seconds; a click on the picture moves on at
 // once, a button held on the background moves on every second. It closes into the sequel notice.
 
-#include "platform/timer.h"
+#include "platform/core/timer.h"
 
 #include <QWidget>
 #include <cstdint>

@@ -3,8 +3,8 @@
 
 #include "windowkit.h"
 
-#include "platform/bindings.h"
-#include "platform/ui.h"
+#include "platform/media/bindings.h"
+#include "platform/desktop/ui.h"
 
 #include <QLabel>
 #include <algorithm>

@@ -5,10 +5,11 @@
 #include "windowkit.h"
 
 #include "common/screens.h"
-#include "platform/dialogs.h"
-#include "platform/files.h"
-#include "platform/paths.h"
-#include "platform/ui.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/files.h"
+#include "platform/core/paths.h"
+#include "platform/media/pictures.h"
+#include "platform/desktop/ui.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settingswindow.h"
 
-#include "platform/mutekey.h"
+#include "platform/desktop/mutekey.h"
 
 #include "windowkit.h"
 
 #include "common/screens.h"
-#include "platform/dialogs.h"
-#include "platform/displayscale.h"
-#include "platform/bindings.h"
-#include "platform/keys.h"
-#include "platform/sound.h"
-#include "platform/ui.h"
+#include "platform/core/dialogs.h"
+#include "platform/desktop/displayscale.h"
+#include "platform/media/bindings.h"
+#include "platform/media/keys.h"
+#include "platform/media/sound.h"
+#include "platform/desktop/ui.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -5,9 +5,9 @@
 #include "windowkit.h"
 
 #include "common/programvalues.h"
-#include "platform/bindings.h"
-#include "platform/keys.h"
-#include "platform/ui.h"
+#include "platform/media/bindings.h"
+#include "platform/media/keys.h"
+#include "platform/desktop/ui.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -2,7 +2,7 @@
 #pragma once
 // The story: one line at a time, every eight seconds or at a key or a click on the text.
 
-#include "platform/timer.h"
+#include "platform/core/timer.h"
 
 #include <QWidget>
 #include <cstdint>

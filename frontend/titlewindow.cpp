@@ -8,14 +8,15 @@
 
 #include "common/programvalues.h"
 #include "common/screens.h"
-#include "platform/bindings.h"
-#include "platform/displayscale.h"
-#include "platform/keys.h"
-#include "platform/paths.h"
-#include "platform/random.h"
-#include "platform/sound.h"
-#include "platform/surfacewidget.h"
-#include "platform/ui.h"
+#include "platform/media/bindings.h"
+#include "platform/desktop/displayscale.h"
+#include "platform/media/keys.h"
+#include "platform/core/paths.h"
+#include "platform/media/pictures.h"
+#include "platform/core/random.h"
+#include "platform/media/sound.h"
+#include "platform/desktop/surfacewidget.h"
+#include "platform/desktop/ui.h"
 #include "scores/scorefile.h"
 
 #include <QCloseEvent>

@@ -5,8 +5,8 @@
 
 #include "titlemenu.h"
 
-#include "platform/surface.h"
-#include "platform/timer.h"
+#include "platform/media/surface.h"
+#include "platform/core/timer.h"
 
 #include <QPixmap>
 #include <QWidget>

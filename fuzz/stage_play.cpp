@@ -8,7 +8,7 @@
 #include "game/setup.h"
 #include "game/sheets.h"
 #include "game/tick.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 #include "stagefiles/stagecheck.h"
 
 #include <cstring>

@@ -5,7 +5,7 @@
 
 #include "spritedraw.h"
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 #include <algorithm>
 #include <cstdint>

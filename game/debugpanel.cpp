@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "debugpanel.h"
 
-#include "platform/ui.h"
+#include "platform/desktop/ui.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>

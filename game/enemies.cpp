@@ -5,8 +5,8 @@
 
 #include "spritedraw.h"
 
-#include "platform/random.h"
-#include "platform/ui.h"
+#include "platform/core/random.h"
+#include "platform/media/fonts.h"
 
 #include <array>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // Where enemies go: the kind tables, the rise out of a grave, the grave's exit and the three walking rules.
 #include "rules.h"
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "playstate.h"
 #include "sheets.h"
 
-#include "platform/surface.h"
+#include "platform/media/surface.h"
 
 #include <QString>
 

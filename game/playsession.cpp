@@ -8,8 +8,8 @@
 #include "rules.h"
 
 #include "common/programvalues.h"
-#include "platform/keys.h"
-#include "platform/sound.h"
+#include "platform/media/keys.h"
+#include "platform/media/sound.h"
 
 namespace game {
 

@@ -15,8 +15,8 @@
 #include "common/programvalues.h"
 #include "common/screens.h"
 
-#include "platform/surface.h"
-#include "platform/timer.h"
+#include "platform/media/surface.h"
+#include "platform/core/timer.h"
 #include "transitions/crosshatch.h"
 
 #include <QString>

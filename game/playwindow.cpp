@@ -5,12 +5,12 @@
 
 #include "common/programvalues.h"
 #include "common/screens.h"
-#include "platform/gauge.h"
-#include "platform/keys.h"
-#include "platform/sound.h"
-#include "platform/surfacewidget.h"
-#include "platform/timer.h"
-#include "platform/ui.h"
+#include "platform/desktop/gauge.h"
+#include "platform/media/keys.h"
+#include "platform/media/sound.h"
+#include "platform/desktop/surfacewidget.h"
+#include "platform/core/timer.h"
+#include "platform/desktop/ui.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

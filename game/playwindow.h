@@ -8,8 +8,8 @@
 
 #include "common/screens.h"
 
-#include "platform/surface.h"
-#include "platform/timer.h"
+#include "platform/media/surface.h"
+#include "platform/core/timer.h"
 
 #include <QWidget>
 #include <array>

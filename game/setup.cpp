@@ -3,8 +3,8 @@
 
 #include "rules.h"
 
-#include "platform/dialogs.h"
-#include "platform/random.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/random.h"
 
 #include <algorithm>
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheets.h"
 
-#include "platform/paths.h"
+#include "platform/core/paths.h"
+#include "platform/media/pictures.h"
 
 namespace game {
 

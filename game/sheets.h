@@ -3,7 +3,7 @@
 // The play screen's sprite sheets, loaded once from the asset folder. A missing or wrongly sized picture
 // gives a black sheet of the right size, so the game still runs.
 
-#include "platform/surface.h"
+#include "platform/media/surface.h"
 
 #include <array>
 

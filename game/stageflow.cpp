@@ -10,8 +10,8 @@
 
 #include "common/programvalues.h"
 #include "common/screens.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/paths.h"
 #include "stagefiles/stagecheck.h"
 
 #include <utility>

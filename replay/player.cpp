@@ -7,9 +7,9 @@
 #include "common/programvalues.h"
 #include "common/screens.h"
 #include "game/playsession.h"
-#include "platform/keys.h"
-#include "platform/random.h"
-#include "platform/timer.h"
+#include "platform/media/keys.h"
+#include "platform/core/random.h"
+#include "platform/core/timer.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -6,9 +6,9 @@
 
 #include "common/programvalues.h"
 #include "game/playsession.h"
-#include "platform/paths.h"
-#include "platform/random.h"
-#include "platform/timer.h"
+#include "platform/core/paths.h"
+#include "platform/core/random.h"
+#include "platform/core/timer.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

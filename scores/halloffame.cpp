@@ -5,7 +5,7 @@
 
 #include "common/programvalues.h"
 #include "common/screens.h"
-#include "platform/ui.h"
+#include "platform/desktop/ui.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 
 #include "pulse.h"
 
-#include "platform/timer.h"
+#include "platform/core/timer.h"
 
 #include <QWidget>
 #include <array>

@@ -6,8 +6,8 @@
 
 #include "screenbuild.h"
 
-#include "platform/surface.h"
-#include "platform/timer.h"
+#include "platform/media/surface.h"
+#include "platform/core/timer.h"
 
 #include <array>
 #include <cstdint>

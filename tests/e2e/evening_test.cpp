@@ -16,7 +16,7 @@
 #include "frontend/stagedialog.h"
 #include "game/playwindow.h"
 #include "game/playsession.h"
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 #include "replay/browser.h"
 #include "replay/player.h"
 #include "replay/recorder.h"

@@ -8,7 +8,7 @@
 #include "game/rules.h"
 
 #include "common/programvalues.h"
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 #include "stagefiles/stagefiles.h"
 
 #include <QLabel>

@@ -4,7 +4,7 @@
 
 #include "editor/editorwindow.h"
 #include "editor/palettelist.h"
-#include "platform/surfacewidget.h"
+#include "platform/desktop/surfacewidget.h"
 
 #include <QListWidget>
 #include <QScrollBar>

@@ -7,7 +7,7 @@
 #include "editor/outlineshape.h"
 #include "editor/palettelist.h"
 #include "common/screens.h"
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 #include "stagefiles/stagefiles.h"
 #include "tests/support/testenv.h"
 #include "tests/support/testfiles.h"

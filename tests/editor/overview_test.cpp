@@ -6,7 +6,7 @@
 #include "editor/stageoverview.h"
 #include "editor/editorhelp.h"
 #include "editor/overviewdraw.h"
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 #include "stagefiles/stagefiles.h"
 #include "tests/support/testenv.h"
 #include "tests/support/testfiles.h"

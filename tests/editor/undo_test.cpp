@@ -6,7 +6,7 @@
 #include "editor/edittexts.h"
 #include "editor/undohistory.h"
 #include "common/screens.h"
-#include "platform/surfacewidget.h"
+#include "platform/desktop/surfacewidget.h"
 #include "stagefiles/stagefiles.h"
 #include "tests/support/testenv.h"
 

@@ -7,7 +7,8 @@
 #include "tests/frontend/screenrecorder.h"
 #include "tests/support/testenv.h"
 
-#include "platform/paths.h"
+#include "platform/core/paths.h"
+#include "platform/media/pictures.h"
 #include "tests/support/testfiles.h"
 
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "frontend/storywindow.h"
 #include "frontend/sequelnotice.h"
 #include "frontend/stagedialog.h"
-#include "platform/ui.h"
+#include "platform/desktop/ui.h"
 #include "scores/halloffame.h"
 #include "tests/support/testenv.h"
 

@@ -6,8 +6,8 @@
 #include "tests/support/testenv.h"
 
 #include "common/programvalues.h"
-#include "platform/bindings.h"
-#include "platform/keys.h"
+#include "platform/media/bindings.h"
+#include "platform/media/keys.h"
 
 #include <QLabel>
 #include <QTest>

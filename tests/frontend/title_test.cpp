@@ -5,14 +5,15 @@
 #include "frontend/storywindow.h"
 #include "frontend/stagedialog.h"
 #include "frontend/windowkit.h"
-#include "platform/bindings.h"
+#include "platform/media/bindings.h"
 #include "scores/scorefile.h"
 #include "tests/frontend/screenrecorder.h"
 #include "tests/support/testenv.h"
 
 #include "common/programvalues.h"
-#include "platform/paths.h"
-#include "platform/ui.h"
+#include "platform/core/paths.h"
+#include "platform/media/pictures.h"
+#include "platform/desktop/ui.h"
 
 #include <QApplication>
 #include <QFile>

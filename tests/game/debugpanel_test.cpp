@@ -2,9 +2,9 @@
 // The hidden debug panel: its switches, keys, read-outs and testing buttons.
 #include "playscreen.h"
 
-#include "platform/gauge.h"
-#include "platform/surfacewidget.h"
-#include "platform/ui.h"
+#include "platform/desktop/gauge.h"
+#include "platform/desktop/surfacewidget.h"
+#include "platform/desktop/ui.h"
 
 #include <QGroupBox>
 #include <QMouseEvent>

@@ -5,8 +5,8 @@
 #include "playscreen.h"
 
 #include "game/captions.h"
-#include "platform/random.h"
-#include "platform/ui.h"
+#include "platform/core/random.h"
+#include "platform/desktop/ui.h"
 
 #include <QApplication>
 #include <QTest>

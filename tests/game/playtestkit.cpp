@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playtestkit.h"
 
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 
 namespace playtest {
 

@@ -3,9 +3,9 @@
 // the keys as the window receives them.
 #include "playscreen.h"
 
-#include "platform/gauge.h"
-#include "platform/surfacewidget.h"
-#include "platform/ui.h"
+#include "platform/desktop/gauge.h"
+#include "platform/desktop/surfacewidget.h"
+#include "platform/desktop/ui.h"
 #include "transitions/crosshatch.h"
 
 #include <QTest>

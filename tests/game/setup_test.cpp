@@ -6,7 +6,7 @@
 #include "playtestkit.h"
 #include "tests/support/testenv.h"
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // Pads as keys, with SDL's virtual joystick standing in for a real pad: the mapping of buttons, D-pad
 // and stick, the stick's dead zone, pads plugged in and out, keys only for a window of ours that is
 // active, and a whole game started and played from the pad.
-#include "platform/bindings.h"
-#include "platform/gamepad.h"
-#include "platform/fullscreenhost.h"
+#include "platform/media/bindings.h"
+#include "platform/desktop/gamepad.h"
+#include "platform/desktop/fullscreenhost.h"
 
 #include "common/programvalues.h"
 #include "common/screens.h"

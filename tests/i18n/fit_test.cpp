@@ -28,8 +28,8 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include "platform/glyphfallback.h"
-#include "platform/keys.h"
+#include "platform/media/glyphfallback.h"
+#include "platform/media/keys.h"
 #include "scores/halloffame.h"
 
 #include <QAbstractButton>

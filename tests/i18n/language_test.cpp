@@ -7,9 +7,9 @@
 
 #include "app/options.h"
 #include "frontend/settingsmenu.h"
-#include "platform/keys.h"
-#include "platform/language.h"
-#include "platform/playersettings.h"
+#include "platform/media/keys.h"
+#include "platform/core/language.h"
+#include "platform/media/playersettings.h"
 #include "stagefiles/stagemodel.h"
 #include "editor/edittexts.h"
 #include "editor/editorhelp.h"

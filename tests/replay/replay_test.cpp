@@ -8,8 +8,8 @@
 #include "common/programvalues.h"
 #include "game/playwindow.h"
 #include "game/playsession.h"
-#include "platform/random.h"
-#include "platform/timer.h"
+#include "platform/core/random.h"
+#include "platform/core/timer.h"
 #include "replay/recorder.h"
 
 #include <QDir>

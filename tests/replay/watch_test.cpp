@@ -13,7 +13,7 @@
 #include "replay/player.h"
 #include "replay/runsurvey.h"
 #include "replay/statehash.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // Where enemies go: the three walking rules, the grave's exit and the rise.
 #include "rulesfixture.h"
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 #include <array>
 #include <cmath>

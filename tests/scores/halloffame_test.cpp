@@ -2,7 +2,7 @@
 #include "scores/halloffame.h"
 #include "scores/pulse.h"
 #include "scores/scorefile.h"
-#include "platform/ui.h"
+#include "platform/desktop/ui.h"
 #include "tests/frontend/screenrecorder.h"
 #include "tests/support/testenv.h"
 

@@ -8,9 +8,9 @@
 
 #include "common/screens.h"
 #include "frontend/settingswindow.h"
-#include "platform/displayscale.h"
-#include "platform/mutekey.h"
-#include "platform/sound.h"
+#include "platform/desktop/displayscale.h"
+#include "platform/desktop/mutekey.h"
+#include "platform/media/sound.h"
 
 #include <QFile>
 #include <QLabel>

@@ -3,7 +3,7 @@
 
 #include "game/setup.h"
 #include "game/tick.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 #include <algorithm>
 #include <memory>

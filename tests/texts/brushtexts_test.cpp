@@ -8,7 +8,7 @@
 #include "frontend/pagetexts.h"
 #include "game/captions.h"
 #include "game/playwindow.h"
-#include "platform/ui.h"
+#include "platform/desktop/ui.h"
 #include "scores/halloffame.h"
 #include "tests/support/testenv.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "transitions/crosshatch.h"
 
-#include "platform/timer.h"
+#include "platform/core/timer.h"
 
 #include <gtest/gtest.h>
 

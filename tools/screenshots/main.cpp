@@ -9,13 +9,15 @@
 #include "editor/editorwindow.h"
 #include "frontend/titlewindow.h"
 #include "game/playwindow.h"
-#include "platform/language.h"
-#include "platform/paths.h"
-#include "platform/random.h"
+#include "platform/core/language.h"
+#include "platform/core/paths.h"
+#include "platform/core/random.h"
 #include "platform/testing/doubles.h"
-#include "platform/timer.h"
-#include "platform/ui.h"
+#include "platform/core/timer.h"
+#include "platform/desktop/ui.h"
 #include "stagefiles/stagefiles.h"
+
+#include "platform/desktop/qtdialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,6 +56,7 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication app(argc, argv);
+    platform::useQtDialogs();
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir data;
     if (!QDir().mkpath(out.path()) || !data.isValid()) {
@@ -72,7 +75,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "screenshots: no translation into %s\n", qPrintable(language));
         return 1;
     }
-    platform::installFontSubstitutions();
+    platform::installWindowFonts();
     platform::VirtualClock clock;
     platform::testing::ScriptedDialogs dialogs;
     platform::testing::RecordingSound sound;
