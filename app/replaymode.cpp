@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "replaymode.h"
 
+#include "common/programvalues.h"
 #include "game/playwindow.h"
 #include "game/playsession.h"
 #include "platform/core/dialogs.h"
@@ -245,6 +246,7 @@ void stopRecording()
 
 void beginRecording()
 {
+    const ProgramValues& pv = programValues();
     if (recorder())
-        recorder()->begin();
+        recorder()->begin(game::GameStart{pv.StartStage, pv.ReverseMode});
 }

@@ -130,6 +130,7 @@ void wireScreens()
     h.showEditor = [] { open<editor::EditorWindow>(); };
     h.showEnding = [] { open<EndingWindow>(); };
     h.rankingEntry = [](int32_t score) { scores::rankingEntry(score); };
+    h.gameOverOnStage = [](int16_t stage) { raiseContinueLimit(stage); };
     h.quit = [] { QApplication::exit(0); };
     h.showTestPlay = [](const screens::TestStage& t) {
         game::PlayWindow& w = window<game::PlayWindow>();

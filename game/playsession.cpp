@@ -7,7 +7,6 @@
 #include "hero.h"
 #include "rules.h"
 
-#include "common/programvalues.h"
 #include "platform/media/keys.h"
 #include "platform/media/sound.h"
 
@@ -47,9 +46,9 @@ PlaySession::PlaySession(PlayView& view, Sheets sheets, bool draw)
 
 PlaySession::~PlaySession() = default;
 
-void PlaySession::load()
+void PlaySession::load(const GameStart& start)
 {
-    const ProgramValues& pv = programValues();
+    start_ = start;
     ++generation_;
     stopAllTimers();
     // A new game takes nothing from the one before: every value that decides play starts as in a session
@@ -60,7 +59,7 @@ void PlaySession::load()
     s_.GodMode = godMode;
     ended_ = false;
     testStage_.reset();
-    s_.ReverseMode = pv.ReverseMode;
+    s_.ReverseMode = start.reverse;
     view_.showTitle(s_.ReverseMode);
     s_.SoundOff = 0;
     view_.showSound(0);
@@ -68,7 +67,7 @@ void PlaySession::load()
     view_.showDebugPanel(false, false);
     s_.Rest = 5;
     view_.showRest(s_.Rest);
-    s_.Stage = pv.StartStage;
+    s_.Stage = start.stage;
     s_.Score = 0;
     s_.TickInterval = 70;
     s_.FadeMode = 0;
@@ -87,9 +86,9 @@ void PlaySession::load()
     stageStartTimer.setEnabled(true);
 }
 
-void PlaySession::loadTestPlay(const screens::TestStage& stage)
+void PlaySession::loadTestPlay(const screens::TestStage& stage, bool reverse)
 {
-    load();
+    load(GameStart{int16_t(stage.stage), reverse});
     testStage_ = stage;
     s_.Stage = int16_t(stage.stage);
 }

@@ -26,6 +26,13 @@
 
 namespace game {
 
+// Where a game begins: the stage, and whether the stages run in reverse.
+struct GameStart {
+    int16_t stage = 1;
+    bool reverse = false;
+};
+
+
 // The debug strip's read-outs a session writes.
 enum class ReadOut { HeroCell, EnemiesOut, Key, Graves };
 
@@ -57,6 +64,8 @@ public:
     // The session ends the screen: the view closes it and calls closed() on the session, at once or when
     // its window has gone. A view without a window calls it straight away.
     virtual void closeScreen() = 0;
+    // A game (not a test play) is over on this stage: the program lets later games continue up to it.
+    virtual void gameOverOnStage(int16_t stage) { (void)stage; }
     // Hand-overs to the next screen.
     virtual void rankingEntry(int32_t score) { (void)score; }
     virtual void showEnding() {}
@@ -91,11 +100,12 @@ public:
     PlaySession(const PlaySession&) = delete;
     PlaySession& operator=(const PlaySession&) = delete;
 
-    // A new game at programValues().StartStage, five spare lives, score 0.
-    void load();
+    // A new game from start, five spare lives, score 0.
+    void load(const GameStart& start);
+    const GameStart& start() const { return start_; }
     // Test play from the editor: one stage in memory instead of the stage files. Nothing is ranked, the
     // continue limit stays, no file is written.
-    void loadTestPlay(const screens::TestStage& stage);
+    void loadTestPlay(const screens::TestStage& stage, bool reverse);
     bool testPlay() const { return testStage_.has_value(); }
     // The view's screen has closed: whatever was running ends with it.
     void closed();
@@ -219,6 +229,7 @@ private:
     AfterFade afterFade_ = AfterFade::Nothing;
     unsigned generation_ = 0; // changes on every load and close; the ranking entry's boxes may outlive one
     bool ended_ = true;       // the game of this load has ended (none before the first load)
+    GameStart start_;
     std::optional<screens::TestStage> testStage_;
 
     // A burst shows each step that changes the screen for one display frame, one step per fire of

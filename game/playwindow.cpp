@@ -224,6 +224,22 @@ void PlayWindow::closeScreen()
     close();
 }
 
+void PlayWindow::load()
+{
+    const ProgramValues& pv = programValues();
+    session_.load(GameStart{pv.StartStage, pv.ReverseMode});
+}
+
+void PlayWindow::loadTestPlay(const screens::TestStage& stage)
+{
+    session_.loadTestPlay(stage, programValues().ReverseMode);
+}
+
+void PlayWindow::gameOverOnStage(int16_t stage)
+{
+    screens::gameOverOnStage(stage);
+}
+
 void PlayWindow::rankingEntry(int32_t score)
 {
     screens::rankingEntry(score);

@@ -33,12 +33,12 @@ public:
 
     PlaySession& session() { return session_; }
 
-    // The load event: a new game at programValues().StartStage, five spare lives, score 0. Call it, then
+    // The load event: a new game at the program's start stage, five spare lives, score 0. Call it, then
     // show(), every time the play screen opens.
-    void load() { session_.load(); }
+    void load();
     // Test play from the editor: load() with one stage in memory instead of the stage files. Every end of
     // that game (clear, game over, close) hands back through screens::testPlayEnded.
-    void loadTestPlay(const screens::TestStage& stage) { session_.loadTestPlay(stage); }
+    void loadTestPlay(const screens::TestStage& stage);
     bool testPlay() const { return session_.testPlay(); }
 
     void pauseGame() { session_.pauseGame(); }
@@ -86,6 +86,7 @@ public:
     void raiseGaugeCounter() override;
     void loaded() override;
     void closeScreen() override;
+    void gameOverOnStage(int16_t stage) override;
     void rankingEntry(int32_t score) override;
     void showEnding() override;
     void showTitleScreen() override;

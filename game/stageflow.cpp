@@ -8,7 +8,6 @@
 #include "setup.h"
 #include "tick.h"
 
-#include "common/programvalues.h"
 #include "common/screens.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/paths.h"
@@ -312,9 +311,8 @@ void PlaySession::afterDeathFade()
         return;
     }
     showCenter(GameOverMessage);
-    ProgramValues& pv = programValues();
-    if (pv.ContinueLimit < s_.Stage && !testStage_)
-        pv.ContinueLimit = s_.Stage;
+    if (!testStage_)
+        view_.gameOverOnStage(s_.Stage);
     gameOverTimer.setEnabled(true);
 }
 

@@ -4,7 +4,6 @@
 #include "replaylist.h"
 #include "statehash.h"
 
-#include "common/programvalues.h"
 #include "game/playsession.h"
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
@@ -58,15 +57,15 @@ Recorder::~Recorder()
     w_.onEnd = nullptr;
 }
 
-void Recorder::begin()
+void Recorder::begin(const game::GameStart& start)
 {
     r_ = Replay{};
     sourceStages_.clear();
     sourceNextStage_.clear();
     r_.program = QCoreApplication::applicationVersion();
     r_.recorded = QDateTime::currentDateTime().toString(Qt::ISODate);
-    r_.startStage = programValues().StartStage;
-    r_.reverse = programValues().ReverseMode;
+    r_.startStage = start.stage;
+    r_.reverse = start.reverse;
     r_.randomState = platform::rnd().state();
     r_.godMode = w_.state().GodMode;
     ticks_ = 0;

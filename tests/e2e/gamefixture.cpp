@@ -121,6 +121,7 @@ void GameTest::SetUp()
 {
     screens::handlers().showTitle = [this] { ++titles; };
     screens::handlers().showEnding = [this] { ++endings; };
+    screens::handlers().gameOverOnStage = [](int16_t stage) { raiseContinueLimit(stage); };
     screens::handlers().rankingEntry = [this](int32_t score) {
         rankings.push_back(score);
         rankedAt = env.clock.now();

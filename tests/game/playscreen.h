@@ -27,6 +27,7 @@ protected:
         screens::handlers().showTitle = [this] { ++titles; };
         screens::handlers().showEnding = [this] { ++endings; };
         screens::handlers().rankingEntry = [this](int32_t score) { rankings.push_back(score); };
+        screens::handlers().gameOverOnStage = [](int16_t stage) { raiseContinueLimit(stage); };
     }
     void TearDown() override { w.reset(); }
 

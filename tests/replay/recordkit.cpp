@@ -45,7 +45,7 @@ std::vector<replay::Replay> playInARow(const std::vector<GoldenGame>& games)
         programValues().StartStage = int16_t(g.stage);
         programValues().ReverseMode = g.reverse;
         w.state().GodMode = g.god; // the debug switch, which outlives a game
-        rec.begin();
+        rec.begin(game::GameStart{int16_t(g.stage), g.reverse});
         w.load();
         w.show();
         {

@@ -105,7 +105,7 @@ TEST(RemappedKeys, aGameRecordedWithRemappedKeysVerifiesWithTheDefaults)
         replay::Recorder rec(w.session());
         rec.onFinished = [&](const replay::Replay& r) { done = r; };
         programValues().StartStage = 2;
-        rec.begin();
+        rec.begin(game::GameStart{2, false});
         w.load();
         w.show();
         env.clock.runUntil([&] { return w.playing() && w.centerMessage->isHidden(); }, 20000);
