@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     platform::rnd().seed(in.next());
     game::InitData(*s, roster);
     game::MapInit(*s, canvas, map, [](int) {});
-    if (reverse && !s->field.MoveOK(s->field.StartX, s->field.StartY))
+    if (reverse && !s->field.heroFits(s->field.StartX, s->field.StartY))
         return 0; // the play screen refuses such a start in reverse mode
     game::drawHeroAtStart(*s, canvas);
     game::placeAtStart(*s);

@@ -110,13 +110,13 @@ BlastArms measureBlast(const Field& f, int fx, int fy, int power)
 {
     BlastArms a;
     for (int i = 1; i <= power; ++i) {
-        if (i == a.up && f.FireOk(fx, fy - i, 1) == 1)
+        if (i == a.up && f.blastFits(fx, fy - i, Field::Piece::Across))
             ++a.up;
-        if (i == a.right && f.FireOk(fx + i, fy, 2) == 1)
+        if (i == a.right && f.blastFits(fx + i, fy, Field::Piece::Down))
             ++a.right;
-        if (i == a.down && f.FireOk(fx, fy + i, 1) == 1)
+        if (i == a.down && f.blastFits(fx, fy + i, Field::Piece::Across))
             ++a.down;
-        if (i == a.left && f.FireOk(fx - i, fy, 2) == 1)
+        if (i == a.left && f.blastFits(fx - i, fy, Field::Piece::Down))
             ++a.left;
     }
     return a;

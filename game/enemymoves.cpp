@@ -28,8 +28,7 @@ bool exitOpen(const Field& f, int x, int y)
 {
     if (x < 0 || y < 0 || x + 1 >= FieldColumns || y + 1 >= FieldRows)
         return false;
-    return f.at(x, y) == tile::Path && f.at(x + 1, y) == tile::Path && f.at(x, y + 1) == tile::Path
-        && f.at(x + 1, y + 1) == tile::Path;
+    return f.blockOpen(x, y);
 }
 
 Cell exitBlock(Cell g, int dir)
@@ -84,10 +83,10 @@ int16_t nextEnemyDirection(PlayState& s, int id)
     const int x = e.X, y = e.Y;
     bool blocked[5];
     blocked[0] = true;
-    blocked[1] = Field::GetMoveOkorNot(codeAt(f, x, y - 1), codeAt(f, x + 1, y - 1)) != 0;
-    blocked[2] = Field::GetMoveOkorNot(codeAt(f, x + 2, y), codeAt(f, x + 2, y + 1)) != 0;
-    blocked[3] = Field::GetMoveOkorNot(codeAt(f, x, y + 2), codeAt(f, x + 1, y + 2)) != 0;
-    blocked[4] = Field::GetMoveOkorNot(codeAt(f, x - 1, y), codeAt(f, x - 1, y + 1)) != 0;
+    blocked[1] = !Field::yokaiPass(codeAt(f, x, y - 1), codeAt(f, x + 1, y - 1));
+    blocked[2] = !Field::yokaiPass(codeAt(f, x + 2, y), codeAt(f, x + 2, y + 1));
+    blocked[3] = !Field::yokaiPass(codeAt(f, x, y + 2), codeAt(f, x + 1, y + 2));
+    blocked[4] = !Field::yokaiPass(codeAt(f, x - 1, y), codeAt(f, x - 1, y + 1));
 
     if (e.MoveType == 1) {
         if (platform::rnd().next() > 0.95f)

@@ -50,7 +50,7 @@ void fireStep(PlayState& s, Canvas& c)
         ty = 0;
         s.FireDy = int16_t(-s.FireDy);
     }
-    if (s.field.MoveOK(tx, ty)) {
+    if (s.field.heroFits(tx, ty)) {
         s.FireX = s.FireOldX = int16_t(tx);
         s.FireY = s.FireOldY = int16_t(ty);
     } else {

@@ -94,7 +94,7 @@ void heroStep(PlayState& s, Canvas& c, PlayHost& host)
 {
     const int16_t tx = int16_t(std::clamp(s.HeroX + s.HeroDx, 0, FieldColumns - 1));
     const int16_t ty = int16_t(std::clamp(s.HeroY + s.HeroDy, 0, FieldRows - 1));
-    if (s.field.MoveOK(tx, ty)) {
+    if (s.field.heroFits(tx, ty)) {
         s.HeroX = s.HeroOldX = tx;
         s.HeroY = s.HeroOldY = ty;
     }

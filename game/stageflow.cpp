@@ -157,7 +157,7 @@ static bool startClearWhenTurned(const stagefiles::MapRecord& map)
 {
     Field turned;
     turned.load(map, true);
-    return turned.MoveOK(turned.StartX, turned.StartY) != 0;
+    return turned.heroFits(turned.StartX, turned.StartY);
 }
 
 void PlaySession::refuseStage(const QString& reason)

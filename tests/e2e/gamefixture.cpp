@@ -97,7 +97,7 @@ void Bot::act()
         const int steps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
         for (const auto& d : steps) {
             const int nx = x + d[0], ny = y + d[1];
-            if (nx < 0 || ny < 0 || nx >= FieldColumns || ny >= FieldRows || !s.field.MoveOK(nx, ny))
+            if (nx < 0 || ny < 0 || nx >= FieldColumns || ny >= FieldRows || !s.field.heroFits(nx, ny))
                 continue;
             const int n = ny * FieldColumns + nx;
             if (from[n] < 0) {
@@ -220,7 +220,7 @@ void GameTest::checkState()
     const auto& f = st.field;
     const bool onWarp = f.WarpOn
         && ((st.HeroX == f.Warps[0].x && st.HeroY == f.Warps[0].y) || (st.HeroX == f.Warps[1].x && st.HeroY == f.Warps[1].y));
-    if (w->playing() && !onWarp && !f.MoveOK(st.HeroX, st.HeroY))
+    if (w->playing() && !onWarp && !f.heroFits(st.HeroX, st.HeroY))
         broken("hero inside a wall at " + std::to_string(st.HeroX) + "," + std::to_string(st.HeroY));
     if (st.Rest < 0 || st.Score < 0)
         broken("rest " + std::to_string(st.Rest) + " score " + std::to_string(st.Score));

@@ -308,7 +308,7 @@ TEST_F(PadGame, aPadChoosesStartWalksTheHeroBurstsTheFireAndPauses)
                         {SDL_CONTROLLER_AXIS_LEFTY, 32767, 0, 1}, {SDL_CONTROLLER_AXIS_LEFTY, -32768, 0, -1}};
     const Way* way = nullptr;
     for (const Way& w : ways)
-        if (!way && s().field.MoveOK(int16_t(s().HeroX + w.dx), int16_t(s().HeroY + w.dy)))
+        if (!way && s().field.heroFits(int16_t(s().HeroX + w.dx), int16_t(s().HeroY + w.dy)))
             way = &w;
     ASSERT_NE(way, nullptr);
     const int x = s().HeroX, y = s().HeroY;
