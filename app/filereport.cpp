@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filereport.h"
 
-#include "platform/paths.h"
+#include "platform/core/paths.h"
+#include "platform/media/soundmodule.h"
 #include "online/http.h"
-#include "platform/soundmodule.h"
 
 #include <QFileInfo>
 #include <QTextStream>

@@ -2,7 +2,7 @@
 #include "fullscreenswitch.h"
 
 #include "common/screens.h"
-#include "platform/fullscreenhost.h"
+#include "platform/desktop/fullscreenhost.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -9,33 +9,36 @@
 #include "startscale.h"
 
 #include "common/screens.h"
-#include "platform/datadiroption.h"
-#include "platform/dialogs.h"
-#include "platform/displayscale.h"
-#include "platform/wholepixels.h"
-#include "platform/files.h"
-#include "platform/gamepad.h"
-#include "platform/soundmodule.h"
-#include "platform/language.h"
-#include "platform/focusreturn.h"
-#include "platform/mutekey.h"
-#include "platform/playersettings.h"
+#include "platform/core/datadiroption.h"
+#include "platform/core/dialogs.h"
+#include "platform/desktop/displayscale.h"
+#include "platform/desktop/wholepixels.h"
+#include "platform/core/files.h"
+#include "platform/desktop/gamepad.h"
+#include "platform/media/soundmodule.h"
+#include "platform/core/language.h"
+#include "platform/desktop/focusreturn.h"
+#include "platform/desktop/mutekey.h"
+#include "platform/media/playersettings.h"
 #include "frontend/pagetexts.h"
-#include "platform/paths.h"
-#include "platform/random.h"
-#include "platform/singleinstance.h"
-#include "platform/sound.h"
-#include "platform/ui.h"
+#include "platform/core/paths.h"
+#include "platform/media/pictures.h"
+#include "platform/core/random.h"
+#include "platform/desktop/singleinstance.h"
+#include "platform/media/sound.h"
+#include "platform/desktop/ui.h"
 #include "online/onlinewindow.h"
 #include "replay/browser.h"
 #include "replay/replayfile.h"
 #include "scores/scorefile.h"
 #include "stagefiles/stagefiles.h"
 
-#include "frontend/frmop.h"
-#include "frontend/frmending.h"
-#include "game/frmmain.h"
-#include "scores/frmscore.h"
+#include "frontend/titlewindow.h"
+#include "frontend/endingwindow.h"
+#include "game/playwindow.h"
+#include "scores/halloffame.h"
+
+#include "platform/desktop/qtdialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -244,6 +247,7 @@ int main(int argc, char** argv)
     early.reset();
     marks.mark("before the application");
     QApplication app(argc, argv);
+    platform::useQtDialogs();
     marks.mark("application made");
     // Runs before the application object goes, on every way out of main.
     struct ReleaseSoundsFirst {
@@ -260,15 +264,15 @@ int main(int argc, char** argv)
                        .arg(screen.freeArea.width())
                        .arg(screen.freeArea.height())
                        .arg(screen.shownScale));
-    platform::installFontSubstitutions();
+    platform::installWindowFonts();
     platform::installWholePixelPointer();
     platform::rnd().seedFromTimeOfDay();
     platform::decorationRnd().seedFromTimeOfDay();
     // The screens of the game itself: what one of them opens in full screen is shown there too.
     const auto fullScreenWindows = [](const QWidget* w) {
-        return qobject_cast<const FrmOP*>(w) || qobject_cast<const game::FrmMain*>(w) ||
-               qobject_cast<const FrmScore*>(w) || qobject_cast<const replay::ReplayBrowser*>(w) ||
-               qobject_cast<const FrmEnding*>(w) || qobject_cast<const online::OnlineWindow*>(w);
+        return qobject_cast<const TitleWindow*>(w) || qobject_cast<const game::PlayWindow*>(w) ||
+               qobject_cast<const HallOfFame*>(w) || qobject_cast<const replay::ReplayBrowser*>(w) ||
+               qobject_cast<const EndingWindow*>(w) || qobject_cast<const online::OnlineWindow*>(w);
     };
     if (!options.dataDir.isEmpty()) {
         const QString refused =

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options.h"
 
-#include "platform/language.h"
+#include "platform/core/language.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>

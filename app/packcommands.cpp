@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "packcommands.h"
 
-#include "platform/files.h"
-#include "platform/filelock.h"
-#include "platform/paths.h"
+#include "platform/core/files.h"
+#include "platform/core/filelock.h"
+#include "platform/core/paths.h"
 #include "stagefiles/packtransfer.h"
 #include "stagefiles/stagefiles.h"
 #include "stagefiles/userfile.h"

@@ -3,14 +3,15 @@
 
 #include "windows.h"
 
-#include "game/frmmain.h"
+#include "common/programvalues.h"
+#include "game/playwindow.h"
 #include "game/playsession.h"
+#include "platform/core/dialogs.h"
+#include "platform/media/silent.h"
+#include "platform/media/sound.h"
+#include "platform/desktop/surfacewidget.h"
+#include "platform/core/timer.h"
 #include "online/store.h"
-#include "platform/dialogs.h"
-#include "platform/silent.h"
-#include "platform/sound.h"
-#include "platform/surfacewidget.h"
-#include "platform/timer.h"
 #include "replay/browser.h"
 #include "replay/eventlist.h"
 #include "replay/runsurvey.h"
@@ -178,7 +179,7 @@ int watchReplayFile(const QString& path)
         ownClock.emplace();
     platform::VirtualClock& clock = *platform::VirtualClock::current();
     const replay::RunSurvey survey = replay::surveyRun(*read.replay, clock);
-    game::FrmMain screen;
+    game::PlayWindow screen;
     replay::Player player(screen.session(), clock, *read.replay, replay::Player::Pace::Real);
     if (watchRealTime().now)
         player.setRealTime(watchRealTime());
@@ -232,7 +233,7 @@ void setStartingWatchSpeed(int power)
     startingSpeed() = power;
 }
 
-bool recordGamesOn(game::FrmMain& screen)
+bool recordGamesOn(game::PlayWindow& screen)
 {
     if (recorder())
         return false;
@@ -252,6 +253,7 @@ void stopRecording()
 
 void beginRecording()
 {
+    const ProgramValues& pv = programValues();
     if (recorder())
-        recorder()->begin();
+        recorder()->begin(game::GameStart{pv.StartStage, pv.ReverseMode});
 }

@@ -7,7 +7,7 @@
 #include <QString>
 
 namespace game {
-class FrmMain;
+class PlayWindow;
 }
 
 // Checks a recording without windows at full speed and prints one line. 0 when it matches, 1 when not,
@@ -25,7 +25,7 @@ void setWatchRealTime(replay::Player::RealTime t);
 void setStartingWatchSpeed(int power);
 // Records every game played on this screen into the data folder's replays. False when a recorder is
 // listening already.
-bool recordGamesOn(game::FrmMain& screen);
+bool recordGamesOn(game::PlayWindow& screen);
 // Lets go of the recorder; call before the play screen goes.
 void stopRecording();
 // Call just before the play screen loads a new game.

@@ -4,18 +4,18 @@
 #include "replaymode.h"
 
 #include "common/screens.h"
-#include "editor/frmedmain.h"
-#include "frontend/frmending.h"
-#include "frontend/frmop.h"
-#include "frontend/frmsettings.h"
-#include "game/frmmain.h"
+#include "editor/editorwindow.h"
+#include "frontend/endingwindow.h"
+#include "frontend/titlewindow.h"
+#include "frontend/settingswindow.h"
+#include "game/playwindow.h"
 #include "online/onlinewindow.h"
 #include "online/sender.h"
 #include "online/store.h"
-#include "platform/dialogs.h"
-#include "platform/playersettings.h"
+#include "platform/core/dialogs.h"
+#include "platform/media/playersettings.h"
 #include "replay/browser.h"
-#include "scores/frmscore.h"
+#include "scores/halloffame.h"
 #include "scores/ranking.h"
 
 #include <QApplication>
@@ -168,40 +168,41 @@ void wireScreens()
 
     auto& h = screens::handlers();
     h.showTitle = [] {
-        window<FrmOP>().open();
+        window<TitleWindow>().open();
         tellSenderNotice();
     };
-    h.titleForPlacing = [] { return window<FrmOP>().forPlacing(); };
+    h.titleForPlacing = [] { return window<TitleWindow>().forPlacing(); };
     h.showPlay = [] {
-        if (recordGamesOn(window<game::FrmMain>()))
+        if (recordGamesOn(window<game::PlayWindow>()))
             releases().push_back([] { stopRecording(); });
         beginRecording();
-        open<game::FrmMain>();
+        open<game::PlayWindow>();
     };
     h.showHallOfFame = [](int16_t newRank) {
-        FrmScore& w = window<FrmScore>();
+        HallOfFame& w = window<HallOfFame>();
         w.load(newRank);
         w.show();
         w.raise();
         w.activateWindow();
     };
-    h.showEditor = [] { open<editor::FrmEDMain>(); };
-    h.showEnding = [] { open<FrmEnding>(); };
+    h.showEditor = [] { open<editor::EditorWindow>(); };
+    h.showEnding = [] { open<EndingWindow>(); };
     h.rankingEntry = [](int32_t score) { scores::rankingEntry(score); };
+    h.gameOverOnStage = [](int16_t stage) { raiseContinueLimit(stage); };
     h.quit = [] { QApplication::exit(0); };
     h.showTestPlay = [](const screens::TestStage& t) {
-        game::FrmMain& w = window<game::FrmMain>();
+        game::PlayWindow& w = window<game::PlayWindow>();
         w.loadTestPlay(t);
         w.show();
         w.raise();
         w.activateWindow();
     };
-    h.testPlayEnded = [] { window<editor::FrmEDMain>().testPlayEnded(); };
+    h.testPlayEnded = [] { window<editor::EditorWindow>().testPlayEnded(); };
     h.showReplays = [] { openReplayBrowser(true); };
     h.showOnline = [] { openOnline(true); };
     // Made anew at every opening: it starts from the settings as they are then.
     h.showSettings = [](QWidget* opener) {
-        auto* w = new FrmSettings(opener);
+        auto* w = new SettingsWindow(opener);
         w->show();
     };
 }

@@ -3,13 +3,15 @@
 // one painting mouse move of a drag well under a millisecond, since only the painted cells are repainted;
 // a flood fill of the whole field and the paste of a whole-field block, each within one display frame
 // (16 ms), drawing included.
-#include "editor/frmedmain.h"
-#include "editor/frmedmap.h"
-#include "platform/surfacewidget.h"
-#include "platform/ui.h"
+#include "editor/editorwindow.h"
+#include "editor/stageoverview.h"
+#include "platform/desktop/surfacewidget.h"
+#include "platform/desktop/ui.h"
 #include "tests/support/testenv.h"
 
 #include "stagefiles/stageblock.h"
+
+#include "platform/desktop/qtdialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,7 +25,7 @@ namespace {
 void BM_OverviewReload(benchmark::State& state)
 {
     TestEnv env;
-    editor::FrmEDMap overview;
+    editor::StageOverview overview;
     overview.load();
     overview.show();
     for (auto _ : state)
@@ -34,7 +36,7 @@ void BM_OverviewReload(benchmark::State& state)
 void BM_DragPaintMove(benchmark::State& state)
 {
     TestEnv env;
-    editor::FrmEDMain editorWindow;
+    editor::EditorWindow editorWindow;
     editorWindow.load();
     editorWindow.show();
     editorWindow.tileList->setCurrentRow(int(state.range(0)));
@@ -56,7 +58,7 @@ void BM_DragPaintMove(benchmark::State& state)
 void BM_FloodFillWholeField(benchmark::State& state)
 {
     TestEnv env;
-    editor::FrmEDMain editorWindow;
+    editor::EditorWindow editorWindow;
     editorWindow.load();
     editorWindow.show();
     editorWindow.tileList->setCurrentRow(9);
@@ -77,7 +79,7 @@ void BM_FloodFillWholeField(benchmark::State& state)
 void BM_PasteWholeFieldBlock(benchmark::State& state)
 {
     TestEnv env;
-    editor::FrmEDMain editorWindow;
+    editor::EditorWindow editorWindow;
     editorWindow.load();
     editorWindow.show();
     stagetext::Block a(30, 23, 1), b(30, 23, 6);
@@ -109,7 +111,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::installFontSubstitutions();
+    platform::useQtDialogs();
+    platform::installWindowFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -8,9 +8,9 @@
 #include "game/tick.h"
 #include "transitions/crosshatch.h"
 
-#include "platform/paths.h"
-#include "platform/random.h"
-#include "platform/timer.h"
+#include "platform/core/paths.h"
+#include "platform/core/random.h"
+#include "platform/core/timer.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -51,14 +51,14 @@ void BM_MapInit(benchmark::State& state)
 
 void BM_WipeStep(benchmark::State& state)
 {
-    platform::Surface pict1(481, 369), pict2(481, 369), pict3(481, 369), pict4(481, 369);
-    pict2.fillRect(0, 0, 481, 369, 0xff8040c0);
+    platform::Surface pict1(481, 369), patternPage(481, 369), maskPage(481, 369), blendPage(481, 369);
+    patternPage.fillRect(0, 0, 481, 369, 0xff8040c0);
     platform::Timer timer(100);
     transitions::CrossHatch fader;
-    fader.Pict1 = &pict1;
-    fader.pict2 = &pict2;
-    fader.pict3 = &pict3;
-    fader.pict4 = &pict4;
+    fader.sourcePage = &pict1;
+    fader.patternPage = &patternPage;
+    fader.maskPage = &maskPage;
+    fader.blendPage = &blendPage;
     fader.timer = &timer;
     fader.buildbitmap();
     fader.BuildScrns(int16_t(state.range(0)));

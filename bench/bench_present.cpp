@@ -10,11 +10,13 @@
 #include "game/setup.h"
 #include "game/tick.h"
 
-#include "platform/displayscale.h"
-#include "platform/paths.h"
-#include "platform/random.h"
-#include "platform/surface.h"
-#include "platform/surfacewidget.h"
+#include "platform/desktop/displayscale.h"
+#include "platform/core/paths.h"
+#include "platform/core/random.h"
+#include "platform/media/surface.h"
+#include "platform/desktop/surfacewidget.h"
+
+#include "platform/desktop/qtdialogs.h"
 
 #include <QApplication>
 #include <QImage>
@@ -125,6 +127,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     platform::requestDisplayScale(Scale);
     QApplication app(argc, argv);
+    platform::useQtDialogs();
     platform::setAssetDir(platform::builtAssetDir());
     platform::rnd().seed(1);
     benchmark::Initialize(&argc, argv);

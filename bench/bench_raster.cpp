@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-surface raster copies against a plain memcpy of the same bytes. Target: each copy within 2 x memcpy.
-#include "platform/surface.h"
+#include "platform/media/surface.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

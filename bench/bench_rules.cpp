@@ -4,9 +4,9 @@
 // burst sets.
 #include "game/rules.h"
 
-#include "platform/paths.h"
-#include "platform/random.h"
-#include "platform/ui.h"
+#include "platform/core/paths.h"
+#include "platform/core/random.h"
+#include "platform/desktop/ui.h"
 
 #include <QGuiApplication>
 #include <atomic>
@@ -62,7 +62,7 @@ using namespace game;
 
 struct NullHost final : PlayHost {
     int kills = 0, clears = 0;
-    void PlayerKill() override { ++kills; }
+    void killHero() override { ++kills; }
     void startClearTimer() override { ++clears; }
     bool clearTimerRunning() const override { return false; }
     void playSound(const QString&, bool) override {}

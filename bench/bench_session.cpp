@@ -7,18 +7,17 @@
 #include "tests/support/testenv.h"
 
 #include "game/playsession.h"
-#include "platform/dialogs.h"
-#include "platform/keys.h"
-#include "platform/paths.h"
-#include "platform/random.h"
-#include "platform/silent.h"
-#include "platform/sound.h"
-#include "platform/timer.h"
+#include "platform/core/dialogs.h"
+#include "platform/media/keys.h"
+#include "platform/core/paths.h"
+#include "platform/core/random.h"
+#include "platform/media/silent.h"
+#include "platform/media/sound.h"
+#include "platform/core/timer.h"
 #include "replay/player.h"
 #include "replay/recorder.h"
 #include "replay/replayfile.h"
 
-#include "common/programvalues.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -47,11 +46,10 @@ replay::Replay recordGame(int minutes)
         game::BlindPlay h;
         replay::Recorder rec(h.session);
         rec.onFinished = [&](const replay::Replay& r) { done = r; };
-        programValues().StartStage = 1;
-        programValues().ReverseMode = false;
         h.session.state().GodMode = true;
-        rec.begin();
-        h.session.load();
+        const game::GameStart start{1, false};
+        rec.begin(start);
+        h.session.load(start);
         std::mt19937 pick(7);
         const int arrows[] = {platform::key::Left, platform::key::Up, platform::key::Right, platform::key::Down};
         int held = 0;

@@ -5,7 +5,7 @@
 #include "game/playhost.h"
 #include "game/playstate.h"
 #include "game/sheets.h"
-#include "platform/surface.h"
+#include "platform/media/surface.h"
 #include "stagefiles/stagefiles.h"
 
 namespace benchkit {

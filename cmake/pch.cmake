@@ -9,6 +9,13 @@ set(kuronemu_pch_headers
   <string> <vector>
   <QApplication> <QByteArray> <QCloseEvent> <QColor> <QDir> <QFile> <QFileInfo> <QImage> <QKeyEvent>
   <QLabel> <QMouseEvent> <QPainter> <QPushButton> <QString> <QStringList> <QTimer> <QWidget>)
+# The same without the window headers, for the libraries kept off Widgets (floors.cmake), so that their
+# code can use no window class it does not include (and cannot include).
+set(kuronemu_pch_core_headers
+  <algorithm> <array> <cmath> <cstdint> <cstdlib> <cstring> <functional> <map> <memory> <optional>
+  <string> <vector>
+  <QByteArray> <QColor> <QDir> <QFile> <QFileInfo> <QImage> <QKeyEvent> <QMouseEvent> <QPainter> <QString>
+  <QStringList> <QTimer>)
 
 # A test's own code is assertions and set-up, and a benchmark's is a harness: the game's code they call
 # keeps the build's optimisation. Lightly optimised with line tables only, the tests build in about half
@@ -26,6 +33,12 @@ if(KURONEMU_PCH)
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/pch)
   file(CONFIGURE OUTPUT ${pch_source} CONTENT "int main() { return 0; }\n")
   add_library(kuronemu_pch_lib STATIC ${pch_source})
+  add_library(kuronemu_pch_core STATIC ${pch_source})
+  target_link_libraries(kuronemu_pch_core PRIVATE Qt6::Core)
+  target_include_directories(kuronemu_pch_core PRIVATE $<TARGET_PROPERTY:Qt6::Gui,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_options(kuronemu_pch_core PRIVATE ${kuronemu_pch_flags})
+  set_target_properties(kuronemu_pch_core PROPERTIES EXCLUDE_FROM_ALL ON)
+  target_precompile_headers(kuronemu_pch_core PRIVATE ${kuronemu_pch_core_headers})
   add_executable(kuronemu_pch_exe ${pch_source})
   # A header is only used by a compilation that defines every macro the donor defined, so the donors
   # link Qt Core alone (every target does) and borrow the other modules' include folders.
@@ -59,7 +72,12 @@ function(kuronemu_precompile_dir dir)
     if(t MATCHES "^kuronemu_pch_")
       continue()
     elseif(type STREQUAL "STATIC_LIBRARY")
-      set(donor kuronemu_pch_lib)
+      get_property(widget_free GLOBAL PROPERTY kuronemu_widget_free_targets)
+      if(t IN_LIST widget_free)
+        set(donor kuronemu_pch_core)
+      else()
+        set(donor kuronemu_pch_lib)
+      endif()
     elseif(type STREQUAL "EXECUTABLE")
       # Only the tests and benchmarks: the game and the build tools must not see the test headers.
       get_target_property(links ${t} LINK_LIBRARIES)

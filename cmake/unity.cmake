@@ -4,7 +4,7 @@
 # whose file-local names clash with a neighbour's in its batch is compiled on its own instead; the list
 # names each such file by its folder. A target whose files share many helper names is compiled file by file.
 set(kuronemu_unity_alone
-  frontend:frmsettings.cpp frontend:frmtt2.cpp frontend:stagedialog.cpp
+  frontend:settingswindow.cpp frontend:sequelnotice.cpp frontend:stagedialog.cpp
   replay:player.cpp
   tests/art:readability_test.cpp tests/editor:overview_test.cpp tests/editor:packs_test.cpp
   tests/settings:playersettings_test.cpp)

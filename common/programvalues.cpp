@@ -6,3 +6,10 @@ ProgramValues& programValues()
     static ProgramValues values;
     return values;
 }
+
+void raiseContinueLimit(int16_t stage)
+{
+    ProgramValues& pv = programValues();
+    if (pv.ContinueLimit < stage)
+        pv.ContinueLimit = stage;
+}

@@ -22,6 +22,9 @@ struct ProgramValues {
 
 ProgramValues& programValues();
 
+// A game ended on stage: the continue limit rises to it.
+void raiseContinueLimit(int16_t stage);
+
 // How long each growth and shrink step of a blast stays on the screen: one frame of a 60 Hz display, rounded
 // up, so the cross is seen however fast the machine draws it.
 constexpr int BlastStepMs = 17;

@@ -31,6 +31,8 @@ struct Handlers {
     // Game over: compare the score with the score file, ask for a name when it ranks, then show the hall
     // of fame or the title. The play screen has closed itself before this runs.
     std::function<void(int32_t score)> rankingEntry;
+    // A game (not a test play) is over on this stage: later games may continue up to it.
+    std::function<void(int16_t stage)> gameOverOnStage;
     std::function<void()> quit;               // end the program at once
     // Test play: the play screen plays the stage given instead of a stored one, and every end of that
     // game (clear, game over, close) calls testPlayEnded instead of the next screen.
@@ -53,6 +55,7 @@ inline void showHallOfFame(int16_t newRank = 0) { if (handlers().showHallOfFame)
 inline void showEditor() { if (handlers().showEditor) handlers().showEditor(); }
 inline void showEnding() { if (handlers().showEnding) handlers().showEnding(); }
 inline void rankingEntry(int32_t score) { if (handlers().rankingEntry) handlers().rankingEntry(score); }
+inline void gameOverOnStage(int16_t stage) { if (handlers().gameOverOnStage) handlers().gameOverOnStage(stage); }
 inline void quit() { if (handlers().quit) handlers().quit(); }
 inline void showTestPlay(const TestStage& t) { if (handlers().showTestPlay) handlers().showTestPlay(t); }
 inline void showReplays() { if (handlers().showReplays) handlers().showReplays(); }

@@ -2,7 +2,7 @@
 #pragma once
 // The editor's own texts: message boxes, their titles and the questions it asks.
 
-#include "platform/language.h"
+#include "platform/core/language.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -3,8 +3,9 @@
 
 #include "palette.h"
 
-#include "platform/paths.h"
-#include "platform/random.h"
+#include "platform/core/paths.h"
+#include "platform/media/pictures.h"
+#include "platform/core/random.h"
 
 namespace editor {
 
@@ -27,17 +28,17 @@ void small(Surface& pm, const Surface& sheet, int sx, Cell c)
 
 void big(Surface& pm, const EditorSheets& sheets, int sx, int sy, Cell c)
 {
-    pm.copyFrom(sheets.PtileBig, sx, sy, 2 * CellPixels, 2 * CellPixels, CellPixels * c.x, CellPixels * c.y);
+    pm.copyFrom(sheets.bigTileSheet, sx, sy, 2 * CellPixels, 2 * CellPixels, CellPixels * c.x, CellPixels * c.y);
 }
 
 // The picture of a tile code at c; path only when painted, a loaded field leaves it as background.
 void drawCode(Surface& pm, const EditorSheets& sheets, int code, Cell c)
 {
     switch (code) {
-    case 0: small(pm, sheets.PtileB, 17 * platform::decorationRnd().below(4), c); break;
-    case 1: small(pm, sheets.Ptile, 17 * platform::decorationRnd().below(14), c); break;
-    case 4: small(pm, sheets.Ptile, 238, c); break;
-    case 6: small(pm, sheets.Ptile, 255, c); break;
+    case 0: small(pm, sheets.pathSheet, 17 * platform::decorationRnd().below(4), c); break;
+    case 1: small(pm, sheets.grassSheet, 17 * platform::decorationRnd().below(14), c); break;
+    case 4: small(pm, sheets.grassSheet, 238, c); break;
+    case 6: small(pm, sheets.grassSheet, 255, c); break;
     case 2: big(pm, sheets, 33 * platform::decorationRnd().below(5), 33, c); break;
     case 3: big(pm, sheets, 165, 33, c); break;
     case 5: big(pm, sheets, 0, 66, c); break;
@@ -61,7 +62,7 @@ void drawPaint(Surface& pm, const EditorSheets& sheets, int row, Cell c)
 
 void drawHero(Surface& pm, const EditorSheets& sheets, int startX, int startY)
 {
-    pm.copyFrom(sheets.PmyORG, 0, 0, 2 * CellPixels, 2 * CellPixels, CellPixels * startX, CellPixels * startY);
+    pm.copyFrom(sheets.heroAtRest, 0, 0, 2 * CellPixels, 2 * CellPixels, CellPixels * startX, CellPixels * startY);
 }
 
 void eraseHero(Surface& pm, int startX, int startY)

@@ -3,15 +3,15 @@
 // Drawing the field surface from the editor's own picture sheets.
 
 #include "edmap.h"
-#include "platform/surface.h"
+#include "platform/media/surface.h"
 
 namespace editor {
 
 struct EditorSheets {
-    platform::Surface Ptile;    // 271 x 16: grass k 0..13, hidden passage 14, beast path 15 at x = 17k
-    platform::Surface PtileB;   // 250 x 16: path pictures k 0..3 at x = 17k
-    platform::Surface PtileBig; // 200 x 100: 32 x 32 pictures at a 33-pixel pitch
-    platform::Surface PmyORG;   // 32 x 65: the hero at (0, 0)
+    platform::Surface grassSheet;    // 271 x 16: grass k 0..13, hidden passage 14, beast path 15 at x = 17k
+    platform::Surface pathSheet;   // 250 x 16: path pictures k 0..3 at x = 17k
+    platform::Surface bigTileSheet; // 200 x 100: 32 x 32 pictures at a 33-pixel pitch
+    platform::Surface heroAtRest;   // 32 x 65: the hero at (0, 0)
 
     static EditorSheets load();
 };

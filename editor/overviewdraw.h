@@ -2,7 +2,7 @@
 #pragma once
 // Thumbnails of the overview window: 25 stages a page on a 5 x 5 grid, two pixels a cell.
 
-#include "platform/surface.h"
+#include "platform/media/surface.h"
 #include "stagefiles/stagefiles.h"
 
 #include <QPoint>

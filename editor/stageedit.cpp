@@ -68,7 +68,7 @@ bool StageEdit::setStart(Cell c)
     return true;
 }
 
-bool StageEdit::startPlaceOK() const
+bool StageEdit::startPlaceFits() const
 {
     // A start cell read from a file may lie anywhere; outside the grid it cannot be on path.
     if (StartX < -2 || StartY < -2 || StartX > Columns || StartY > Rows)
@@ -78,7 +78,7 @@ bool StageEdit::startPlaceOK() const
            == 0;
 }
 
-bool StageEdit::checkHakaDr(int hx, int hy) const
+bool StageEdit::graveHasExit(int hx, int hy) const
 {
     return stagefiles::graveHasOpenSide(map.grid(), hx, hy);
 }

@@ -43,8 +43,8 @@ public:
     static bool canStartAt(Cell c);
     void clearField() { map.clearField(); }
 
-    bool startPlaceOK() const;
-    bool checkHakaDr(int hx, int hy) const;
+    bool startPlaceFits() const;
+    bool graveHasExit(int hx, int hy) const;
     int total() const;
 
     stagefiles::MapRecord mapRecord() const;

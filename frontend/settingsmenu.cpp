@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settingsmenu.h"
 
-#include "platform/displayscale.h"
-#include "platform/keys.h"
-#include "platform/language.h"
+#include "platform/desktop/displayscale.h"
+#include "platform/media/keys.h"
+#include "platform/core/language.h"
 
 #include <algorithm>
 #include <QUrl>

@@ -3,8 +3,8 @@
 // The settings window's rules without its window: the rows, what a key does to them, and the draft of
 // the player's settings that only Save makes the program's.
 
-#include "platform/bindings.h"
-#include "platform/playersettings.h"
+#include "platform/media/bindings.h"
+#include "platform/media/playersettings.h"
 
 #include <QString>
 

@@ -5,9 +5,9 @@
 #include "windowkit.h"
 
 #include "common/programvalues.h"
-#include "platform/bindings.h"
-#include "platform/keys.h"
-#include "platform/ui.h"
+#include "platform/media/bindings.h"
+#include "platform/media/keys.h"
+#include "platform/desktop/ui.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,20 +55,20 @@ StageDialog::StageDialog(QWidget* title, const Layout& layout)
     QLabel* secondLabel = makeLabel(this, second, QRect(layout.secondHintAt, QSize(width() - layout.secondHintAt.x(), 16)),
                                     hint, Green);
     secondLabel->setObjectName(QStringLiteral("SecondHint"));
-    Label1 = makeLabel(this, QString(), QRect(layout.numberAt, QSize(89, 41)), makeFont(gothic, 26.25, true, true),
+    number_ = makeLabel(this, QString(), QRect(layout.numberAt, QSize(89, 41)), makeFont(gothic, 26.25, true, true),
                        Cyan, QColor(), Qt::AlignRight);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label3 = makeLabel(this, QString(), QRect(layout.rangeAt, QSize(width() - layout.rangeAt.x(), 30)),
+    number_->setObjectName(QStringLiteral("stageNumber"));
+    range_ = makeLabel(this, QString(), QRect(layout.rangeAt, QSize(width() - layout.rangeAt.x(), 30)),
                        makeFont(gothic, 20.25, true, true), Green);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    range_->setObjectName(QStringLiteral("stageRange"));
 }
 
 void StageDialog::load()
 {
-    ChosenStage = 0;
+    chosenStage_ = 0;
     shown_ = lowest();
-    Label1->setText(QString::number(shown_) + QLatin1Char(' '));
-    Label3->setText(rangeText());
+    number_->setText(QString::number(shown_) + QLatin1Char(' '));
+    range_->setText(rangeText());
     if (const QWidget* title = parentWidget()) {
         // Centred over the title by outer sizes; this window's frame is not known before it is shown.
         const QRect t = title->frameGeometry();
@@ -93,7 +93,7 @@ void StageDialog::keyPressEvent(QKeyEvent* e)
     if ((k.code == key::Space || k.code == key::Esc) && e->isAutoRepeat())
         return;
     if (k.code == key::Space) {
-        ChosenStage = shown_;
+        chosenStage_ = shown_;
         close();
         return;
     }
@@ -102,35 +102,35 @@ void StageDialog::keyPressEvent(QKeyEvent* e)
         return;
     }
     shown_ = stepStageChoice(shown_, k.code, lowest(), highest());
-    Label1->setText(QString::number(shown_) + QLatin1Char(' '));
+    number_->setText(QString::number(shown_) + QLatin1Char(' '));
 }
 
-FrmGetNo::FrmGetNo(QWidget* title)
+ContinueDialog::ContinueDialog(QWidget* title)
     : StageDialog(title, {QStringLiteral("Continue"), 3945, 1290,
                           QCoreApplication::translate("StageChoice", "　「４」、「６」でスタートステージを選んで"),
                           //: The same as "「４」、「６」でスタートステージを選んで" with the player's keys %1 and %2.
                           QCoreApplication::translate("StageChoice", "　「%1」、「%2」でスタートステージを選んで"), {8, 8}, {48, 24}, {32, 47},
                           {120, 54}})
 {
-    setObjectName(QStringLiteral("FrmGetNo"));
+    setObjectName(QStringLiteral("ContinueDialog"));
 }
 
-int16_t FrmGetNo::highest() const
+int16_t ContinueDialog::highest() const
 {
     return programValues().ContinueLimit;
 }
 
-QString FrmGetNo::rangeText() const
+QString ContinueDialog::rangeText() const
 {
     return QLatin1Char('/') + QString::number(programValues().ContinueLimit);
 }
 
-FrmEditPlay::FrmEditPlay(QWidget* title)
+EditStageDialog::EditStageDialog(QWidget* title)
     : StageDialog(title, {QCoreApplication::translate("StageChoice", "エディット面をプレイ"), 3975, 1365,
                           QCoreApplication::translate("StageChoice", "　「４」、「６」でプレイするステージを選んで"),
                           //: The same as "「４」、「６」でプレイするステージを選んで" with the player's keys %1 and %2.
                           QCoreApplication::translate("StageChoice", "　「%1」、「%2」でプレイするステージを選んで"), {0, 8}, {40, 24}, {24, 47},
                           {112, 54}})
 {
-    setObjectName(QStringLiteral("FrmEditPlay"));
+    setObjectName(QStringLiteral("EditStageDialog"));
 }

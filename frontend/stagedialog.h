@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two stage selection dialogs. The title shows one and waits until it closes, then reads its result,
-// ChosenStage: the stage confirmed with Space, or 0 when the player left with Esc or the close box.
+// chosenStage_: the stage confirmed with Space, or 0 when the player left with Esc or the close box.
 
 #include <QWidget>
 #include <cstdint>
@@ -11,13 +11,13 @@ class QLabel;
 class StageDialog : public QWidget {
     Q_OBJECT
 public:
-    // Start-up: ChosenStage 0, the lowest stage shown, centred over the window that owns the dialog.
+    // Start-up: chosenStage_ 0, the lowest stage shown, centred over the window that owns the dialog.
     void load();
     int16_t shownNumber() const { return shown_; }
     // The dialog's result once it has closed.
-    int16_t chosenStage() const { return ChosenStage; }
-    QLabel* numberLabel() const { return Label1; }
-    QLabel* rangeLabel() const { return Label3; }
+    int16_t chosenStage() const { return chosenStage_; }
+    QLabel* numberLabel() const { return number_; }
+    QLabel* rangeLabel() const { return range_; }
 
 protected:
     struct Layout {
@@ -36,17 +36,17 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    QLabel* Label1 = nullptr;
-    QLabel* Label3 = nullptr;
+    QLabel* number_ = nullptr;
+    QLabel* range_ = nullptr;
     int16_t shown_ = 1;
-    int16_t ChosenStage = 0;
+    int16_t chosenStage_ = 0;
 };
 
 // "Continue": stages 1 to ContinueLimit.
-class FrmGetNo : public StageDialog {
+class ContinueDialog : public StageDialog {
     Q_OBJECT
 public:
-    explicit FrmGetNo(QWidget* title);
+    explicit ContinueDialog(QWidget* title);
 
 protected:
     int16_t lowest() const override { return 1; }
@@ -55,10 +55,10 @@ protected:
 };
 
 // "エディット面をプレイ": the edit stages 26 to 100.
-class FrmEditPlay : public StageDialog {
+class EditStageDialog : public StageDialog {
     Q_OBJECT
 public:
-    explicit FrmEditPlay(QWidget* title);
+    explicit EditStageDialog(QWidget* title);
 
 protected:
     int16_t lowest() const override { return 26; }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windowkit.h"
 
-#include "platform/displayscale.h"
-#include "platform/paths.h"
-#include "platform/ui.h"
+#include "platform/desktop/displayscale.h"
+#include "platform/core/paths.h"
+#include "platform/media/pictures.h"
+#include "platform/desktop/ui.h"
 
 #include <QEvent>
 #include <QEventLoop>

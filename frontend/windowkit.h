@@ -9,7 +9,7 @@
 class QLabel;
 class QWidget;
 
-#include "platform/ui.h"
+#include "platform/desktop/ui.h"
 
 namespace frontend {
 

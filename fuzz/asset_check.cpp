@@ -4,7 +4,7 @@
 // that passes has exactly the size asked for.
 #include "fuzzsupport.h"
 
-#include "platform/assetcheck.h"
+#include "platform/media/assetcheck.h"
 
 #include <cstdlib>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fuzzsupport.h"
 
-#include "platform/paths.h"
-#include "platform/silent.h"
-#include "platform/ui.h"
+#include "platform/core/paths.h"
+#include "platform/media/silent.h"
+#include "platform/desktop/ui.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -4,7 +4,7 @@
 #include "fuzzsupport.h"
 
 #include "game/playsession.h"
-#include "platform/timer.h"
+#include "platform/core/timer.h"
 #include "replay/player.h"
 #include "replay/replayfile.h"
 

@@ -8,7 +8,7 @@
 #include "game/setup.h"
 #include "game/sheets.h"
 #include "game/tick.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 #include "stagefiles/stagecheck.h"
 
 #include <cstring>
@@ -18,7 +18,7 @@ namespace {
 
 struct Host final : game::PlayHost {
     bool killed = false, clearing = false;
-    void PlayerKill() override { killed = true; }
+    void killHero() override { killed = true; }
     void startClearTimer() override { clearing = true; }
     bool clearTimerRunning() const override { return clearing; }
     void playSound(const QString&, bool) override {}
@@ -55,11 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     platform::rnd().seed(in.next());
     game::InitData(*s, roster);
     game::MapInit(*s, canvas, map, [](int) {});
-    if (reverse && !s->field.MoveOK(s->field.StartX, s->field.StartY))
+    if (reverse && !s->field.heroFits(s->field.StartX, s->field.StartY))
         return 0; // the play screen refuses such a start in reverse mode
     game::drawHeroAtStart(*s, canvas);
     game::placeAtStart(*s);
-    game::EraseAllCharaPm2(*s, canvas);
+    game::redrawUnderFigures(*s, canvas);
     for (int tick = 0; tick < 400; ++tick) {
         const uint8_t b = in.next();
         const int key = Keys[(b & 0x0f) % 10];
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             game::launchOrBurst(*s, canvas, host);
         if (game::gameTick(*s, canvas, host) == game::TickEnd::HeroKilled || host.killed) {
             host.killed = false;
-            game::InitDataRESTART(*s);
+            game::resetForRestart(*s);
             game::placeAtStart(*s);
         }
     }

@@ -5,7 +5,7 @@
 
 #include "spritedraw.h"
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,7 +17,7 @@ namespace game {
 
 namespace {
 
-// Pieces of the PSmoke sheet.
+// Pieces of the smokeSheet sheet.
 constexpr int VerticalPieceX = 17, VerticalPieceW = 31, VerticalPieceH = 16; // up and down arms
 constexpr int SidePieceX = 0, SidePieceW = 16, SidePieceH = 31;              // left and right arms
 constexpr int CentreX = 51, CentreSize = 32;
@@ -25,7 +25,7 @@ constexpr int CentreX = 51, CentreSize = 32;
 enum Arm { Up, Right, Down, Left };
 
 struct Piece {
-    int x, y, sx, w, h; // pixel place on screen, PSmoke column, size
+    int x, y, sx, w, h; // pixel place on screen, smokeSheet column, size
 };
 
 Piece pieceOf(Arm arm, int fx, int fy, int i)
@@ -110,13 +110,13 @@ BlastArms measureBlast(const Field& f, int fx, int fy, int power)
 {
     BlastArms a;
     for (int i = 1; i <= power; ++i) {
-        if (i == a.up && f.FireOk(fx, fy - i, 1) == 1)
+        if (i == a.up && f.blastFits(fx, fy - i, Field::Piece::Across))
             ++a.up;
-        if (i == a.right && f.FireOk(fx + i, fy, 2) == 1)
+        if (i == a.right && f.blastFits(fx + i, fy, Field::Piece::Down))
             ++a.right;
-        if (i == a.down && f.FireOk(fx, fy + i, 1) == 1)
+        if (i == a.down && f.blastFits(fx, fy + i, Field::Piece::Across))
             ++a.down;
-        if (i == a.left && f.FireOk(fx - i, fy, 2) == 1)
+        if (i == a.left && f.blastFits(fx - i, fy, Field::Piece::Down))
             ++a.left;
     }
     return a;
@@ -161,13 +161,13 @@ bool BurstSteps::showNext(Canvas& c)
                 continue;
             const Piece p = pieceOf(Arm(arm), fx_, fy_, i);
             if (growing)
-                drawOpaque(c, c.sheets.PSmoke, p.sx, 0, p.w, p.h, p.x, p.y);
+                drawOpaque(c, c.sheets.smokeSheet, p.sx, 0, p.w, p.h, p.x, p.y);
             else
                 c.erase(p.x, p.y, p.w, p.h);
             changed = true;
         }
         if (growing && i == 1) {
-            drawOpaque(c, c.sheets.PSmoke, CentreX, 0, CentreSize, CentreSize, 16 * fx_, 16 * fy_);
+            drawOpaque(c, c.sheets.smokeSheet, CentreX, 0, CentreSize, CentreSize, 16 * fx_, 16 * fy_);
             changed = true;
         }
         if (changed) {
@@ -200,7 +200,7 @@ void BurstSteps::finish(PlayState& s, Canvas& c, PlayHost& host)
     host.setScoreLabel(QString::fromLatin1(text));
 
     if (!host.clearTimerRunning() && !s.GodMode && heroCaught(s, fx, fy, arms)) {
-        host.PlayerKill();
+        host.killHero();
         return;
     }
     if (s.Killed >= s.KillTarget) {

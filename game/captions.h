@@ -8,15 +8,15 @@
 
 namespace game {
 
-QString stageCaption(int16_t stage, bool reverse);   // lbstage: "7" or "裏-7"
+QString stageCaption(int16_t stage, bool reverse);   // stageLabel: "7" or "裏-7"
 QString startMessage(int16_t stage, bool reverse);   // "STAGE 7  START !!"
 QString restartMessage(int16_t stage, bool reverse); // "STAGE 7 RESTART !!", reverse "STAGE 裏-7  RESTART !!"
 QString clearMessage(int16_t stage, bool reverse);   // "STAGE 7  CLEAR !!"
 inline const QString DeadMessage = QStringLiteral("YOU ARE DEAD !!");
 inline const QString GameOverMessage = QStringLiteral("GAME OVER !!");
 inline const QString PauseMessage = QStringLiteral("PAUSE");
-QString graveCaption(int16_t graves);                // LbHaka: "墓： 12個"
-QString heroCellCaption(const PlayState& s);         // LbXY: "12,7"
-QString enemiesOutCaption(const PlayState& s);       // LbTeki: "3(42 %)"
+QString graveCaption(int16_t graves);                // graveCountButton: "墓： 12個"
+QString heroCellCaption(const PlayState& s);         // heroCellLabel: "12,7"
+QString enemiesOutCaption(const PlayState& s);       // yokaiOutLabel: "3(42 %)"
 
 } // namespace game

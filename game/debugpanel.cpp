@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "debugpanel.h"
 
-#include "platform/ui.h"
+#include "platform/desktop/ui.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -85,32 +85,32 @@ DebugPanel::DebugPanel(QWidget* window)
     const QColor black(0, 0, 0), white(255, 255, 255), grey(128, 128, 128), red(255, 0, 0);
     const int stripY = px(5880), stripH = 15;
 
-    FrameDebug = new QGroupBox(QStringLiteral("Debug Mode"), window);
-    FrameDebug->setGeometry(px(7440), px(4680), px(1695), px(1095));
-    FrameDebug->setFont(small);
-    FrameDebug->setAutoFillBackground(true);
-    QPalette fp = FrameDebug->palette();
+    debugFrame = new QGroupBox(QStringLiteral("Debug Mode"), window);
+    debugFrame->setGeometry(px(7440), px(4680), px(1695), px(1095));
+    debugFrame->setFont(small);
+    debugFrame->setAutoFillBackground(true);
+    QPalette fp = debugFrame->palette();
     fp.setColor(QPalette::Window, black);
     fp.setColor(QPalette::WindowText, white);
-    FrameDebug->setPalette(fp);
-    FrameDebug->hide();
-    LbGod = clickLabel(FrameDebug, godCaption(false), {6, 16, 104, 16}, small, white);
-    LbSound = clickLabel(FrameDebug, soundCaption(0), {6, 34, 104, 16}, small, white);
-    LbDebugInfo = clickLabel(FrameDebug, QStringLiteral("Debug &Information"), {6, 52, 104, 16}, small, white);
+    debugFrame->setPalette(fp);
+    debugFrame->hide();
+    godSwitch = clickLabel(debugFrame, godCaption(false), {6, 16, 104, 16}, small, white);
+    soundSwitch = clickLabel(debugFrame, soundCaption(0), {6, 34, 104, 16}, small, white);
+    debugInfoSwitch = clickLabel(debugFrame, QStringLiteral("Debug &Information"), {6, 52, 104, 16}, small, white);
 
-    Label2 = platform::makeLabel(window, QString(), {0, stripY, px(9615), stripH}, small, black, QColor(192, 192, 192));
+    stripBar = platform::makeLabel(window, QString(), {0, stripY, px(9615), stripH}, small, black, QColor(192, 192, 192));
     auto readout = [&](const QString& text, int xTwips, int width) {
         return platform::makeLabel(window, text, {px(xTwips), stripY, width, stripH}, small, black);
     };
-    LbXY = readout(QStringLiteral("lbXY"), 120, 38);
-    LbKey = readout(QStringLiteral("lbKey"), 720, 30);
+    heroCellLabel = readout(QStringLiteral("lbXY"), 120, 38);
+    lastKeyLabel = readout(QStringLiteral("lbKey"), 720, 30);
     //: The debug strip's pointer cell before the mouse first moves, 46 pixels wide.
-    LbMouse = readout(QCoreApplication::translate("Play", "lbMouse"), 1200, 46);
-    LbKilled = readout(QStringLiteral("LbKilled"), 1920, 70);
-    LbHaka = clickLabel(window, QStringLiteral("lbhaka"), {px(3000), stripY, 54, stripH}, small, black);
-    LbTeki = readout(QStringLiteral("teki"), 3840, 80);
-    LbKillAll = clickLabel(window, QStringLiteral("KILL"), {px(6120), stripY, 36, stripH}, small, red);
-    LbNext = clickLabel(window, QStringLiteral("CLEAR"), {px(6720), stripY, 44, stripH}, small, grey);
+    mouseCellLabel = readout(QCoreApplication::translate("Play", "lbMouse"), 1200, 46);
+    killedLabel = readout(QStringLiteral("LbKilled"), 1920, 70);
+    graveCountButton = clickLabel(window, QStringLiteral("lbhaka"), {px(3000), stripY, 54, stripH}, small, black);
+    yokaiOutLabel = readout(QStringLiteral("teki"), 3840, 80);
+    killAllButton = clickLabel(window, QStringLiteral("KILL"), {px(6120), stripY, 36, stripH}, small, red);
+    clearStageButton = clickLabel(window, QStringLiteral("CLEAR"), {px(6720), stripY, 44, stripH}, small, grey);
 
     powerBar = new QScrollBar(Qt::Horizontal, window);
     powerBar->setGeometry(px(7440), stripY, 113, stripH);

@@ -43,23 +43,23 @@ QString mouseCellCaption(double x, double y); // cell under the pointer, column 
 struct DebugPanel {
     explicit DebugPanel(QWidget* window);
 
-    QGroupBox* FrameDebug;
-    ClickLabel* LbGod;
-    ClickLabel* LbSound;
-    ClickLabel* LbDebugInfo;
+    QGroupBox* debugFrame;
+    ClickLabel* godSwitch;
+    ClickLabel* soundSwitch;
+    ClickLabel* debugInfoSwitch;
 
-    QLabel* Label2; // grey bar behind the strip
-    QLabel* LbXY;
-    QLabel* LbKey;
-    QLabel* LbMouse;
-    QLabel* LbKilled;
-    ClickLabel* LbHaka;
-    QLabel* LbTeki;
-    ClickLabel* LbKillAll; // KILL
-    ClickLabel* LbNext; // CLEAR
+    QLabel* stripBar; // grey bar behind the strip
+    QLabel* heroCellLabel;
+    QLabel* lastKeyLabel;
+    QLabel* mouseCellLabel;
+    QLabel* killedLabel;
+    ClickLabel* graveCountButton;
+    QLabel* yokaiOutLabel;
+    ClickLabel* killAllButton; // KILL
+    ClickLabel* clearStageButton; // CLEAR
     QScrollBar* powerBar;
 
-    int16_t gaugeCounter = 0; // raised by 10 per click on LbHaka, never reset
+    int16_t gaugeCounter = 0; // raised by 10 per click on graveCountButton, never reset
 };
 
 } // namespace game

@@ -5,8 +5,8 @@
 
 #include "spritedraw.h"
 
-#include "platform/random.h"
-#include "platform/ui.h"
+#include "platform/core/random.h"
+#include "platform/media/fonts.h"
 
 #include <array>
 #include <cstdlib>
@@ -20,12 +20,12 @@ constexpr int LastDieFrame = 8;
 
 const platform::Surface& walkSheet(const Canvas& c, const Enemy& e)
 {
-    return c.sheets.PTeki[e.Kind >= 0 && e.Kind < KindCount ? e.Kind : 0];
+    return c.sheets.yokaiSheets[e.Kind >= 0 && e.Kind < KindCount ? e.Kind : 0];
 }
 
 const platform::Surface& dieSheet(const Canvas& c, const Enemy& e)
 {
-    return c.sheets.PTekiDie[e.Kind >= 0 && e.Kind < KindCount ? e.Kind : 0];
+    return c.sheets.yokaiDeathSheets[e.Kind >= 0 && e.Kind < KindCount ? e.Kind : 0];
 }
 
 void drawWalking(Canvas& c, const Enemy& e)
@@ -40,7 +40,7 @@ void drawTomb(Canvas& c, const PlayState& s, const Enemy& e, int r)
     if (e.Grave < 1 || e.Grave > s.field.GraveCount || e.Grave > MaxGraves)
         return;
     const Cell g = s.field.Graves[e.Grave];
-    drawOpaque(c, c.sheets.PTomb, 33 * r + 2, 2, 28, 28, 16 * g.x + 2, 16 * g.y + 2);
+    drawOpaque(c, c.sheets.tombstoneSheet, 33 * r + 2, 2, 28, 28, 16 * g.x + 2, 16 * g.y + 2);
 }
 
 // The grave trembles harder as its rise nears: a light tremble from its very first shake (a lucky early
@@ -106,7 +106,7 @@ void shakeGrave(PlayState& s, Canvas& c, PlayHost& host, Enemy& e)
 void walk(PlayState& s, Canvas& c, int id)
 {
     Enemy& e = s.Enemies[id];
-    const int16_t d = GetNextDr(s, id);
+    const int16_t d = nextEnemyDirection(s, id);
     e.Dir = d == 0 ? int16_t(3) : d;
     switch (d) {
     case 1: e.Y = int16_t(e.Y - 1); break;
@@ -161,10 +161,10 @@ void advance(PlayState& s, Canvas& c, PlayHost& host, int id)
         e.BallFrame = int16_t(e.BallFrame + 1);
         if (e.BallFrame >= 10 || e.BallFrame < 0)
             e.BallFrame = 0;
-        drawSmall(c, c.sheets.Pball, e.BallFrame, e.X, e.Y);
+        drawSmall(c, c.sheets.ballSheet, e.BallFrame, e.X, e.Y);
     } else if (st >= 4 && st <= 8) {
         e.State = int16_t(st + 1);
-        drawSmall(c, c.sheets.PHito, e.State - 4, e.X, e.Y);
+        drawSmall(c, c.sheets.flyingHeadSheet, e.State - 4, e.X, e.Y);
     } else if (st == 9) {
         e.State = 10;
         drawWalking(c, e);
@@ -172,7 +172,7 @@ void advance(PlayState& s, Canvas& c, PlayHost& host, int id)
         walk(s, c, id);
     } else if (st >= 11 && st <= 16) {
         e.State = int16_t(st + 1);
-        drawSmall(c, c.sheets.PHito, e.State - 12, e.X, e.Y);
+        drawSmall(c, c.sheets.flyingHeadSheet, e.State - 12, e.X, e.Y);
     } else if (st == 17) {
         e.State = 0;
         c.erase(16 * e.X + 5, 16 * e.Y + 5, 20, 20);
@@ -191,13 +191,13 @@ void redraw(const PlayState& s, Canvas& c, const Enemy& e)
     if (st == 1)
         drawShakingTomb(c, s, e);
     else if (st == 2 || st == 3)
-        drawSmall(c, c.sheets.Pball, e.BallFrame >= 0 && e.BallFrame < 10 ? e.BallFrame : 0, e.X, e.Y);
+        drawSmall(c, c.sheets.ballSheet, e.BallFrame >= 0 && e.BallFrame < 10 ? e.BallFrame : 0, e.X, e.Y);
     else if (st >= 4 && st <= 9)
-        drawSmall(c, c.sheets.PHito, st - 4, e.X, e.Y);
+        drawSmall(c, c.sheets.flyingHeadSheet, st - 4, e.X, e.Y);
     else if (st == 10)
         drawWalking(c, e);
     else if (st >= 12 && st <= 17)
-        drawSmall(c, c.sheets.PHito, st - 12, e.X, e.Y);
+        drawSmall(c, c.sheets.flyingHeadSheet, st - 12, e.X, e.Y);
 }
 
 } // namespace

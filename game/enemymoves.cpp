@@ -2,7 +2,7 @@
 // Where enemies go: the kind tables, the rise out of a grave, the grave's exit and the three walking rules.
 #include "rules.h"
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 namespace game {
 
@@ -28,8 +28,7 @@ bool exitOpen(const Field& f, int x, int y)
 {
     if (x < 0 || y < 0 || x + 1 >= FieldColumns || y + 1 >= FieldRows)
         return false;
-    return f.at(x, y) == tile::Path && f.at(x + 1, y) == tile::Path && f.at(x, y + 1) == tile::Path
-        && f.at(x + 1, y + 1) == tile::Path;
+    return f.blockOpen(x, y);
 }
 
 Cell exitBlock(Cell g, int dir)
@@ -57,7 +56,7 @@ int16_t GetEnemyMoveType(int16_t kind)
     return types[kind < 0 || kind >= KindCount ? 0 : kind];
 }
 
-int16_t GetHakaDr(const PlayState& s, int j)
+int16_t graveExitDirection(const PlayState& s, int j)
 {
     const Field& f = s.field;
     if (j < 1 || j > f.GraveCount || j > MaxGraves)
@@ -75,7 +74,7 @@ int16_t GetHakaDr(const PlayState& s, int j)
     return 0;
 }
 
-int16_t GetNextDr(PlayState& s, int id)
+int16_t nextEnemyDirection(PlayState& s, int id)
 {
     if (id < 0 || id >= EnemySlots)
         return 0;
@@ -84,10 +83,10 @@ int16_t GetNextDr(PlayState& s, int id)
     const int x = e.X, y = e.Y;
     bool blocked[5];
     blocked[0] = true;
-    blocked[1] = Field::GetMoveOkorNot(codeAt(f, x, y - 1), codeAt(f, x + 1, y - 1)) != 0;
-    blocked[2] = Field::GetMoveOkorNot(codeAt(f, x + 2, y), codeAt(f, x + 2, y + 1)) != 0;
-    blocked[3] = Field::GetMoveOkorNot(codeAt(f, x, y + 2), codeAt(f, x + 1, y + 2)) != 0;
-    blocked[4] = Field::GetMoveOkorNot(codeAt(f, x - 1, y), codeAt(f, x - 1, y + 1)) != 0;
+    blocked[1] = !Field::yokaiPass(codeAt(f, x, y - 1), codeAt(f, x + 1, y - 1));
+    blocked[2] = !Field::yokaiPass(codeAt(f, x + 2, y), codeAt(f, x + 2, y + 1));
+    blocked[3] = !Field::yokaiPass(codeAt(f, x, y + 2), codeAt(f, x + 1, y + 2));
+    blocked[4] = !Field::yokaiPass(codeAt(f, x - 1, y), codeAt(f, x - 1, y + 1));
 
     if (e.MoveType == 1) {
         if (platform::rnd().next() > 0.95f)
@@ -122,7 +121,7 @@ bool riseEnemy(PlayState& s, int id)
     int g = 1 + platform::rnd().below(graves);
     if (g > graves)
         g = graves;
-    const int16_t d = GetHakaDr(s, g);
+    const int16_t d = graveExitDirection(s, g);
     if (d == 0)
         return false; // the grave is shut in: the enemy stays asleep
     Enemy& e = s.Enemies[id];

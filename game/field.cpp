@@ -57,26 +57,19 @@ void Field::scanLists()
     }
 }
 
-static bool blocksHero(int16_t c)
+bool Field::heroFits(int hx, int hy) const
 {
-    return c == 1 || c == 2 || c == 3 || c == 6 || c == 7 || c == 8 || c == 9;
+    using stagefiles::heroPasses;
+    return heroPasses(at(hx, hy)) && heroPasses(at(hx + 1, hy)) && heroPasses(at(hx, hy + 1))
+        && heroPasses(at(hx + 1, hy + 1));
 }
 
-int16_t Field::MoveOK(int hx, int hy) const
-{
-    if (blocksHero(at(hx, hy)) || blocksHero(at(hx + 1, hy)) || blocksHero(at(hx, hy + 1))
-        || blocksHero(at(hx + 1, hy + 1)))
-        return 0;
-    return -1;
-}
-
-int16_t Field::FireOk(int x, int y, int j) const
+bool Field::blastFits(int x, int y, Piece piece) const
 {
     if (x >= FieldColumns || x < 0 || y < 0 || y > FieldRows - 1)
-        return 0;
-    auto passes = [](int16_t c) { return c == tile::Path || c == tile::Warp; };
-    const int16_t other = j == 1 ? at(x + 1, y) : at(x, y + 1);
-    return passes(at(x, y)) && passes(other) ? 1 : 0;
+        return false;
+    const int16_t other = piece == Piece::Across ? at(x + 1, y) : at(x, y + 1);
+    return stagefiles::blastPasses(at(x, y)) && stagefiles::blastPasses(other);
 }
 
 } // namespace game

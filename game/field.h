@@ -36,13 +36,14 @@ public:
     // Lists graves and warp zones in scan order: column by column, each column from the top.
     void scanLists();
 
-    // True (-1) when a 2 x 2 mover may stand at (hx, hy): the hero and the spirit fire in flight.
-    int16_t MoveOK(int hx, int hy) const;
-    // 1 when a blast arm may cover its piece at (x, y); j = 1 tests (x, y) and (x + 1, y), else (x, y)
-    // and (x, y + 1).
-    int16_t FireOk(int x, int y, int j) const;
-    // Non-zero when either code blocks an enemy.
-    static int16_t GetMoveOkorNot(int16_t b1, int16_t b2) { return ((b1 == 0 || b1 == 6) && (b2 == 0 || b2 == 6)) ? 0 : 1; }
+    // A 2 x 2 mover may stand at (hx, hy): the hero and the spirit fire in flight.
+    bool heroFits(int hx, int hy) const;
+    // A blast arm may cover its piece at (x, y), inside the field; across: (x, y) and (x + 1, y), else
+    // (x, y) and (x, y + 1).
+    enum class Piece { Across, Down };
+    bool blastFits(int x, int y, Piece piece) const;
+    // An enemy may step onto two cells holding these codes.
+    static bool yokaiPass(int16_t a, int16_t b) { return stagefiles::yokaiPass(a) && stagefiles::yokaiPass(b); }
     // True when the 2 x 2 block at (x, y) is all path: a way out of a grave.
     bool blockOpen(int x, int y) const { return stagefiles::isFreeBlock(*this, x, y); }
 

@@ -50,7 +50,7 @@ void fireStep(PlayState& s, Canvas& c)
         ty = 0;
         s.FireDy = int16_t(-s.FireDy);
     }
-    if (s.field.MoveOK(tx, ty)) {
+    if (s.field.heroFits(tx, ty)) {
         s.FireX = s.FireOldX = int16_t(tx);
         s.FireY = s.FireOldY = int16_t(ty);
     } else {
@@ -61,7 +61,7 @@ void fireStep(PlayState& s, Canvas& c)
     s.FireFrame = int16_t(s.FireFrame + 1);
     if (s.FireFrame >= 10 || s.FireFrame < 0)
         s.FireFrame = 0;
-    drawSmall(c, c.sheets.Pfire, s.FireFrame, s.FireX, s.FireY);
+    drawSmall(c, c.sheets.fireSheet, s.FireFrame, s.FireX, s.FireY);
 
     const int last = lastSlot(s);
     for (int i = 0; i <= last; ++i) {

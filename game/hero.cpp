@@ -94,7 +94,7 @@ void heroStep(PlayState& s, Canvas& c, PlayHost& host)
 {
     const int16_t tx = int16_t(std::clamp(s.HeroX + s.HeroDx, 0, FieldColumns - 1));
     const int16_t ty = int16_t(std::clamp(s.HeroY + s.HeroDy, 0, FieldRows - 1));
-    if (s.field.MoveOK(tx, ty)) {
+    if (s.field.heroFits(tx, ty)) {
         s.HeroX = s.HeroOldX = tx;
         s.HeroY = s.HeroOldY = ty;
     }
@@ -131,12 +131,12 @@ void heroStep(PlayState& s, Canvas& c, PlayHost& host)
 
     const int px = 16 * s.HeroX, py = 16 * s.HeroY;
     if (s.HeroDead == 1) {
-        c.screen.copyFrom(c.sheets.PmyORG, 0, 33, 31, 31, px, py);
+        c.screen.copyFrom(c.sheets.heroAtRest, 0, 33, 31, 31, px, py);
         return;
     }
     const int f = int(s.HeroPhase);
     const int col = 33 * s.HeroDir;
-    c.drawMasked(c.sheets.PChara, col, (s.GodMode ? 66 : 0) + 33 * f, col, 132 + 33 * f, 31, 31, px, py);
+    c.drawMasked(c.sheets.heroSheet, col, (s.GodMode ? 66 : 0) + 33 * f, col, 132 + 33 * f, 31, 31, px, py);
 }
 
 } // namespace game

@@ -51,7 +51,7 @@ void itemStep(PlayState& s, Canvas& c, PlayHost& host)
         eraseBlock(c, it.X, it.Y);
         return;
     }
-    drawOpaque(c, c.sheets.Pitem, 33 * it.Kind, 0, 31, 31, 16 * it.X, 16 * it.Y);
+    drawOpaque(c, c.sheets.itemPictures, 33 * it.Kind, 0, 31, 31, 16 * it.X, 16 * it.Y);
     it.Age = int16_t(it.Age + 1);
 }
 

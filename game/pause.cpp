@@ -21,16 +21,16 @@ bool PlaySession::canPause() const
 {
     // Only a stage in play: not while a message shows (start, death, clear, game over), a fade runs or
     // the hero lies dead; nor inside a burst, whose steps run on a timer of their own.
-    return !paused_ && playing() && !centerShown_ && s_.HeroDead == 0 && !TimerWipe.enabled() && !burst_.running;
+    return !paused_ && playing() && !centerShown_ && s_.HeroDead == 0 && !wipeTimer.enabled() && !burst_.running;
 }
 
-void PlaySession::PauseGame()
+void PlaySession::pauseGame()
 {
     if (!canPause())
         return;
     paused_ = true;
-    TimerTick.hold();
-    TimerClear.hold();
+    tickTimer.hold();
+    clearTimer.hold();
     pausedFrame_.copyFrom(screen, 0, 0, screen.width(), screen.height(), 0, 0);
     if (drawing()) {
         QPainter p(&screen.image());
@@ -41,7 +41,7 @@ void PlaySession::PauseGame()
     view_.showCenter(PauseMessage, PauseLabelTop);
 }
 
-void PlaySession::ResumeGame()
+void PlaySession::resumeGame()
 {
     if (!paused_)
         return;
@@ -49,8 +49,8 @@ void PlaySession::ResumeGame()
     hideCenter();
     screen.copyFrom(pausedFrame_, 0, 0, screen.width(), screen.height(), 0, 0);
     screen.refresh();
-    TimerTick.release();
-    TimerClear.release();
+    tickTimer.release();
+    clearTimer.release();
 }
 
 } // namespace game

@@ -6,7 +6,7 @@
 #include "playstate.h"
 #include "sheets.h"
 
-#include "platform/surface.h"
+#include "platform/media/surface.h"
 
 #include <QString>
 
@@ -15,13 +15,13 @@ namespace game {
 class PlayHost {
 public:
     virtual ~PlayHost() = default;
-    virtual void PlayerKill() = 0;              // the hero dies: freeze and start the death
-    virtual void startClearTimer() = 0;         // switch TimerClear on
-    virtual bool clearTimerRunning() const = 0; // TimerClear is on
+    virtual void killHero() = 0;              // the hero dies: freeze and start the death
+    virtual void startClearTimer() = 0;         // switch clearTimer on
+    virtual bool clearTimerRunning() const = 0; // clearTimer is on
     // Requests a sound unless SoundOff is 1.
     virtual void playSound(const QString& name, bool noStop = false) = 0;
-    virtual void setKilledLabel(const QString& text) = 0; // LbKilled
-    virtual void setScoreLabel(const QString& text) = 0;  // LbScore
+    virtual void setKilledLabel(const QString& text) = 0; // killedLabel
+    virtual void setScoreLabel(const QString& text) = 0;  // scoreReadout
     // Keeps the frame just refreshed on the screen for a while before the caller draws on. False when the
     // play screen closed meanwhile: the caller then stops where it is. A host with no screen has nothing
     // to keep.
@@ -30,7 +30,7 @@ public:
 
 // A host that asks nothing of a stage flow, for running the rules alone (measures, benchmarks).
 struct QuietHost : PlayHost {
-    void PlayerKill() override {}
+    void killHero() override {}
     void startClearTimer() override {}
     bool clearTimerRunning() const override { return false; }
     void playSound(const QString&, bool) override {}

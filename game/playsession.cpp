@@ -7,9 +7,8 @@
 #include "hero.h"
 #include "rules.h"
 
-#include "common/programvalues.h"
-#include "platform/keys.h"
-#include "platform/sound.h"
+#include "platform/media/keys.h"
+#include "platform/media/sound.h"
 
 namespace game {
 
@@ -47,9 +46,9 @@ PlaySession::PlaySession(PlayView& view, Sheets sheets, bool draw)
 
 PlaySession::~PlaySession() = default;
 
-void PlaySession::load()
+void PlaySession::load(const GameStart& start)
 {
-    const ProgramValues& pv = programValues();
+    start_ = start;
     ++generation_;
     stopAllTimers();
     // A new game takes nothing from the one before: every value that decides play starts as in a session
@@ -60,7 +59,7 @@ void PlaySession::load()
     s_.GodMode = godMode;
     ended_ = false;
     testStage_.reset();
-    s_.ReverseMode = pv.ReverseMode;
+    s_.ReverseMode = start.reverse;
     view_.showTitle(s_.ReverseMode);
     s_.SoundOff = 0;
     view_.showSound(0);
@@ -68,7 +67,7 @@ void PlaySession::load()
     view_.showDebugPanel(false, false);
     s_.Rest = 5;
     view_.showRest(s_.Rest);
-    s_.Stage = pv.StartStage;
+    s_.Stage = start.stage;
     s_.Score = 0;
     s_.TickInterval = 70;
     s_.FadeMode = 0;
@@ -82,14 +81,14 @@ void PlaySession::load()
     view_.loaded();
 
     InitFadeSystem();
-    TimerTick.setInterval(0);
-    TimerTick.setEnabled(true);
-    TimerStart.setEnabled(true);
+    tickTimer.setInterval(0);
+    tickTimer.setEnabled(true);
+    stageStartTimer.setEnabled(true);
 }
 
-void PlaySession::loadTestPlay(const screens::TestStage& stage)
+void PlaySession::loadTestPlay(const screens::TestStage& stage, bool reverse)
 {
-    load();
+    load(GameStart{int16_t(stage.stage), reverse});
     testStage_ = stage;
     s_.Stage = int16_t(stage.stage);
 }
@@ -133,26 +132,26 @@ void PlaySession::apply(const PlayInput& in)
     case PlayInput::KeyUp: keyUpCode(in.code, in.shift); return;
     case PlayInput::PowerBar:
         heard(in);
-        powerBar_Change(in.code);
+        setPowerFromBar(in.code);
         view_.showPower(in.code);
         return;
     case PlayInput::FocusLost:
         heard(in);
         releaseHeldKeys(s_);
         // A game left alone while the player is in another window waits for them.
-        PauseGame();
+        pauseGame();
         return;
     case PlayInput::DebugClick: break;
     }
     heard(in);
     switch (DebugSwitch(in.code)) {
-    case DebugSwitch::God: LbGod_Click(); break;
-    case DebugSwitch::Sound: LbSound_Click(); break;
-    case DebugSwitch::Info: LbDebugInfo_Click(); break;
-    case DebugSwitch::KillAll: LbKillAll_Click(); break;
-    case DebugSwitch::Next: LbNext_Click(); break;
-    case DebugSwitch::GaugeCounter: LbHaka_Click(); break;
-    case DebugSwitch::Score: LbScore_Click(); break;
+    case DebugSwitch::God: toggleGodMode(); break;
+    case DebugSwitch::Sound: toggleSound(); break;
+    case DebugSwitch::Info: toggleDebugInfo(); break;
+    case DebugSwitch::KillAll: killAllYokai(); break;
+    case DebugSwitch::Next: clearStageAtOnce(); break;
+    case DebugSwitch::GaugeCounter: raiseGauge(); break;
+    case DebugSwitch::Score: setDebugScore(); break;
     }
 }
 
@@ -163,7 +162,7 @@ void PlaySession::keyDownCode(int code, int shift)
         // While paused only a pause key counts; releases still reach keyUpCode.
         if (isPauseKey(code)) {
             pauseKeyHeld_ = code;
-            ResumeGame();
+            resumeGame();
         }
         return;
     }
@@ -172,7 +171,7 @@ void PlaySession::keyDownCode(int code, int shift)
     view_.showReadOut(ReadOut::Key, QString::number(code));
     if (isPauseKey(code) && canPause()) {
         pauseKeyHeld_ = code;
-        PauseGame();
+        pauseGame();
         return;
     }
     switch (heroKeyDown(s_, code, shift)) {
@@ -186,8 +185,8 @@ void PlaySession::keyDownCode(int code, int shift)
         else
             fireKey();
         break;
-    case KeyAction::ToggleGod: LbGod_Click(); break;
-    case KeyAction::ToggleDebugInfo: LbDebugInfo_Click(); break;
+    case KeyAction::ToggleGod: toggleGodMode(); break;
+    case KeyAction::ToggleDebugInfo: toggleDebugInfo(); break;
     case KeyAction::None: break;
     }
 }
@@ -241,38 +240,38 @@ void PlaySession::burstOver()
     if (held.tickDue && playing()) {
         onTick();
         if (playing())
-            TimerTick.setInterval(s_.TickInterval); // the next tick a whole period after this one
+            tickTimer.setInterval(s_.TickInterval); // the next tick a whole period after this one
     }
-    if (held.clearDue && TimerClear.enabled())
+    if (held.clearDue && clearTimer.enabled())
         clearNow();
 }
 
 // --- Debug switches ---
 
-void PlaySession::LbGod_Click()
+void PlaySession::toggleGodMode()
 {
     s_.GodMode = !s_.GodMode;
     view_.showGod(s_.GodMode);
 }
 
-void PlaySession::LbSound_Click()
+void PlaySession::toggleSound()
 {
     s_.SoundOff = int16_t(1 - s_.SoundOff);
     view_.showSound(s_.SoundOff);
 }
 
-void PlaySession::LbDebugInfo_Click()
+void PlaySession::toggleDebugInfo()
 {
     debugOpen_ = !debugOpen_;
     view_.showDebugPanel(debugOpen_, true);
 }
 
-void PlaySession::LbKillAll_Click()
+void PlaySession::killAllYokai()
 {
     killAllWalking(s_);
 }
 
-void PlaySession::LbNext_Click()
+void PlaySession::clearStageAtOnce()
 {
     if (!playing())
         return;
@@ -280,17 +279,17 @@ void PlaySession::LbNext_Click()
     startClearTimer();
 }
 
-void PlaySession::LbHaka_Click()
+void PlaySession::raiseGauge()
 {
     view_.raiseGaugeCounter();
 }
 
-void PlaySession::LbScore_Click()
+void PlaySession::setDebugScore()
 {
     s_.Score = 1100;
 }
 
-void PlaySession::powerBar_Change(int value)
+void PlaySession::setPowerFromBar(int value)
 {
     s_.Power = int16_t(value);
 }

@@ -15,8 +15,8 @@
 #include "common/programvalues.h"
 #include "common/screens.h"
 
-#include "platform/surface.h"
-#include "platform/timer.h"
+#include "platform/media/surface.h"
+#include "platform/core/timer.h"
 #include "transitions/crosshatch.h"
 
 #include <QString>
@@ -25,6 +25,13 @@
 #include <optional>
 
 namespace game {
+
+// Where a game begins: the stage, and whether the stages run in reverse.
+struct GameStart {
+    int16_t stage = 1;
+    bool reverse = false;
+};
+
 
 // The debug strip's read-outs a session writes.
 enum class ReadOut { HeroCell, EnemiesOut, Key, Graves };
@@ -57,6 +64,8 @@ public:
     // The session ends the screen: the view closes it and calls closed() on the session, at once or when
     // its window has gone. A view without a window calls it straight away.
     virtual void closeScreen() = 0;
+    // A game (not a test play) is over on this stage: the program lets later games continue up to it.
+    virtual void gameOverOnStage(int16_t stage) { (void)stage; }
     // Hand-overs to the next screen.
     virtual void rankingEntry(int32_t score) { (void)score; }
     virtual void showEnding() {}
@@ -91,11 +100,12 @@ public:
     PlaySession(const PlaySession&) = delete;
     PlaySession& operator=(const PlaySession&) = delete;
 
-    // A new game at programValues().StartStage, five spare lives, score 0.
-    void load();
+    // A new game from start, five spare lives, score 0.
+    void load(const GameStart& start);
+    const GameStart& start() const { return start_; }
     // Test play from the editor: one stage in memory instead of the stage files. Nothing is ranked, the
     // continue limit stays, no file is written.
-    void loadTestPlay(const screens::TestStage& stage);
+    void loadTestPlay(const screens::TestStage& stage, bool reverse);
     bool testPlay() const { return testStage_.has_value(); }
     // The view's screen has closed: whatever was running ends with it.
     void closed();
@@ -127,25 +137,25 @@ public:
     // Pause: one more state of the stage flow, open only while the stage is in play. It holds the tick
     // and the pending clear where they stand, dims the field and shows "PAUSE"; resuming lets them run
     // on as if no time had passed, so a paused game plays out exactly like one never paused.
-    void PauseGame();
-    void ResumeGame();
+    void pauseGame();
+    void resumeGame();
     bool paused() const { return paused_; }
     bool canPause() const;
 
     // Debug switches (a DebugClick input runs them after onInput heard it).
-    void LbGod_Click();
-    void LbSound_Click();
-    void LbDebugInfo_Click();
-    void LbKillAll_Click();
-    void LbNext_Click();
-    void LbHaka_Click();
-    void LbScore_Click();
-    void powerBar_Change(int value);
+    void toggleGodMode();
+    void toggleSound();
+    void toggleDebugInfo();
+    void killAllYokai();
+    void clearStageAtOnce();
+    void raiseGauge();
+    void setDebugScore();
+    void setPowerFromBar(int value);
 
     // PlayHost
-    void PlayerKill() override;
+    void killHero() override;
     void startClearTimer() override;
-    bool clearTimerRunning() const override { return TimerClear.enabled(); }
+    bool clearTimerRunning() const override { return clearTimer.enabled(); }
     void playSound(const QString& name, bool noStop = false) override;
     void setKilledLabel(const QString& text) override;
     void setScoreLabel(const QString& text) override;
@@ -153,7 +163,7 @@ public:
     PlayState& state() { return s_; }
     const PlayState& state() const { return s_; }
     Sheets& sheets() { return sheets_; }
-    bool playing() const { return TimerTick.interval() != 0 && !paused_; }
+    bool playing() const { return tickTimer.interval() != 0 && !paused_; }
     bool centerShown() const { return centerShown_; }
     bool debugPanelOpen() const { return debugOpen_; }
 
@@ -164,13 +174,13 @@ public:
     platform::Surface wipeFrame;   // the wipe's picture put through that pattern
 
     // Timers. Tags name them in a recorded game; they never change meaning.
-    platform::Timer TimerStart{1};
-    platform::Timer TimerTick{0};   // the play tick; its interval is 0 while the stage is out of play
-    platform::Timer TimerWipe{100}; // one step of the pattern wipe
-    platform::Timer TimerKill{300};
-    platform::Timer TimerClear{3000};
-    platform::Timer TimerNextStage{1000};
-    platform::Timer TimerGameOver{1000};
+    platform::Timer stageStartTimer{1};
+    platform::Timer tickTimer{0};   // the play tick; its interval is 0 while the stage is out of play
+    platform::Timer wipeTimer{100}; // one step of the pattern wipe
+    platform::Timer deathTimer{300};
+    platform::Timer clearTimer{3000};
+    platform::Timer nextStageTimer{1000};
+    platform::Timer gameOverTimer{1000};
     platform::Timer blastStep{BlastStepMs};
 
     std::unique_ptr<transitions::CrossHatch> Fader;
@@ -219,6 +229,7 @@ private:
     AfterFade afterFade_ = AfterFade::Nothing;
     unsigned generation_ = 0; // changes on every load and close; the ranking entry's boxes may outlive one
     bool ended_ = true;       // the game of this load has ended (none before the first load)
+    GameStart start_;
     std::optional<screens::TestStage> testStage_;
 
     // A burst shows each step that changes the screen for one display frame, one step per fire of

@@ -18,7 +18,7 @@ void burstFire(PlayState& s, Canvas& c, PlayHost& host);
 // Tick steps, in the order the tick calls them.
 void itemStep(PlayState& s, Canvas& c, PlayHost& host);
 void fireStep(PlayState& s, Canvas& c);
-// True when a walking enemy touches the hero and God mode is off (the tick then calls PlayerKill and ends).
+// True when a walking enemy touches the hero and God mode is off (the tick then calls killHero and ends).
 bool enemyTouchesHero(const PlayState& s);
 // Steps every slot in use, 0..LastEnemy in order.
 void enemyStep(PlayState& s, Canvas& c, PlayHost& host);
@@ -28,8 +28,8 @@ void enemyStepOne(PlayState& s, Canvas& c, PlayHost& host, int id);
 // Enemy helpers.
 int16_t GetEnemySpd(int16_t kind, bool reverseMode);
 int16_t GetEnemyMoveType(int16_t kind);
-int16_t GetHakaDr(const PlayState& s, int j); // 1..4, or 0 when the grave has no way out
-int16_t GetNextDr(PlayState& s, int id);      // 0..4
+int16_t graveExitDirection(const PlayState& s, int j); // 1..4, or 0 when the grave has no way out
+int16_t nextEnemyDirection(PlayState& s, int id);      // 0..4
 // The chance that dormant slot id rises on one of its speed ticks.
 float riseChance(const PlayState& s, int id);
 // Lifts dormant slot id out of a random grave. False, with nothing changed but the random draws, when the

@@ -3,8 +3,8 @@
 
 #include "rules.h"
 
-#include "platform/dialogs.h"
-#include "platform/random.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/random.h"
 
 #include <algorithm>
 
@@ -97,7 +97,7 @@ void InitData(PlayState& s, const stagefiles::RosterRecord& roster)
     }
 }
 
-void InitDataRESTART(PlayState& s)
+void resetForRestart(PlayState& s)
 {
     resetStageCounters(s);
     int16_t dead = 0;
@@ -121,9 +121,9 @@ void MapInit(PlayState& s, Canvas& c, const stagefiles::MapRecord& map, const st
         for (int y = 0; y < FieldRows; ++y) {
             const int16_t code = f.at(x, y);
             if (code == tile::Path)
-                drawSmallTile(c, c.sheets.PtileB, r.below(4), x, y);
+                drawSmallTile(c, c.sheets.pathSheet, r.below(4), x, y);
             else if (code == tile::Grass || code == tile::HiddenPassage || code == tile::BeastPath)
-                drawSmallTile(c, c.sheets.Ptile, r.below(14), x, y);
+                drawSmallTile(c, c.sheets.grassSheet, r.below(14), x, y);
         }
     }
 
@@ -139,7 +139,7 @@ void MapInit(PlayState& s, Canvas& c, const stagefiles::MapRecord& map, const st
             default: break;
             }
             if (sx >= 0)
-                c.background.copyFrom(c.sheets.PtileBig, sx, sy, 32, 32, Tile * x, Tile * y);
+                c.background.copyFrom(c.sheets.bigTileSheet, sx, sy, 32, 32, Tile * x, Tile * y);
         }
     }
 
@@ -150,7 +150,7 @@ void MapInit(PlayState& s, Canvas& c, const stagefiles::MapRecord& map, const st
     }
 }
 
-void RebuildPM2(Canvas& c, const Field& f, int X1, int Y1)
+void redrawFieldCells(Canvas& c, const Field& f, int X1, int Y1)
 {
     // The border ring is two cells wide, so X1, Y1 = -1 (a slot never drawn) stays on the grid.
     X1 = std::clamp(X1, -1, FieldColumns - 1);
@@ -160,30 +160,30 @@ void RebuildPM2(Canvas& c, const Field& f, int X1, int Y1)
         for (int x = X1; x <= X1 + 1; ++x) {
             const int16_t code = f.at(x, y);
             if (code == tile::Path)
-                drawSmallTile(c, c.sheets.PtileB, r.below(4), x, y);
+                drawSmallTile(c, c.sheets.pathSheet, r.below(4), x, y);
             else if (code == tile::HiddenPassage)
-                drawSmallTile(c, c.sheets.Ptile, r.below(14), x, y);
+                drawSmallTile(c, c.sheets.grassSheet, r.below(14), x, y);
         }
     }
     for (int y = Y1 - 1; y <= Y1 + 1; ++y)
         for (int x = X1 - 1; x <= X1 + 1; ++x)
             if (f.at(x, y) == tile::Warp)
-                c.background.copyFrom(c.sheets.PtileBig, 0, 2 * BigPitch, 31, 31, Tile * x, Tile * y);
+                c.background.copyFrom(c.sheets.bigTileSheet, 0, 2 * BigPitch, 31, 31, Tile * x, Tile * y);
 }
 
-void EraseAllCharaPm2(const PlayState& s, Canvas& c)
+void redrawUnderFigures(const PlayState& s, Canvas& c)
 {
-    RebuildPM2(c, s.field, s.HeroOldX, s.HeroOldY);
-    RebuildPM2(c, s.field, s.FireOldX, s.FireOldY);
+    redrawFieldCells(c, s.field, s.HeroOldX, s.HeroOldY);
+    redrawFieldCells(c, s.field, s.FireOldX, s.FireOldY);
     for (int i = 0; i <= s.LastEnemy && i < EnemySlots; ++i)
-        RebuildPM2(c, s.field, s.Enemies[i].OldX, s.Enemies[i].OldY);
+        redrawFieldCells(c, s.field, s.Enemies[i].OldX, s.Enemies[i].OldY);
 }
 
 void drawHeroAtStart(const PlayState& s, Canvas& c)
 {
     const int x = Tile * s.field.StartX, y = Tile * s.field.StartY;
-    c.background.copyFrom(c.sheets.PChara, 0, 132, 31, 31, x, y, platform::Rop::And);
-    c.background.copyFrom(c.sheets.PChara, 0, 0, 31, 31, x, y, platform::Rop::Or);
+    c.background.copyFrom(c.sheets.heroSheet, 0, 132, 31, 31, x, y, platform::Rop::And);
+    c.background.copyFrom(c.sheets.heroSheet, 0, 0, 31, 31, x, y, platform::Rop::Or);
 }
 
 void placeAtStart(PlayState& s)

@@ -16,7 +16,7 @@ namespace game {
 // and leaves slot 0 in play with the kind it holds.
 void InitData(PlayState& s, const stagefiles::RosterRecord& roster);
 // The reset after a death: the field and background stay, dead enemies stay dead and still count.
-void InitDataRESTART(PlayState& s);
+void resetForRestart(PlayState& s);
 
 // Loads the map into the field (turned in reverse mode) and draws the field's background on c.background with
 // random tile pictures and dotted grass edges. onColumn(x) runs before the edge dots of each column, for
@@ -29,9 +29,9 @@ void MapInit(PlayState& s, Canvas& c, const stagefiles::MapRecord& map,
 int gaugePercent(int column);
 
 // Redraws the path, hidden-passage and warp pictures of the 2 x 2 block at (X1, Y1) on c.background.
-void RebuildPM2(Canvas& c, const Field& field, int X1, int Y1);
+void redrawFieldCells(Canvas& c, const Field& field, int X1, int Y1);
 // Takes the hero, the spirit fire and every enemy out of c.background at their last drawn cells.
-void EraseAllCharaPm2(const PlayState& s, Canvas& c);
+void redrawUnderFigures(const PlayState& s, Canvas& c);
 // The hero at rest, drawn into c.background at the start cell so the fade-in brings him in with the field.
 void drawHeroAtStart(const PlayState& s, Canvas& c);
 // Hero, his last drawn cell, the spirit fire and its last drawn cell all on the start cell.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheets.h"
 
-#include "platform/paths.h"
+#include "platform/core/paths.h"
+#include "platform/media/pictures.h"
 
 namespace game {
 
@@ -9,21 +10,21 @@ Sheets Sheets::load()
 {
     using platform::loadPicture;
     Sheets s;
-    s.Ptile = loadPicture(QStringLiteral("Ptile.png"), 250, 16);
-    s.PtileB = loadPicture(QStringLiteral("PtileB.png"), 250, 16);
-    s.PtileBig = loadPicture(QStringLiteral("PtileBig.png"), 200, 100);
-    s.PChara = loadPicture(QStringLiteral("PChara.png"), 131, 197);
-    s.PmyORG = loadPicture(QStringLiteral("PmyORG.png"), 32, 65);
+    s.grassSheet = loadPicture(QStringLiteral("Ptile.png"), 250, 16);
+    s.pathSheet = loadPicture(QStringLiteral("PtileB.png"), 250, 16);
+    s.bigTileSheet = loadPicture(QStringLiteral("PtileBig.png"), 200, 100);
+    s.heroSheet = loadPicture(QStringLiteral("PChara.png"), 131, 197);
+    s.heroAtRest = loadPicture(QStringLiteral("PmyORG.png"), 32, 65);
     for (int k = 0; k < 7; ++k) {
-        s.PTeki[k] = loadPicture(QStringLiteral("PTeki%1.png").arg(k), 131, 131);
-        s.PTekiDie[k] = loadPicture(QStringLiteral("PTekiDie%1.png").arg(k), 296, 65);
+        s.yokaiSheets[k] = loadPicture(QStringLiteral("PTeki%1.png").arg(k), 131, 131);
+        s.yokaiDeathSheets[k] = loadPicture(QStringLiteral("PTekiDie%1.png").arg(k), 296, 65);
     }
-    s.Pfire = loadPicture(QStringLiteral("Pfire.png"), 41, 211);
-    s.Pball = loadPicture(QStringLiteral("Pball.png"), 41, 211);
-    s.PHito = loadPicture(QStringLiteral("PHito.png"), 41, 124);
-    s.PSmoke = loadPicture(QStringLiteral("PSmoke.png"), 84, 33);
-    s.PTomb = loadPicture(QStringLiteral("PTomb.png"), 206, 32);
-    s.Pitem = loadPicture(QStringLiteral("Pitem.png"), 395, 32);
+    s.fireSheet = loadPicture(QStringLiteral("Pfire.png"), 41, 211);
+    s.ballSheet = loadPicture(QStringLiteral("Pball.png"), 41, 211);
+    s.flyingHeadSheet = loadPicture(QStringLiteral("PHito.png"), 41, 124);
+    s.smokeSheet = loadPicture(QStringLiteral("PSmoke.png"), 84, 33);
+    s.tombstoneSheet = loadPicture(QStringLiteral("PTomb.png"), 206, 32);
+    s.itemPictures = loadPicture(QStringLiteral("Pitem.png"), 395, 32);
     return s;
 }
 

@@ -8,10 +8,9 @@
 #include "setup.h"
 #include "tick.h"
 
-#include "common/programvalues.h"
 #include "common/screens.h"
-#include "platform/dialogs.h"
-#include "platform/paths.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/paths.h"
 #include "stagefiles/stagecheck.h"
 
 #include <utility>
@@ -21,42 +20,42 @@ namespace game {
 
 void PlaySession::wireTimers()
 {
-    TimerStart.setHandler([this] {
-        TimerStart.setEnabled(false);
+    stageStartTimer.setHandler([this] {
+        stageStartTimer.setEnabled(false);
         StageStart();
     });
-    TimerTick.setHandler([this] {
+    tickTimer.setHandler([this] {
         if (burst_.running)
             burst_.tickDue = true;
         else
             onTick();
     });
-    TimerWipe.setHandler([this] {
+    wipeTimer.setHandler([this] {
         if (s_.FadeMode == 1)
             Fader->intick();
         else if (s_.FadeMode == 2)
             Fader->outtick();
         screen.refresh();
-        if (!TimerWipe.enabled())
+        if (!wipeTimer.enabled())
             fadeOver();
     });
-    TimerKill.setHandler([this] {
-        TimerKill.setEnabled(false);
+    deathTimer.setHandler([this] {
+        deathTimer.setEnabled(false);
         StageDie();
     });
-    TimerClear.setHandler([this] {
+    clearTimer.setHandler([this] {
         if (burst_.running)
             burst_.clearDue = true;
         else
             clearNow();
     });
     blastStep.setHandler([this] { burstStep(); });
-    TimerNextStage.setHandler([this] { onTimerNextStage(); });
-    TimerGameOver.setHandler([this] { onTimerGameOver(); });
+    nextStageTimer.setHandler([this] { onTimerNextStage(); });
+    gameOverTimer.setHandler([this] { onTimerGameOver(); });
 
     // Tags name the timers in a recorded game; they never change meaning.
     int tag = 0;
-    for (platform::Timer* t : {&TimerStart, &TimerTick, &TimerWipe, &TimerKill, &TimerClear, &TimerNextStage, &TimerGameOver,
+    for (platform::Timer* t : {&stageStartTimer, &tickTimer, &wipeTimer, &deathTimer, &clearTimer, &nextStageTimer, &gameOverTimer,
                                &blastStep})
         t->setTag(++tag);
 }
@@ -89,17 +88,17 @@ void PlaySession::finish(GameEnd how)
 
 void PlaySession::clearNow()
 {
-    TimerClear.setEnabled(false);
-    TimerTick.setInterval(0);
+    clearTimer.setEnabled(false);
+    tickTimer.setInterval(0);
     StageClear();
 }
 
 void PlaySession::stopAllTimers()
 {
     for (platform::Timer* t :
-         {&TimerStart, &TimerWipe, &TimerKill, &TimerClear, &TimerNextStage, &TimerGameOver, &blastStep})
+         {&stageStartTimer, &wipeTimer, &deathTimer, &clearTimer, &nextStageTimer, &gameOverTimer, &blastStep})
         t->setEnabled(false);
-    TimerTick.setInterval(0);
+    tickTimer.setInterval(0);
     paused_ = false;
     pauseKeyHeld_ = 0;
     burst_ = BurstHold{};
@@ -121,12 +120,12 @@ void PlaySession::closed()
 void PlaySession::InitFadeSystem()
 {
     Fader = std::make_unique<transitions::CrossHatch>();
-    Fader->Pict1 = &screen;
-    Fader->pict2 = &background;
-    Fader->pict3 = &wipePattern;
-    Fader->pict4 = &wipeFrame;
+    Fader->sourcePage = &screen;
+    Fader->patternPage = &background;
+    Fader->maskPage = &wipePattern;
+    Fader->blendPage = &wipeFrame;
     Fader->setBlowup(0);
-    Fader->timer = &TimerWipe;
+    Fader->timer = &wipeTimer;
     Fader->buildbitmap();
     Fader->BuildScrns(1);
 }
@@ -137,7 +136,7 @@ void PlaySession::runFade(int16_t mode, AfterFade then)
     wipePattern.setKeepImage(true);
     wipeFrame.setKeepImage(true);
     afterFade_ = then;
-    if (!TimerWipe.enabled())
+    if (!wipeTimer.enabled())
         fadeOver(); // a wipe with nothing to show is over at once
 }
 
@@ -158,7 +157,7 @@ static bool startClearWhenTurned(const stagefiles::MapRecord& map)
 {
     Field turned;
     turned.load(map, true);
-    return turned.MoveOK(turned.StartX, turned.StartY) != 0;
+    return turned.heroFits(turned.StartX, turned.StartY);
 }
 
 void PlaySession::refuseStage(const QString& reason)
@@ -240,7 +239,7 @@ void PlaySession::showStageAndScore()
 void PlaySession::StageStartAgain()
 {
     showCenter(restartMessage(s_.Stage, s_.ReverseMode));
-    InitDataRESTART(s_);
+    resetForRestart(s_);
     showStageAndScore();
     Fader->BuildScrns(int16_t(s_.Stage % 2 + 1));
     fadeInAndPlay();
@@ -257,8 +256,8 @@ void PlaySession::fadeInAndPlay()
 void PlaySession::startPlay()
 {
     hideCenter();
-    EraseAllCharaPm2(s_, canvas_);
-    TimerTick.setInterval(s_.TickInterval);
+    redrawUnderFigures(s_, canvas_);
+    tickTimer.setInterval(s_.TickInterval);
 }
 
 void PlaySession::onTick()
@@ -269,7 +268,7 @@ void PlaySession::onTick()
         view_.showReadOut(ReadOut::EnemiesOut, enemiesOutCaption(s_));
 }
 
-void PlaySession::PlayerKill()
+void PlaySession::killHero()
 {
     // Once a death or a clear has begun the stage is out of play; a second outcome never starts.
     if (!playing() || s_.HeroDead == 1)
@@ -277,18 +276,18 @@ void PlaySession::PlayerKill()
     s_.HeroDead = 1;
     // A death outranks a clear still pending: the kills stay, so the restarted stage clears on the next
     // burst of the spirit fire.
-    TimerClear.setEnabled(false);
-    TimerKill.setEnabled(true);
-    screen.copyFrom(sheets_.PmyORG, 0, 33, 31, 31, 16 * s_.HeroX, 16 * s_.HeroY);
+    clearTimer.setEnabled(false);
+    deathTimer.setEnabled(true);
+    screen.copyFrom(sheets_.heroAtRest, 0, 33, 31, 31, 16 * s_.HeroX, 16 * s_.HeroY);
     screen.refresh();
-    TimerTick.setInterval(0);
+    tickTimer.setInterval(0);
 }
 
 void PlaySession::startClearTimer()
 {
     if (!playing() || s_.HeroDead == 1)
         return;
-    TimerClear.setEnabled(true);
+    clearTimer.setEnabled(true);
 }
 
 void PlaySession::StageDie()
@@ -302,20 +301,19 @@ void PlaySession::StageDie()
 
 void PlaySession::afterDeathFade()
 {
-    EraseAllCharaPm2(s_, canvas_);
+    redrawUnderFigures(s_, canvas_);
     drawHeroAtStart(s_, canvas_);
     s_.RestartPending = 1;
     if (s_.Rest > 0) {
         --s_.Rest;
         view_.showRest(s_.Rest);
-        TimerNextStage.setEnabled(true);
+        nextStageTimer.setEnabled(true);
         return;
     }
     showCenter(GameOverMessage);
-    ProgramValues& pv = programValues();
-    if (pv.ContinueLimit < s_.Stage && !testStage_)
-        pv.ContinueLimit = s_.Stage;
-    TimerGameOver.setEnabled(true);
+    if (!testStage_)
+        view_.gameOverOnStage(s_.Stage);
+    gameOverTimer.setEnabled(true);
 }
 
 void PlaySession::StageClear()
@@ -344,7 +342,7 @@ void PlaySession::afterClearFade()
     }
     s_.Stage = stageAfter ? stageAfter(s_.Stage) : stageAfterInFiles(s_.Stage);
     s_.RestartPending = 0;
-    TimerNextStage.setEnabled(true);
+    nextStageTimer.setEnabled(true);
 }
 
 void PlaySession::onTimerNextStage()
@@ -354,7 +352,7 @@ void PlaySession::onTimerNextStage()
         hideCenter();
         return;
     }
-    TimerNextStage.setEnabled(false);
+    nextStageTimer.setEnabled(false);
     nextStageCount_ = 0;
     if (s_.RestartPending == 1)
         StageStartAgain();
@@ -366,7 +364,7 @@ void PlaySession::onTimerGameOver()
 {
     if (++gameOverCount_ < 5)
         return;
-    TimerGameOver.setEnabled(false);
+    gameOverTimer.setEnabled(false);
     gameOverCount_ = 0;
     hideCenter();
     finish(GameEnd::GameOver);

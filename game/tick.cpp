@@ -6,7 +6,7 @@
 
 namespace game {
 
-void EraseAllChara(const PlayState& s, Canvas& c)
+void eraseFigures(const PlayState& s, Canvas& c)
 {
     c.erase(16 * s.HeroOldX, 16 * s.HeroOldY, 31, 31);
     c.erase(16 * s.FireOldX, 16 * s.FireOldY, 31, 31);
@@ -21,13 +21,13 @@ TickEnd gameTick(PlayState& s, Canvas& c, PlayHost& host)
 {
     if (++s.TickCount == 60)
         s.TickCount = 0;
-    EraseAllChara(s, c);
+    eraseFigures(s, c);
     itemStep(s, c, host);
     heroStep(s, c, host);
     if (s.FireOn)
         fireStep(s, c);
     if (enemyTouchesHero(s)) {
-        host.PlayerKill();
+        host.killHero();
         return TickEnd::HeroKilled;
     }
     enemyStep(s, c, host);

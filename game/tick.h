@@ -9,12 +9,12 @@
 namespace game {
 
 // Restores from the background every block drawn in the last tick: hero, spirit fire, risen enemies.
-void EraseAllChara(const PlayState& s, Canvas& c);
+void eraseFigures(const PlayState& s, Canvas& c);
 
 enum class TickEnd { Complete, HeroKilled };
 
-// Runs one tick. When an enemy touches the hero it calls host.PlayerKill() and ends early: the enemies do
-// not move, and the screen is refreshed by PlayerKill rather than here.
+// Runs one tick. When an enemy touches the hero it calls host.killHero() and ends early: the enemies do
+// not move, and the screen is refreshed by killHero rather than here.
 TickEnd gameTick(PlayState& s, Canvas& c, PlayHost& host);
 
 } // namespace game

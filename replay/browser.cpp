@@ -3,8 +3,8 @@
 
 #include "recorder.h"
 
-#include "platform/bindings.h"
-#include "platform/dialogs.h"
+#include "platform/media/bindings.h"
+#include "platform/core/dialogs.h"
 
 #include <QFile>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "eventlist.h"
 
-#include "platform/bindings.h"
+#include "platform/media/bindings.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -4,12 +4,11 @@
 #include "recorder.h"
 #include "statehash.h"
 
-#include "common/programvalues.h"
 #include "common/screens.h"
 #include "game/playsession.h"
-#include "platform/keys.h"
-#include "platform/random.h"
-#include "platform/timer.h"
+#include "platform/media/keys.h"
+#include "platform/core/random.h"
+#include "platform/core/timer.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -146,8 +145,6 @@ Outcome Player::run()
 {
     // A recorded game hands over to nothing: no ranking entry, no ending, no title.
     const screens::Unwired unwired;
-    ProgramValues& pv = programValues();
-    const ProgramValues savedValues = pv;
     const platform::Timer::FireObserver observer = platform::Timer::fireObserver();
     soundBefore_ = &platform::sound();
     gate_.through = soundBefore_;
@@ -159,15 +156,12 @@ Outcome Player::run()
     const uint64_t decorationState = platform::decorationRnd().state();
     for (;;) {
         platform::decorationRnd().setState(decorationState);
-        pv = savedValues;
-        pv.StartStage = r_.startStage;
-        pv.ReverseMode = r_.reverse;
         platform::rnd().setState(r_.randomState);
         // Every pass begins from the same state as a session never played, whatever the last pass left.
         w_.state() = game::PlayState{};
         w_.state().GodMode = r_.godMode;
         beginPass();
-        w_.load();
+        w_.load(game::GameStart{r_.startStage, r_.reverse});
         if (onPassBegun)
             onPassBegun();
         while (!done_ && clock_.step()) {
@@ -196,7 +190,6 @@ Outcome Player::run()
     platform::Timer::setFireObserver(observer);
     platform::setSound(soundBefore_);
 
-    pv = savedValues; // a replay changes nothing the program keeps, the continue limit included
 
     out_.tookOver = live_;
     out_.stopped = stopped_;

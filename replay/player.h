@@ -11,7 +11,7 @@
 
 #include "replayfile.h"
 
-#include "platform/sound.h"
+#include "platform/media/sound.h"
 
 #include <QElapsedTimer>
 #include <QString>

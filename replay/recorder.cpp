@@ -4,11 +4,10 @@
 #include "replaylist.h"
 #include "statehash.h"
 
-#include "common/programvalues.h"
 #include "game/playsession.h"
-#include "platform/paths.h"
-#include "platform/random.h"
-#include "platform/timer.h"
+#include "platform/core/paths.h"
+#include "platform/core/random.h"
+#include "platform/core/timer.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -18,7 +17,7 @@
 namespace replay {
 
 namespace {
-constexpr int TickTag = 2; // TimerTick, the play tick
+constexpr int TickTag = 2; // tickTimer, the play tick
 }
 
 Recorder::Recorder(game::PlaySession& screen) : w_(screen)
@@ -58,15 +57,15 @@ Recorder::~Recorder()
     w_.onEnd = nullptr;
 }
 
-void Recorder::begin()
+void Recorder::begin(const game::GameStart& start)
 {
     r_ = Replay{};
     sourceStages_.clear();
     sourceNextStage_.clear();
     r_.program = QCoreApplication::applicationVersion();
     r_.recorded = QDateTime::currentDateTime().toString(Qt::ISODate);
-    r_.startStage = programValues().StartStage;
-    r_.reverse = programValues().ReverseMode;
+    r_.startStage = start.stage;
+    r_.reverse = start.reverse;
     r_.randomState = platform::rnd().state();
     r_.godMode = w_.state().GodMode;
     ticks_ = 0;

@@ -10,6 +10,7 @@
 
 namespace game {
 class PlaySession;
+struct GameStart;
 }
 
 namespace replay {
@@ -22,7 +23,7 @@ public:
     Recorder& operator=(const Recorder&) = delete;
 
     // Call just before the screen's load(): notes where the game begins and the generator's state.
-    void begin();
+    void begin(const game::GameStart& start);
     // Goes on recording a game that began as soFar (a recording played up to here, ticks play ticks in).
     // Stages the game reaches from here are taken from source as it recorded them, where it holds them.
     void continueFrom(const Replay& soFar, int ticks, const Replay& source);

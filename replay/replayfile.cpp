@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "replayfile.h"
 
-#include "platform/files.h"
+#include "platform/core/files.h"
 
 #include <QFile>
 #include <QList>

@@ -2,7 +2,7 @@
 #include "replaylist.h"
 
 #include "game/playstate.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,10 +5,10 @@
 #include "replaylist.h"
 
 #include "game/playsession.h"
-#include "platform/dialogs.h"
-#include "platform/silent.h"
-#include "platform/sound.h"
-#include "platform/timer.h"
+#include "platform/core/dialogs.h"
+#include "platform/media/silent.h"
+#include "platform/media/sound.h"
+#include "platform/core/timer.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 
 #include "replaylist.h"
 
-#include "platform/bindings.h"
+#include "platform/media/bindings.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

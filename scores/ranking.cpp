@@ -4,10 +4,10 @@
 #include "scorefile.h"
 
 #include "common/screens.h"
-#include "platform/dialogs.h"
-#include "platform/filelock.h"
-#include "platform/files.h"
-#include "platform/random.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/filelock.h"
+#include "platform/core/files.h"
+#include "platform/core/random.h"
 
 #include <QtEndian>
 #include <cstring>

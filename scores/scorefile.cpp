@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scorefile.h"
 
-#include "platform/dialogs.h"
-#include "platform/files.h"
-#include "platform/paths.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/files.h"
+#include "platform/core/paths.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stagefiles.h"
 
-#include "platform/filelock.h"
-#include "platform/files.h"
+#include "platform/core/filelock.h"
+#include "platform/core/files.h"
 
 #include <QFile>
 #include <QFileInfo>

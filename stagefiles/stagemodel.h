@@ -25,18 +25,21 @@ struct TileKind {
     int16_t filler;       // what the three other cells of a 2 x 2 tile hold
     const char* english;  // for the packer's build log
     const char* japanese; // the editor's caption, also in the faults a player reads (translated as "Tiles")
+    bool heroPasses;      // the hero, and the spirit fire in flight, may stand on it
+    bool yokaiPass;       // yokai may walk on it
+    bool blastPasses;     // a blast's arm may cover it
 };
 
 inline constexpr std::array<TileKind, 8> TileKinds{{
     //: Tile names in the editor's palette and in stage faults.
-    {tile::Path, 1, 0, "path", QT_TRANSLATE_NOOP("Tiles", "路(空白)")},
-    {tile::Grass, 1, 0, "grass", QT_TRANSLATE_NOOP("Tiles", "草")},
-    {tile::Tombstone, 2, tile::Grass, "tombstone", QT_TRANSLATE_NOOP("Tiles", "墓標など")},
-    {tile::FakeGrave, 2, tile::Grass, "fake grave", QT_TRANSLATE_NOOP("Tiles", "ウソの墓")},
-    {tile::HiddenPassage, 1, 0, "hidden passage", QT_TRANSLATE_NOOP("Tiles", "隠し通路")},
-    {tile::Warp, 2, tile::Path, "warp zone", QT_TRANSLATE_NOOP("Tiles", "ﾜｰﾌﾟｿﾞｰﾝ")}, // a warp's fillers are path: the hero walks in
-    {tile::BeastPath, 1, 0, "beast path", QT_TRANSLATE_NOOP("Tiles", "けもの道")},
-    {tile::Grave, 2, tile::Grass, "grave", QT_TRANSLATE_NOOP("Tiles", "墓")},
+    {tile::Path, 1, 0, "path", QT_TRANSLATE_NOOP("Tiles", "路(空白)"), true, true, true},
+    {tile::Grass, 1, 0, "grass", QT_TRANSLATE_NOOP("Tiles", "草"), false, false, false},
+    {tile::Tombstone, 2, tile::Grass, "tombstone", QT_TRANSLATE_NOOP("Tiles", "墓標など"), false, false, false},
+    {tile::FakeGrave, 2, tile::Grass, "fake grave", QT_TRANSLATE_NOOP("Tiles", "ウソの墓"), false, false, false},
+    {tile::HiddenPassage, 1, 0, "hidden passage", QT_TRANSLATE_NOOP("Tiles", "隠し通路"), true, false, false},
+    {tile::Warp, 2, tile::Path, "warp zone", QT_TRANSLATE_NOOP("Tiles", "ﾜｰﾌﾟｿﾞｰﾝ"), true, false, true}, // a warp's fillers are path: the hero walks in
+    {tile::BeastPath, 1, 0, "beast path", QT_TRANSLATE_NOOP("Tiles", "けもの道"), false, true, false},
+    {tile::Grave, 2, tile::Grass, "grave", QT_TRANSLATE_NOOP("Tiles", "墓"), false, false, false},
 }};
 
 // The tile with that code; nullptr for a code no tile has (7, 8, anything else).
@@ -50,6 +53,10 @@ constexpr const TileKind* tileKind(int code)
 constexpr bool isTileCode(int code) { return tileKind(code) != nullptr; }
 constexpr bool isLargeTile(int code) { return isTileCode(code) && tileKind(code)->size == 2; }
 constexpr int16_t fillerOf(int code) { return isTileCode(code) ? tileKind(code)->filler : int16_t(0); }
+// Who may pass a cell holding code; a code no tile has lets nobody through.
+constexpr bool heroPasses(int code) { return isTileCode(code) && tileKind(code)->heroPasses; }
+constexpr bool yokaiPass(int code) { return isTileCode(code) && tileKind(code)->yokaiPass; }
+constexpr bool blastPasses(int code) { return isTileCode(code) && tileKind(code)->blastPasses; }
 
 // Enemy kinds 0..6, in the order of the roster's counts.
 // The names as the stage text writes them; kindName gives them in the player's language ("Yokai").

@@ -108,28 +108,28 @@ void CrossHatch::outtick()
 
 void CrossHatch::drawStep(int p)
 {
-    if (!Pict1 || !pict2 || !pict3 || !pict4)
+    if (!sourcePage || !patternPage || !maskPage || !blendPage)
         return;
     // The colour table says a 1 bit is white: exactly what the brush made from the block shows.
     const auto brush = platform::PatternBrush::fromBitmapBlock(PatternTable[p].data());
-    pict4->copyFrom(*pict2, 0, 0, pict2->width(), pict2->height(), 0, 0);
-    pict3->fillPattern(brush, 0, 0, pict3->width(), pict3->height());
-    if (blowup == 1 && blowuppict)
-        blowuppict->stretchFrom(*pict3, 0, 0, 8, 8);
-    pict4->copyFrom(*pict3, 0, 0, Pict1->width(), Pict1->height(), 0, 0, platform::Rop::And);
-    Pict1->copyFrom(*pict4, 0, 0, Pict1->width(), Pict1->height(), 0, 0);
+    blendPage->copyFrom(*patternPage, 0, 0, patternPage->width(), patternPage->height(), 0, 0);
+    maskPage->fillPattern(brush, 0, 0, maskPage->width(), maskPage->height());
+    if (blowup == 1 && zoomedPage)
+        zoomedPage->stretchFrom(*maskPage, 0, 0, 8, 8);
+    blendPage->copyFrom(*maskPage, 0, 0, sourcePage->width(), sourcePage->height(), 0, 0, platform::Rop::And);
+    sourcePage->copyFrom(*blendPage, 0, 0, sourcePage->width(), sourcePage->height(), 0, 0);
 }
 
 void CrossHatch::setup()
 {
-    if (!Pict1)
+    if (!sourcePage)
         return;
-    for (platform::Surface* s : {pict3, pict2, pict4}) {
+    for (platform::Surface* s : {maskPage, patternPage, blendPage}) {
         if (!s)
             continue;
         s->setKeepImage(true);
-        if (s->width() != Pict1->width() || s->height() != Pict1->height())
-            s->resize(Pict1->width(), Pict1->height());
+        if (s->width() != sourcePage->width() || s->height() != sourcePage->height())
+            s->resize(sourcePage->width(), sourcePage->height());
     }
 }
 

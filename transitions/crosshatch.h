@@ -6,8 +6,8 @@
 
 #include "screenbuild.h"
 
-#include "platform/surface.h"
-#include "platform/timer.h"
+#include "platform/media/surface.h"
+#include "platform/core/timer.h"
 
 #include <array>
 #include <cstdint>
@@ -25,7 +25,7 @@ public:
     void fadeout();
     void intick();
     void outtick();
-    // Gives pict2, pict3 and pict4 the size of Pict1 and makes them keep their images.
+    // Gives patternPage, maskPage and blendPage the size of sourcePage and makes them keep their images.
     void setup();
 
     const uint8_t* pattern(int p) const { return PatternTable[p].data(); } // p = 1..10
@@ -35,11 +35,11 @@ public:
     ScreenBuild builder;
     std::array<std::array<uint8_t, PatternBlockSize>, 11> PatternTable{}; // 1..10
     int16_t FadeStep = 0;
-    platform::Surface* Pict1 = nullptr;
-    platform::Surface* pict2 = nullptr;
-    platform::Surface* pict3 = nullptr;
-    platform::Surface* pict4 = nullptr;
-    platform::Surface* blowuppict = nullptr;
+    platform::Surface* sourcePage = nullptr;
+    platform::Surface* patternPage = nullptr;
+    platform::Surface* maskPage = nullptr;
+    platform::Surface* blendPage = nullptr;
+    platform::Surface* zoomedPage = nullptr;
     platform::Timer* timer = nullptr;
     int16_t blowup = 0;
 

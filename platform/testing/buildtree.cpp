@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The build folder's own paths, for the tests, benchmarks and tools that read what this build made. Kept
 // out of the platform library so the program links no path of the tree it was built in.
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 #pragma once
 // Test doubles of the platform's seams: scripted dialogs and a sound recorder.
 
-#include "../dialogs.h"
-#include "../sound.h"
+#include "platform/core/dialogs.h"
+#include "platform/media/sound.h"
 
 #include <QString>
 #include <QStringList>

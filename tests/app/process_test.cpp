@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The built program started as a player starts it, for what only shows in a real process: exit codes,
 // standard error, whether it waits for anything, and what it leaves in the settings.
-#include "platform/singleinstance.h"
+#include "platform/desktop/singleinstance.h"
 
 #include <QCoreApplication>
 #include <QDir>

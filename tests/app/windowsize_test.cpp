@@ -5,13 +5,13 @@
 
 #include "tests/support/testenv.h"
 
-#include "editor/frmedmain.h"
-#include "frontend/frmending.h"
-#include "frontend/frmop.h"
-#include "frontend/frmsettings.h"
-#include "game/frmmain.h"
+#include "editor/editorwindow.h"
+#include "frontend/endingwindow.h"
+#include "frontend/titlewindow.h"
+#include "frontend/settingswindow.h"
+#include "game/playwindow.h"
 #include "replay/browser.h"
-#include "scores/frmscore.h"
+#include "scores/halloffame.h"
 
 #include <QWidget>
 #include <functional>
@@ -22,13 +22,13 @@ TEST(StartScale, everyWindowFitsTheLargestWindowAllowedFor)
 {
     TestEnv env;
     const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> windows[] = {
-        {"title", [] { return std::make_unique<FrmOP>(); }},
-        {"play", [] { return std::make_unique<game::FrmMain>(); }},
-        {"hall of fame", [] { return std::make_unique<FrmScore>(); }},
-        {"ending", [] { return std::make_unique<FrmEnding>(); }},
-        {"settings", [] { return std::make_unique<FrmSettings>(nullptr); }},
+        {"title", [] { return std::make_unique<TitleWindow>(); }},
+        {"play", [] { return std::make_unique<game::PlayWindow>(); }},
+        {"hall of fame", [] { return std::make_unique<HallOfFame>(); }},
+        {"ending", [] { return std::make_unique<EndingWindow>(); }},
+        {"settings", [] { return std::make_unique<SettingsWindow>(nullptr); }},
         {"recorded games", [] { return std::make_unique<replay::ReplayBrowser>(); }},
-        {"editor", [] { return std::make_unique<editor::FrmEDMain>(); }},
+        {"editor", [] { return std::make_unique<editor::EditorWindow>(); }},
     };
     for (const auto& [name, make] : windows) {
         const std::unique_ptr<QWidget> w = make();

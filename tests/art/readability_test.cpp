@@ -16,7 +16,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 
 namespace {
 

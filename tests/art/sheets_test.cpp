@@ -7,7 +7,7 @@
 #include <QString>
 
 #include <vector>
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <vector>
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 
 namespace {
 

@@ -39,7 +39,7 @@ std::vector<editor::Cell> quietPathCells(const editor::StageEdit& e, size_t want
 TEST_F(GameTest, aStagePaintedInTheEditorAndSavedAsTwentySixIsWhatThePlayScreenPlays)
 {
     using namespace editortest;
-    editor::FrmEDMain ed;
+    editor::EditorWindow ed;
     ed.load();
     ed.show();
 
@@ -78,7 +78,7 @@ TEST_F(GameTest, aStagePaintedInTheEditorAndSavedAsTwentySixIsWhatThePlayScreenP
 
     open(26);
     ASSERT_TRUE(runUntilPlaying());
-    EXPECT_EQ(w->lbstage->text(), QStringLiteral("26"));
+    EXPECT_EQ(w->stageLabel->text(), QStringLiteral("26"));
     EXPECT_EQ(messages(), QStringList{QStringLiteral("STAGE 26  START !!")});
     for (size_t i = 0; i < cells.size(); ++i)
         EXPECT_EQ(s().field.at(cells[i].x, cells[i].y), codes[i]) << cells[i].x << "," << cells[i].y;

@@ -11,17 +11,17 @@
 #include "app/replaymode.h"
 #include "app/windows.h"
 #include "common/programvalues.h"
-#include "editor/frmedmain.h"
-#include "frontend/frmop.h"
+#include "editor/editorwindow.h"
+#include "frontend/titlewindow.h"
 #include "frontend/stagedialog.h"
-#include "game/frmmain.h"
+#include "game/playwindow.h"
 #include "game/playsession.h"
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 #include "replay/browser.h"
 #include "replay/player.h"
 #include "replay/recorder.h"
 #include "replay/replayfile.h"
-#include "scores/frmscore.h"
+#include "scores/halloffame.h"
 #include "stagefiles/stagefiles.h"
 
 #include <QApplication>
@@ -73,12 +73,12 @@ protected:
         return QDir(replay::replayFolder()).entryList({QStringLiteral("*.rep")}, QDir::Files, QDir::Name);
     }
 
-    FrmOP* title() const { return shownWindow<FrmOP>(); }
+    TitleWindow* title() const { return shownWindow<TitleWindow>(); }
 
     // From the title's menu: the entry so many rows down, chosen with Space.
     void chooseFromTitle(int rowsDown)
     {
-        FrmOP* op = title();
+        TitleWindow* op = title();
         ASSERT_NE(op, nullptr) << "the title is back";
         for (int i = 0; i < rowsDown; ++i)
             QTest::keyClick(op, Qt::Key_Down);
@@ -89,14 +89,14 @@ protected:
     // game is soon over); the ranking and the hall of fame are passed as a player passes them.
     bool playUntil(const std::function<bool()>& back)
     {
-        game::FrmMain* w = shownWindow<game::FrmMain>();
+        game::PlayWindow* w = shownWindow<game::PlayWindow>();
         EXPECT_NE(w, nullptr) << "a game is on";
         if (!w)
             return false;
         e2e::Bot bot(*w);
         return env.clock.runUntil(
             [&] {
-                if (FrmScore* hall = shownWindow<FrmScore>())
+                if (HallOfFame* hall = shownWindow<HallOfFame>())
                     QTest::keyClick(hall, Qt::Key_Space);
                 return back();
             },
@@ -104,7 +104,7 @@ protected:
     }
     bool playUntilTitle()
     {
-        return playUntil([this] { return title() != nullptr && shownWindow<game::FrmMain>() == nullptr; });
+        return playUntil([this] { return title() != nullptr && shownWindow<game::PlayWindow>() == nullptr; });
     }
 };
 
@@ -138,7 +138,7 @@ TEST_F(Evening, everyGameOfARunThroughEveryStartPathRecordsAGameThatPlaysAgainEx
 
     // A test play from the editor (not recorded: it is the editor's), then back to the title.
     chooseFromTitle(4);
-    auto* ed = shownWindow<editor::FrmEDMain>();
+    auto* ed = shownWindow<editor::EditorWindow>();
     ASSERT_NE(ed, nullptr);
     editortest::chooseStage(*ed, 2);
     env.dialogs.answers = {platform::Answer::Ok};
@@ -155,7 +155,7 @@ TEST_F(Evening, everyGameOfARunThroughEveryStartPathRecordsAGameThatPlaysAgainEx
     int restarts = 0;
     setWatchRealTime({[&now] { return now; }, [&](qint64 ms) {
                           now += ms >= 0 ? std::max<qint64>(ms, 1) : 10;
-                          game::FrmMain* screen = shownWindow<game::FrmMain>();
+                          game::PlayWindow* screen = shownWindow<game::PlayWindow>();
                           if (!screen)
                               return;
                           if (tookOverAt < 0 && now > 12000) {

@@ -30,7 +30,7 @@ bool blastCatchesTarget(const game::PlayState& s, int fx, int fy)
     return false;
 }
 
-Bot::Bot(game::FrmMain& w) : w_(w), timer_(std::make_unique<platform::Timer>(70, true))
+Bot::Bot(game::PlayWindow& w) : w_(w), timer_(std::make_unique<platform::Timer>(70, true))
 {
     timer_->setHandler([this] { act(); });
 }
@@ -53,11 +53,11 @@ void Bot::act()
     game::PlayState& s = w_.state();
     if (s.Killed > mostKilled)
         mostKilled = s.Killed;
-    if (!w_.playing() || !w_.LbCenter->isHidden()) {
+    if (!w_.playing() || !w_.centerMessage->isHidden()) {
         held_ = 0; // keys go unheard now; the next stage starts with none held
         return;
     }
-    if (!w_.canPause() || w_.TimerClear.enabled())
+    if (!w_.canPause() || w_.clearTimer.enabled())
         return; // a burst is on the screen, or the stage is cleared: its end is awaited
     if (s.FireOn) {
         // A fire that flew off instead of bursting at once (its launch was blocked the first time) is
@@ -97,7 +97,7 @@ void Bot::act()
         const int steps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
         for (const auto& d : steps) {
             const int nx = x + d[0], ny = y + d[1];
-            if (nx < 0 || ny < 0 || nx >= FieldColumns || ny >= FieldRows || !s.field.MoveOK(nx, ny))
+            if (nx < 0 || ny < 0 || nx >= FieldColumns || ny >= FieldRows || !s.field.heroFits(nx, ny))
                 continue;
             const int n = ny * FieldColumns + nx;
             if (from[n] < 0) {
@@ -121,11 +121,12 @@ void GameTest::SetUp()
 {
     screens::handlers().showTitle = [this] { ++titles; };
     screens::handlers().showEnding = [this] { ++endings; };
+    screens::handlers().gameOverOnStage = [](int16_t stage) { raiseContinueLimit(stage); };
     screens::handlers().rankingEntry = [this](int32_t score) {
         rankings.push_back(score);
         rankedAt = env.clock.now();
     };
-    w = std::make_unique<game::FrmMain>();
+    w = std::make_unique<game::PlayWindow>();
 }
 
 void GameTest::TearDown()
@@ -149,7 +150,7 @@ void GameTest::watchMessages()
 {
     poll_ = std::make_unique<platform::Timer>(10, true);
     poll_->setHandler([this] {
-        const QString c = w->LbCenter->isHidden() ? QString() : w->LbCenter->text();
+        const QString c = w->centerMessage->isHidden() ? QString() : w->centerMessage->text();
         if (shown.empty() ? !c.isEmpty() : shown.back().text != c)
             shown.push_back({c, env.clock.now()});
     });
@@ -171,8 +172,8 @@ QStringList GameTest::messages() const
 
 bool GameTest::anyTimerRunning() const
 {
-    for (const platform::Timer* t : {&w->TimerStart, &w->TimerTick, &w->TimerWipe, &w->TimerKill, &w->TimerClear,
-                                     &w->TimerNextStage, &w->TimerGameOver})
+    for (const platform::Timer* t : {&w->stageStartTimer, &w->tickTimer, &w->wipeTimer, &w->deathTimer, &w->clearTimer,
+                                     &w->nextStageTimer, &w->gameOverTimer})
         if (t->running())
             return true;
     return false;
@@ -219,7 +220,7 @@ void GameTest::checkState()
     const auto& f = st.field;
     const bool onWarp = f.WarpOn
         && ((st.HeroX == f.Warps[0].x && st.HeroY == f.Warps[0].y) || (st.HeroX == f.Warps[1].x && st.HeroY == f.Warps[1].y));
-    if (w->playing() && !onWarp && !f.MoveOK(st.HeroX, st.HeroY))
+    if (w->playing() && !onWarp && !f.heroFits(st.HeroX, st.HeroY))
         broken("hero inside a wall at " + std::to_string(st.HeroX) + "," + std::to_string(st.HeroY));
     if (st.Rest < 0 || st.Score < 0)
         broken("rest " + std::to_string(st.Rest) + " score " + std::to_string(st.Score));

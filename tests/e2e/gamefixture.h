@@ -3,7 +3,7 @@
 // The real play screen, with the real pictures and the shipped stages, opened offscreen on the virtual
 // clock; every hand-over to another screen and every centre message is recorded, and a small bot can play.
 
-#include "game/frmmain.h"
+#include "game/playwindow.h"
 #include "tests/support/testenv.h"
 
 #include <QString>
@@ -24,7 +24,7 @@ struct Shown {
 // also acts inside the screen's nested waits.
 class Bot {
 public:
-    explicit Bot(game::FrmMain& w);
+    explicit Bot(game::PlayWindow& w);
     ~Bot();
     int bursts = 0;
     int16_t mostKilled = 0;
@@ -32,7 +32,7 @@ public:
 private:
     void act();
     void hold(int code);
-    game::FrmMain& w_;
+    game::PlayWindow& w_;
     int held_ = 0;
     std::unique_ptr<platform::Timer> timer_;
 };
@@ -43,7 +43,7 @@ bool blastCatchesTarget(const game::PlayState& s, int fx, int fy);
 class GameTest : public ::testing::Test {
 protected:
     TestEnv env;
-    std::unique_ptr<game::FrmMain> w;
+    std::unique_ptr<game::PlayWindow> w;
     int titles = 0, endings = 0;
     std::vector<int32_t> rankings;
     qint64 rankedAt = -1;

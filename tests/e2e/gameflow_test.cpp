@@ -8,7 +8,7 @@
 #include "game/rules.h"
 
 #include "common/programvalues.h"
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 #include "stagefiles/stagefiles.h"
 
 #include <QLabel>
@@ -35,7 +35,7 @@ protected:
     bool clearAndGoOn()
     {
         const int stage = s().Stage;
-        w->LbNext_Click();
+        w->clearStageAtOnce();
         return env.clock.runUntil([&] { return (s().Stage != stage && w->playing()) || endings > 0; }, 30000);
     }
 };
@@ -50,7 +50,7 @@ TEST_F(ClearEveryStage, theMainGameRunsFromStageOneThroughTwentyFiveToTheEnding)
         SCOPED_TRACE(stage);
         ASSERT_TRUE(w->playing());
         ASSERT_EQ(s().Stage, stage);
-        EXPECT_EQ(w->lbstage->text(), QString::number(stage));
+        EXPECT_EQ(w->stageLabel->text(), QString::number(stage));
         EXPECT_EQ(s().Rest, 5);
         EXPECT_GT(s().KillTarget, 0) << "a shipped stage has enemies to beat";
         expected << startOf(stage);
@@ -83,11 +83,11 @@ TEST_F(ClearEveryStage, afterEditStageHundredComesStageTwentySix)
     open(100);
     ASSERT_TRUE(runUntilPlaying());
     godModeOn();
-    EXPECT_EQ(w->lbstage->text(), QStringLiteral("100"));
+    EXPECT_EQ(w->stageLabel->text(), QStringLiteral("100"));
     s().Score = 4321;
     ASSERT_TRUE(clearAndGoOn());
     EXPECT_EQ(s().Stage, 26);
-    EXPECT_EQ(w->lbstage->text(), QStringLiteral("26"));
+    EXPECT_EQ(w->stageLabel->text(), QStringLiteral("26"));
     EXPECT_EQ(messages(), (QStringList{startOf(100), clearOf(100), startOf(26)}));
     EXPECT_EQ(s().Score, 4321);
     EXPECT_EQ(endings, 0);
@@ -107,7 +107,7 @@ TEST_F(GameTest, deathsRestartWithTheKillsKeptAndTheSixthEndsInTheRankingEntry)
     ASSERT_TRUE(env.clock.runUntil([&] { return !walkingTargets().empty(); }, 60000));
     const std::vector<int> walkers = walkingTargets();
     const int16_t before = s().Killed;
-    w->LbKillAll_Click();
+    w->killAllYokai();
     EXPECT_EQ(s().Killed, before + int(walkers.size()));
     EXPECT_TRUE(walkingTargets().empty());
     ASSERT_LT(s().Killed, s().KillTarget) << "the stage must not be won here";
@@ -129,12 +129,12 @@ TEST_F(GameTest, deathsRestartWithTheKillsKeptAndTheSixthEndsInTheRankingEntry)
     ASSERT_FALSE(dead.empty());
     const int32_t score = s().Score;
     ASSERT_GT(score, 0);
-    EXPECT_EQ(w->LbScore->text(), QString::number(score));
+    EXPECT_EQ(w->scoreReadout->text(), QString::number(score));
 
     QStringList expected = messages();
     for (int death = 1; death <= 6; ++death) {
         SCOPED_TRACE(death);
-        w->PlayerKill();
+        w->killHero();
         EXPECT_FALSE(w->playing());
         expected << QStringLiteral("YOU ARE DEAD !!");
         if (death == 6)
@@ -143,7 +143,7 @@ TEST_F(GameTest, deathsRestartWithTheKillsKeptAndTheSixthEndsInTheRankingEntry)
         expected << QStringLiteral("STAGE 1 RESTART !!");
         EXPECT_EQ(messages(), expected);
         EXPECT_EQ(s().Rest, 5 - death);
-        EXPECT_EQ(w->LbRest->text(), QString::number(5 - death));
+        EXPECT_EQ(w->livesLabel->text(), QString::number(5 - death));
         EXPECT_EQ(s().Stage, 1);
         EXPECT_EQ(s().Score, score);
         EXPECT_EQ(s().Killed, int(dead.size())) << "the kills are recounted from the dead";
@@ -160,7 +160,7 @@ TEST_F(GameTest, deathsRestartWithTheKillsKeptAndTheSixthEndsInTheRankingEntry)
     EXPECT_EQ(messages(), expected);
     EXPECT_EQ(rankings, std::vector<int32_t>{score});
     EXPECT_EQ(s().Rest, 0);
-    EXPECT_EQ(w->LbRest->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->livesLabel->text(), QStringLiteral("0"));
     EXPECT_GE(programValues().ContinueLimit, 1);
     ASSERT_FALSE(shown.empty());
     const Shown& gameOver = shown.back().text.isEmpty() ? shown[shown.size() - 2] : shown.back();
@@ -177,9 +177,9 @@ TEST_F(GameTest, deathsRestartWithTheKillsKeptAndTheSixthEndsInTheRankingEntry)
     ASSERT_TRUE(runUntilPlaying());
     EXPECT_EQ(messages(), QStringList{startOf(1)});
     EXPECT_EQ(s().Rest, 5);
-    EXPECT_EQ(w->LbRest->text(), QStringLiteral("5"));
+    EXPECT_EQ(w->livesLabel->text(), QStringLiteral("5"));
     EXPECT_EQ(s().Score, 0);
-    EXPECT_EQ(w->LbScore->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->scoreReadout->text(), QStringLiteral("0"));
     EXPECT_EQ(s().Killed, 0);
     for (int i : dead)
         EXPECT_NE(s().Enemies[i].State, 80) << "slot " << i << " is back for the new game";
@@ -249,31 +249,31 @@ namespace {
 // new game in the same window starts clean.
 struct CloseMoment {
     const char* name;
-    std::function<void(game::FrmMain&)> provoke; // run once, when the stage first plays
-    std::function<bool(const game::FrmMain&)> reached;
+    std::function<void(game::PlayWindow&)> provoke; // run once, when the stage first plays
+    std::function<bool(const game::PlayWindow&)> reached;
 };
 
 std::vector<CloseMoment> closeMoments()
 {
-    auto none = [](game::FrmMain&) {};
-    auto die = [](game::FrmMain& w) { w.PlayerKill(); };
-    auto lastLife = [](game::FrmMain& w) {
+    auto none = [](game::PlayWindow&) {};
+    auto die = [](game::PlayWindow& w) { w.killHero(); };
+    auto lastLife = [](game::PlayWindow& w) {
         w.state().Rest = 0;
-        w.PlayerKill();
+        w.killHero();
     };
-    auto clear = [](game::FrmMain& w) { w.LbNext_Click(); };
-    auto fading = [](const game::FrmMain& w, int mode) { return w.TimerWipe.enabled() && w.state().FadeMode == mode; };
+    auto clear = [](game::PlayWindow& w) { w.clearStageAtOnce(); };
+    auto fading = [](const game::PlayWindow& w, int mode) { return w.wipeTimer.enabled() && w.state().FadeMode == mode; };
     return {
-        {"startFade", none, [=](const game::FrmMain& w) { return fading(w, 1); }},
-        {"playing", none, [](const game::FrmMain& w) { return w.playing() && w.state().TickCount > 20; }},
-        {"dying", die, [](const game::FrmMain& w) { return w.TimerKill.enabled(); }},
-        {"deathFade", die, [=](const game::FrmMain& w) { return fading(w, 2); }},
-        {"waitingToRestart", die, [](const game::FrmMain& w) { return w.TimerNextStage.enabled(); }},
-        {"restartFade", die, [=](const game::FrmMain& w) { return fading(w, 1) && w.state().RestartPending == 1; }},
-        {"clearPending", clear, [](const game::FrmMain& w) { return w.TimerClear.enabled(); }},
-        {"clearFade", clear, [=](const game::FrmMain& w) { return fading(w, 2); }},
-        {"waitingForStageTwo", clear, [](const game::FrmMain& w) { return w.TimerNextStage.enabled(); }},
-        {"gameOver", lastLife, [](const game::FrmMain& w) { return w.TimerGameOver.enabled(); }},
+        {"startFade", none, [=](const game::PlayWindow& w) { return fading(w, 1); }},
+        {"playing", none, [](const game::PlayWindow& w) { return w.playing() && w.state().TickCount > 20; }},
+        {"dying", die, [](const game::PlayWindow& w) { return w.deathTimer.enabled(); }},
+        {"deathFade", die, [=](const game::PlayWindow& w) { return fading(w, 2); }},
+        {"waitingToRestart", die, [](const game::PlayWindow& w) { return w.nextStageTimer.enabled(); }},
+        {"restartFade", die, [=](const game::PlayWindow& w) { return fading(w, 1) && w.state().RestartPending == 1; }},
+        {"clearPending", clear, [](const game::PlayWindow& w) { return w.clearTimer.enabled(); }},
+        {"clearFade", clear, [=](const game::PlayWindow& w) { return fading(w, 2); }},
+        {"waitingForStageTwo", clear, [](const game::PlayWindow& w) { return w.nextStageTimer.enabled(); }},
+        {"gameOver", lastLife, [](const game::PlayWindow& w) { return w.gameOverTimer.enabled(); }},
     };
 }
 
@@ -309,14 +309,14 @@ TEST_F(GameTest, closingThePlayScreenAtAnyMomentStopsItAndANewGameStartsClean)
         EXPECT_EQ(messages(), QStringList{startOf(1)});
         EXPECT_EQ(s().Stage, 1);
         EXPECT_EQ(s().Rest, 5);
-        EXPECT_EQ(w->LbRest->text(), QStringLiteral("5"));
+        EXPECT_EQ(w->livesLabel->text(), QStringLiteral("5"));
         EXPECT_EQ(s().Score, 0);
         EXPECT_EQ(s().HeroDead, 0);
         EXPECT_EQ(s().FadeMode, 0);
         env.clock.advance(5000);
         EXPECT_TRUE(w->playing()) << "nothing left over from the closed game ends the new one";
-        EXPECT_FALSE(w->TimerKill.enabled() || w->TimerClear.enabled() || w->TimerNextStage.enabled()
-                     || w->TimerGameOver.enabled());
+        EXPECT_FALSE(w->deathTimer.enabled() || w->clearTimer.enabled() || w->nextStageTimer.enabled()
+                     || w->gameOverTimer.enabled());
         EXPECT_EQ(messages(), QStringList{startOf(1)});
         w->close();
     }

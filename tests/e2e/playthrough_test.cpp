@@ -18,8 +18,8 @@ TEST_F(GameTest, aBotPlaysTheFirstShippedStageToItsClearAndTheSecondStageStarts)
         open(1, reverse);
         ASSERT_TRUE(runUntilPlaying());
         EXPECT_EQ(messages(), QStringList{pre + QStringLiteral("1  START !!")});
-        EXPECT_EQ(w->lbstage->text(), reverse ? QStringLiteral("裏-1") : QStringLiteral("1"));
-        EXPECT_EQ(w->LbTitle->text(), reverse ? QStringLiteral("裏ｸﾛ") : QStringLiteral("ｸﾛﾈﾑ"));
+        EXPECT_EQ(w->stageLabel->text(), reverse ? QStringLiteral("裏-1") : QStringLiteral("1"));
+        EXPECT_EQ(w->titleLabel->text(), reverse ? QStringLiteral("裏ｸﾛ") : QStringLiteral("ｸﾛﾈﾑ"));
         EXPECT_EQ(s().Score, 0);
         EXPECT_EQ(s().Rest, 5);
         const int target = s().KillTarget, slotCount = s().LastEnemy + 1;
@@ -33,15 +33,15 @@ TEST_F(GameTest, aBotPlaysTheFirstShippedStageToItsClearAndTheSecondStageStarts)
 
         EXPECT_EQ(messages(), (QStringList{pre + QStringLiteral("1  START !!"), pre + QStringLiteral("1  CLEAR !!"),
                                            pre + QStringLiteral("2  START !!")}));
-        EXPECT_EQ(w->lbstage->text(), reverse ? QStringLiteral("裏-2") : QStringLiteral("2"));
+        EXPECT_EQ(w->stageLabel->text(), reverse ? QStringLiteral("裏-2") : QStringLiteral("2"));
         EXPECT_GE(bot.mostKilled, 1);
         // The debug read-out keeps what the clearing blast counted: the stage's target reached.
-        const QStringList killed = w->debug.LbKilled->text().split(QStringLiteral(" / "));
-        ASSERT_EQ(killed.size(), 2) << w->debug.LbKilled->text().toStdString();
+        const QStringList killed = w->debug.killedLabel->text().split(QStringLiteral(" / "));
+        ASSERT_EQ(killed.size(), 2) << w->debug.killedLabel->text().toStdString();
         EXPECT_GE(killed[0].toInt(), target);
         EXPECT_EQ(killed[1].toInt(), slotCount);
         EXPECT_GT(s().Score, 0);
-        EXPECT_EQ(w->LbScore->text(), QString::number(s().Score));
+        EXPECT_EQ(w->scoreReadout->text(), QString::number(s().Score));
         EXPECT_EQ(s().Rest, 5) << "God mode kept every life";
         EXPECT_TRUE(s().GodMode) << "God mode lasts across stages";
         for (const char* name : {"show.wav", "beep0.wav", "scream.wav", "load.wav"})

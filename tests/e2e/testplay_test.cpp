@@ -9,7 +9,7 @@
 #include "common/programvalues.h"
 #include "common/screens.h"
 #include "editor/edittexts.h"
-#include "editor/frmhowtoedit.h"
+#include "editor/editorhelp.h"
 #include "editor/outlineshape.h"
 #include "game/captions.h"
 
@@ -42,7 +42,7 @@ protected:
             w->show();
         };
         screens::handlers().testPlayEnded = [this] { ed->testPlayEnded(); };
-        ed = std::make_unique<editor::FrmEDMain>();
+        ed = std::make_unique<editor::EditorWindow>();
         ed->load();
         ed->show();
     }
@@ -127,7 +127,7 @@ protected:
         EXPECT_FALSE(anyTimerRunning());
     }
 
-    std::unique_ptr<editor::FrmEDMain> ed;
+    std::unique_ptr<editor::EditorWindow> ed;
     int testPlays = 0;
     QByteArray mapFile, rosterFile;
     int16_t continueLimit = 0;
@@ -139,10 +139,10 @@ TEST_F(TestPlay, aClearShowsItselfAndReturnsToTheUnchangedEditor)
     const EditorSeen before = seen();
     ASSERT_TRUE(before.modified);
     pressF5();
-    EXPECT_EQ(w->lbstage->text(), QStringLiteral("25")) << "played under the stage chosen in the list";
+    EXPECT_EQ(w->stageLabel->text(), QStringLiteral("25")) << "played under the stage chosen in the list";
     godModeOn(); // no yokai may end the game before the clear
     // Kill every target by the debug panel's clear, the same path a last burst takes.
-    w->LbNext_Click();
+    w->clearStageAtOnce();
     ASSERT_TRUE(runUntilEditorBack());
     EXPECT_TRUE(messages().contains(game::clearMessage(25, false))) << messages().join(u'|').toStdString();
     expectNothingElseHappened();
@@ -163,7 +163,7 @@ TEST_F(TestPlay, aGameOverReturnsToTheUnchangedEditorWithoutARankingEntry)
         ASSERT_TRUE(env.clock.runUntil([this] { return w->playing() || ed->isVisible(); }, 30000));
         if (ed->isVisible())
             break;
-        w->PlayerKill();
+        w->killHero();
         ++deaths;
     }
     ASSERT_TRUE(runUntilEditorBack());
@@ -194,7 +194,7 @@ TEST_F(TestPlay, closingThePlayScreenReturnsToTheEditor)
 
 struct RefusalCase {
     const char* what;
-    std::function<void(editor::FrmEDMain&)> make;
+    std::function<void(editor::EditorWindow&)> make;
 };
 
 // Whatever a save refuses, F5 refuses too, with the save's own message and title; the editor stays as it
@@ -202,31 +202,31 @@ struct RefusalCase {
 TEST_F(TestPlay, aStageASaveRefusesIsRefusedWithTheSameReason)
 {
     using namespace editortest;
-    const auto graveWithEnemy = [](editor::FrmEDMain& e) {
+    const auto graveWithEnemy = [](editor::EditorWindow& e) {
         chooseTile(e, 9);
         click(e, {10, 10});
         e.countGauges[0]->setValue(1);
     };
     const RefusalCase cases[] = {
         {"grass under the hero, no grave",
-         [](editor::FrmEDMain& e) {
+         [](editor::EditorWindow& e) {
              chooseTile(e, 1);
              click(e, {0, 0});
          }},
         {"a grave but no yokai",
-         [](editor::FrmEDMain& e) {
+         [](editor::EditorWindow& e) {
              chooseTile(e, 9);
              click(e, {10, 10});
          }},
-        {"yokai but no grave", [](editor::FrmEDMain& e) { e.countGauges[3]->setValue(2); }},
+        {"yokai but no grave", [](editor::EditorWindow& e) { e.countGauges[3]->setValue(2); }},
         {"one warp zone",
-         [&](editor::FrmEDMain& e) {
+         [&](editor::EditorWindow& e) {
              graveWithEnemy(e);
              chooseTile(e, 5);
              click(e, {20, 4});
          }},
         {"a grave shut in by grass",
-         [&](editor::FrmEDMain& e) {
+         [&](editor::EditorWindow& e) {
              graveWithEnemy(e);
              chooseTile(e, 1);
              for (int x = 8; x <= 13; ++x)

@@ -2,9 +2,9 @@
 #pragma once
 // Driving the editor window the way a user does: clicks on field cells, list rows and buttons.
 
-#include "editor/frmedmain.h"
+#include "editor/editorwindow.h"
 #include "editor/palettelist.h"
-#include "platform/surfacewidget.h"
+#include "platform/desktop/surfacewidget.h"
 
 #include <QListWidget>
 #include <QScrollBar>
@@ -17,17 +17,17 @@ inline QPoint centreOf(editor::Cell c)
     return {16 * c.x + 8, 16 * c.y + 8};
 }
 
-inline void click(editor::FrmEDMain& w, editor::Cell c, Qt::MouseButton b = Qt::LeftButton)
+inline void click(editor::EditorWindow& w, editor::Cell c, Qt::MouseButton b = Qt::LeftButton)
 {
     QTest::mouseClick(w.fieldView, b, {}, centreOf(c));
 }
 
-inline void chooseTile(editor::FrmEDMain& w, int row)
+inline void chooseTile(editor::EditorWindow& w, int row)
 {
     w.tileList->setCurrentRow(row);
 }
 
-inline void chooseStage(editor::FrmEDMain& w, int stage)
+inline void chooseStage(editor::EditorWindow& w, int stage)
 {
     w.stageList->setCurrentRow(stage - 1);
 }

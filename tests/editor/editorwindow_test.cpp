@@ -3,11 +3,11 @@
 #include "editortest.h"
 
 #include "editor/edittexts.h"
-#include "editor/frmhowtoedit.h"
+#include "editor/editorhelp.h"
 #include "editor/outlineshape.h"
 #include "editor/palettelist.h"
 #include "common/screens.h"
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 #include "stagefiles/stagefiles.h"
 #include "tests/support/testenv.h"
 #include "tests/support/testfiles.h"
@@ -56,12 +56,12 @@ bool allBlack(const platform::Surface& s, int x0, int y0, int w, int h)
     return true;
 }
 
-class EditorWindow : public ::testing::Test {
+class EditorWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         screens::handlers().showTitle = [this] { ++titleShown; };
-        w = std::make_unique<FrmEDMain>();
+        w = std::make_unique<EditorWindow>();
         w->load();
         w->show();
         sheets = EditorSheets::load();
@@ -88,13 +88,13 @@ protected:
 
     TestEnv env;
     int titleShown = 0;
-    std::unique_ptr<FrmEDMain> w;
+    std::unique_ptr<EditorWindow> w;
     EditorSheets sheets;
 };
 
 } // namespace
 
-TEST_F(EditorWindow, placesEveryControlAndOpensInItsStartingState)
+TEST_F(EditorWindowTest, placesEveryControlAndOpensInItsStartingState)
 {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("ruzoクロネム　ステージエディタ"));
     EXPECT_EQ(w->size(), QSize(707, 452));
@@ -153,12 +153,12 @@ TEST_F(EditorWindow, placesEveryControlAndOpensInItsStartingState)
     EXPECT_FALSE(w->autoLoadBox->isChecked());
     EXPECT_EQ(w->cursorSquare->size(), QSize(16, 16));
     EXPECT_FALSE(w->graveMarker->isVisible());
-    EXPECT_TRUE(sameArea(w->field(), 0, 0, sheets.PmyORG, 0, 0, 32, 32));
+    EXPECT_TRUE(sameArea(w->field(), 0, 0, sheets.heroAtRest, 0, 0, 32, 32));
     EXPECT_TRUE(allBlack(w->field(), 32, 0, 479 - 32, 367)) << "the old tiles are gone";
     EXPECT_EQ(env.dialogs.beeps, 0);
 }
 
-TEST_F(EditorWindow, separatorRowsBeepAndGoBackToPath)
+TEST_F(EditorWindowTest, separatorRowsBeepAndGoBackToPath)
 {
     for (int row : {7, 8}) {
         env.dialogs.beeps = 0;
@@ -190,7 +190,7 @@ TEST_F(EditorWindow, separatorRowsBeepAndGoBackToPath)
     }
 }
 
-TEST_F(EditorWindow, cursorSquareAndPointerLabelFollowThePointer)
+TEST_F(EditorWindowTest, cursorSquareAndPointerLabelFollowThePointer)
 {
     const struct { QPoint at; const char* label; QPoint square; } moves[] = {
         {{1, 1}, "0,0", {0, 0}}, {{200, 120}, "12,7", {192, 112}}, {{478, 366}, "29,22", {464, 352}},
@@ -205,7 +205,7 @@ TEST_F(EditorWindow, cursorSquareAndPointerLabelFollowThePointer)
     EXPECT_TRUE(w->edit().map.sameField(EdMap())) << "moving without a button paints nothing";
 }
 
-TEST_F(EditorWindow, draggingPaintsAndKeepsToTheFieldBeyondItsEdges)
+TEST_F(EditorWindowTest, draggingPaintsAndKeepsToTheFieldBeyondItsEdges)
 {
     chooseTile(*w, 1);
     QTest::mousePress(w->fieldView, Qt::LeftButton, {}, centreOf({2, 3}));
@@ -228,12 +228,12 @@ TEST_F(EditorWindow, draggingPaintsAndKeepsToTheFieldBeyondItsEdges)
     for (editor::Cell c : {editor::Cell{2, 3}, {0, 0}, {29, 22}}) {
         bool grass = false;
         for (int r = 0; r < 14; ++r)
-            grass = grass || sameArea(w->field(), 16 * c.x, 16 * c.y, sheets.Ptile, 17 * r, 0, 16, 16);
+            grass = grass || sameArea(w->field(), 16 * c.x, 16 * c.y, sheets.grassSheet, 17 * r, 0, 16, 16);
         EXPECT_TRUE(grass) << c.x << "," << c.y;
     }
 }
 
-TEST_F(EditorWindow, rightDragMovesOnlyTheCursorAndMiddleButtonPaints)
+TEST_F(EditorWindowTest, rightDragMovesOnlyTheCursorAndMiddleButtonPaints)
 {
     chooseTile(*w, 4);
     QTest::mousePress(w->fieldView, Qt::RightButton, {}, centreOf({5, 5}));
@@ -243,10 +243,10 @@ TEST_F(EditorWindow, rightDragMovesOnlyTheCursorAndMiddleButtonPaints)
     EXPECT_EQ(w->edit().map.at(9, 5), 0);
     click(*w, {9, 6}, Qt::MiddleButton);
     EXPECT_EQ(w->edit().map.at(9, 6), 4);
-    EXPECT_TRUE(sameArea(w->field(), 16 * 9, 16 * 6, sheets.Ptile, 238, 0, 16, 16));
+    EXPECT_TRUE(sameArea(w->field(), 16 * 9, 16 * 6, sheets.grassSheet, 238, 0, 16, 16));
 }
 
-TEST_F(EditorWindow, bigTilesBeepAtTheLastColumnAndRowWhereSmallOnesPaint)
+TEST_F(EditorWindowTest, bigTilesBeepAtTheLastColumnAndRowWhereSmallOnesPaint)
 {
     const struct { int row; editor::Cell at; bool paints; } cases[] = {
         {9, {29, 5}, false}, {2, {5, 22}, false}, {5, {29, 22}, false}, {3, {28, 21}, true},
@@ -269,11 +269,11 @@ TEST_F(EditorWindow, bigTilesBeepAtTheLastColumnAndRowWhereSmallOnesPaint)
     for (const auto& p : pictures) {
         chooseTile(*w, p.row);
         click(*w, {12, 12});
-        EXPECT_TRUE(sameArea(w->field(), 192, 192, sheets.PtileBig, p.sheetAt.x(), p.sheetAt.y(), 32, 32));
+        EXPECT_TRUE(sameArea(w->field(), 192, 192, sheets.bigTileSheet, p.sheetAt.x(), p.sheetAt.y(), 32, 32));
     }
 }
 
-TEST_F(EditorWindow, rightClickMovesTheHeroOrBeepsAtTheLastColumnAndRow)
+TEST_F(EditorWindowTest, rightClickMovesTheHeroOrBeepsAtTheLastColumnAndRow)
 {
     chooseTile(*w, 9);
     click(*w, {6, 6});
@@ -282,7 +282,7 @@ TEST_F(EditorWindow, rightClickMovesTheHeroOrBeepsAtTheLastColumnAndRow)
     EXPECT_EQ(w->edit().map.at(6, 6), 9);
     EXPECT_EQ(w->edit().map.at(7, 7), 0);
     EXPECT_EQ(w->edit().map.at(7, 6), 1);
-    EXPECT_TRUE(sameArea(w->field(), 112, 112, sheets.PmyORG, 0, 0, 32, 32));
+    EXPECT_TRUE(sameArea(w->field(), 112, 112, sheets.heroAtRest, 0, 0, 32, 32));
     EXPECT_TRUE(allBlack(w->field(), 0, 0, 32, 32)) << "the hero's old place is erased";
     EXPECT_EQ(w->tileList->currentRow(), 9);
 
@@ -300,7 +300,7 @@ TEST_F(EditorWindow, rightClickMovesTheHeroOrBeepsAtTheLastColumnAndRow)
     EXPECT_EQ(w->startLabel->text(), "0,2");
 }
 
-TEST_F(EditorWindow, gaugesShowTheirValuesAndTheTotal)
+TEST_F(EditorWindowTest, gaugesShowTheirValuesAndTheTotal)
 {
     for (int k = 0; k < KindCount; ++k)
         w->countGauges[k]->setValue(100);
@@ -314,7 +314,7 @@ TEST_F(EditorWindow, gaugesShowTheirValuesAndTheTotal)
     EXPECT_EQ(w->totalLabel->text(), "0");
 }
 
-TEST_F(EditorWindow, saveRefusalsShowTheirMessageAndWriteNothing)
+TEST_F(EditorWindowTest, saveRefusalsShowTheirMessageAndWriteNothing)
 {
     const QByteArray map = fileBytes(mapPath()), roster = fileBytes(rosterPath());
     paintValidStage();
@@ -347,7 +347,7 @@ TEST_F(EditorWindow, saveRefusalsShowTheirMessageAndWriteNothing)
     EXPECT_EQ(fileBytes(rosterPath()), roster);
 }
 
-TEST_F(EditorWindow, savingWritesBothSlotsAfterTheQuestionAndChangesNothingElse)
+TEST_F(EditorWindowTest, savingWritesBothSlotsAfterTheQuestionAndChangesNothingElse)
 {
     const QByteArray mapBefore = fileBytes(mapPath()), rosterBefore = fileBytes(rosterPath());
     paintValidStage();
@@ -396,7 +396,7 @@ TEST_F(EditorWindow, savingWritesBothSlotsAfterTheQuestionAndChangesNothingElse)
     EXPECT_EQ(w->tileList->currentRow(), 5);
 }
 
-TEST_F(EditorWindow, aSavedStageLoadsBackCellForCell)
+TEST_F(EditorWindowTest, aSavedStageLoadsBackCellForCell)
 {
     // Every field cell painted through the window, with all four small tiles and some big ones.
     const int smallRows[] = {0, 1, 4, 6};
@@ -441,11 +441,11 @@ TEST_F(EditorWindow, aSavedStageLoadsBackCellForCell)
     EXPECT_EQ(w->totalLabel->text(), "249");
     // Path stays black on a loaded field; the big tiles and the hero are drawn.
     EXPECT_TRUE(allBlack(w->field(), 0, 0, 16, 16));
-    EXPECT_TRUE(sameArea(w->field(), 160, 160, sheets.PtileBig, 0, 0, 32, 32));
-    EXPECT_TRUE(sameArea(w->field(), 17 * 16, 5 * 16, sheets.PmyORG, 0, 0, 32, 32));
+    EXPECT_TRUE(sameArea(w->field(), 160, 160, sheets.bigTileSheet, 0, 0, 32, 32));
+    EXPECT_TRUE(sameArea(w->field(), 17 * 16, 5 * 16, sheets.heroAtRest, 0, 0, 32, 32));
 }
 
-TEST_F(EditorWindow, loadQuestionCancelledKeepsTheField)
+TEST_F(EditorWindowTest, loadQuestionCancelledKeepsTheField)
 {
     paintValidStage();
     const StageEdit before = w->edit();
@@ -456,7 +456,7 @@ TEST_F(EditorWindow, loadQuestionCancelledKeepsTheField)
     EXPECT_EQ(w->edit().counts, before.counts);
 }
 
-TEST_F(EditorWindow, autoLoadFollowsTheStageListOnlyWhenTicked)
+TEST_F(EditorWindowTest, autoLoadFollowsTheStageListOnlyWhenTicked)
 {
     stagefiles::MapRecord m;
     for (auto& row : m.Rows)
@@ -481,7 +481,7 @@ TEST_F(EditorWindow, autoLoadFollowsTheStageListOnlyWhenTicked)
     EXPECT_TRUE(env.dialogs.asked.empty()) << "no question";
 }
 
-TEST_F(EditorWindow, aStageBeyondTheEndOfTheFilesOrWithoutFilesLoadsEmpty)
+TEST_F(EditorWindowTest, aStageBeyondTheEndOfTheFilesOrWithoutFilesLoadsEmpty)
 {
     // Past the shipped stages, so the part of a slot still in the file holds no stage.
     writeBytes(mapPath(), fileBytes(mapPath()).left(40 * 1420 + 100));
@@ -502,7 +502,7 @@ TEST_F(EditorWindow, aStageBeyondTheEndOfTheFilesOrWithoutFilesLoadsEmpty)
     }
 }
 
-TEST_F(EditorWindow, countsOutsideTheGaugesAreShownInRangeWithANote)
+TEST_F(EditorWindowTest, countsOutsideTheGaugesAreShownInRangeWithANote)
 {
     QByteArray roster = fileBytes(rosterPath());
     roster.resize(100 * 64, '\0');
@@ -524,7 +524,7 @@ TEST_F(EditorWindow, countsOutsideTheGaugesAreShownInRangeWithANote)
     EXPECT_FALSE(note.contains(QStringLiteral("ｴﾝﾏ")));
 }
 
-TEST_F(EditorWindow, aStageFileThatCannotBeWrittenIsReportedAndBothFilesStay)
+TEST_F(EditorWindowTest, aStageFileThatCannotBeWrittenIsReportedAndBothFilesStay)
 {
     const QByteArray map = fileBytes(mapPath()), roster = fileBytes(rosterPath());
     paintValidStage();
@@ -567,7 +567,7 @@ TEST_F(EditorWindow, aStageFileThatCannotBeWrittenIsReportedAndBothFilesStay)
     }
 }
 
-TEST_F(EditorWindow, clearAsksAndKeepsTheStartCellAndGauges)
+TEST_F(EditorWindowTest, clearAsksAndKeepsTheStartCellAndGauges)
 {
     paintValidStage();
     click(*w, {5, 6}, Qt::RightButton);
@@ -585,10 +585,10 @@ TEST_F(EditorWindow, clearAsksAndKeepsTheStartCellAndGauges)
     EXPECT_EQ(w->startLabel->text(), "5,6");
     EXPECT_EQ(w->totalLabel->text(), "3");
     EXPECT_TRUE(allBlack(w->field(), 160, 160, 32, 32));
-    EXPECT_TRUE(sameArea(w->field(), 80, 96, sheets.PmyORG, 0, 0, 32, 32));
+    EXPECT_TRUE(sameArea(w->field(), 80, 96, sheets.heroAtRest, 0, 0, 32, 32));
 }
 
-TEST_F(EditorWindow, leavingAsksFirstFromTheButtonAndTheCloseBox)
+TEST_F(EditorWindowTest, leavingAsksFirstFromTheButtonAndTheCloseBox)
 {
     paintValidStage();
     const StageEdit before = w->edit();
@@ -612,15 +612,15 @@ TEST_F(EditorWindow, leavingAsksFirstFromTheButtonAndTheCloseBox)
     EXPECT_EQ(titleShown, 1);
 }
 
-TEST_F(EditorWindow, helpOpensOnceAndShowsItsLines)
+TEST_F(EditorWindowTest, helpOpensOnceAndShowsItsLines)
 {
     QTest::mouseClick(w->helpButton, Qt::LeftButton);
     QTest::mouseClick(w->helpButton, Qt::LeftButton);
     int helps = 0;
     for (QWidget* top : QApplication::topLevelWidgets())
-        helps += qobject_cast<FrmHowtoEdit*>(top) && top->isVisible();
+        helps += qobject_cast<EditorHelpWindow*>(top) && top->isVisible();
     EXPECT_EQ(helps, 1);
-    FrmHowtoEdit* help = w->helpWindow();
+    EditorHelpWindow* help = w->helpWindow();
     ASSERT_TRUE(help);
     EXPECT_EQ(help->windowTitle(), "HOW TO EDIT");
     EXPECT_EQ(help->size(), QSize(463, 329));
@@ -644,7 +644,7 @@ TEST_F(EditorWindow, helpOpensOnceAndShowsItsLines)
     EXPECT_TRUE(w->isVisible());
 }
 
-TEST_F(EditorWindow, withNoStageSelectedSaveIsRefusedAndLoadOnlyBeeps)
+TEST_F(EditorWindowTest, withNoStageSelectedSaveIsRefusedAndLoadOnlyBeeps)
 {
     paintValidStage();
     chooseStage(*w, 30);

@@ -116,7 +116,7 @@ TEST(StageEdit, startCellMakesFourPathCellsAndRefusesTheLastColumnAndRow)
     EXPECT_EQ(e.map.at(6, 7), 1);
     for (Cell c : {Cell{7, 7}, Cell{8, 7}, Cell{7, 8}, Cell{8, 8}})
         EXPECT_EQ(e.map.at(c.x, c.y), 0);
-    EXPECT_TRUE(e.startPlaceOK());
+    EXPECT_TRUE(e.startPlaceFits());
 
     for (Cell c : {Cell{29, 3}, Cell{3, 22}}) {
         EXPECT_FALSE(e.setStart(c));
@@ -133,13 +133,13 @@ TEST(StageEdit, startPlaceNeedsFourPathCells)
     for (const auto& c : cases) {
         StageEdit e;
         e.map.set(c.at.x, c.at.y, int16_t(c.code));
-        EXPECT_EQ(e.startPlaceOK(), c.ok) << c.code;
+        EXPECT_EQ(e.startPlaceFits(), c.ok) << c.code;
     }
     StageEdit off;
     off.StartX = 29; // half the hero on the border
-    EXPECT_FALSE(off.startPlaceOK());
+    EXPECT_FALSE(off.startPlaceFits());
     off.StartX = -32000; // a damaged file
-    EXPECT_FALSE(off.startPlaceOK());
+    EXPECT_FALSE(off.startPlaceFits());
 }
 
 TEST(StageEdit, recordsCarryEveryCellTheStartAndTheCounts)

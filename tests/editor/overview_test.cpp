@@ -3,10 +3,10 @@
 #include "editortest.h"
 
 #include "editor/besidewindow.h"
-#include "editor/frmedmap.h"
-#include "editor/frmhowtoedit.h"
+#include "editor/stageoverview.h"
+#include "editor/editorhelp.h"
 #include "editor/overviewdraw.h"
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 #include "stagefiles/stagefiles.h"
 #include "tests/support/testenv.h"
 #include "tests/support/testfiles.h"
@@ -38,15 +38,15 @@ class Overview : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        editorWindow = std::make_unique<FrmEDMain>();
+        editorWindow = std::make_unique<EditorWindow>();
         editorWindow->load();
         editorWindow->show();
     }
 
-    FrmEDMap* open()
+    StageOverview* open()
     {
         QTest::mouseClick(editorWindow->overviewButton, Qt::LeftButton);
-        FrmEDMap* map = editorWindow->overviewWindow();
+        StageOverview* map = editorWindow->overviewWindow();
         titles.clear();
         QObject::connect(map, &QWidget::windowTitleChanged, [this](const QString& t) {
             titles << t;
@@ -64,7 +64,7 @@ protected:
     }
 
     TestEnv env;
-    std::unique_ptr<FrmEDMain> editorWindow;
+    std::unique_ptr<EditorWindow> editorWindow;
     QStringList titles;
     bool waitCursorShown = true; // at every caption change
 };
@@ -81,7 +81,7 @@ QStringList loadingCaptions(int first, int last)
 
 TEST_F(Overview, firstTickDrawsPageOneOnceWithCaptionsAndABeep)
 {
-    FrmEDMap* map = open();
+    StageOverview* map = open();
     ASSERT_TRUE(map);
     EXPECT_EQ(map->windowTitle(), "Map");
     EXPECT_EQ(map->size(), QSize(306, 310));
@@ -109,7 +109,7 @@ TEST_F(Overview, firstTickDrawsPageOneOnceWithCaptionsAndABeep)
 TEST_F(Overview, aPageChoiceWaitsForReload)
 {
     const struct { int option; int first; } pages[] = {{1, 26}, {3, 76}, {2, 51}, {0, 1}};
-    FrmEDMap* map = open();
+    StageOverview* map = open();
     env.clock.advance(1);
     for (const auto& p : pages) {
         titles.clear();
@@ -153,7 +153,7 @@ TEST_F(Overview, thumbnailsDrawTheTwoPassesInTheirColours)
     corner.setCode(28, 21, 9); // a grave anchor on the edge reaches into the next thumbnails
     save(26, corner);
 
-    FrmEDMap* map = open();
+    StageOverview* map = open();
     env.clock.advance(1);
     QTest::mouseClick(map->pageOptions[1], Qt::LeftButton);
     QTest::mouseClick(map->reloadButton, Qt::LeftButton);
@@ -182,7 +182,7 @@ TEST_F(Overview, reloadReadsWithoutWritingAndUnstoredStagesStayBlack)
     const QByteArray before = fileBytes(path);
     const QByteArray rosterBefore = fileBytes(env.file(stagefiles::RosterFileName));
 
-    FrmEDMap* map = open();
+    StageOverview* map = open();
     env.clock.advance(1);
     QTest::mouseClick(map->pageOptions[1], Qt::LeftButton);
     QTest::mouseClick(map->reloadButton, Qt::LeftButton);
@@ -235,13 +235,13 @@ TEST_F(Overview, opensWhollyOnTheEditorsScreenAndClosesWithTheEditor)
     const QRect screen = editorWindow->screen()->availableGeometry();
     for (const QPoint editorAt : {screen.topLeft(), QPoint(screen.right() - editorWindow->frameGeometry().width(), screen.top())}) {
         editorWindow->move(editorAt);
-        FrmEDMap* map = open();
+        StageOverview* map = open();
         EXPECT_TRUE(screen.contains(map->frameGeometry()) || screen.width() < map->frameGeometry().width())
             << "overview at " << map->frameGeometry().x() << "," << map->frameGeometry().y() << " on a screen "
             << screen.width() << " wide";
         map->close();
     }
-    FrmEDMap* map = open();
+    StageOverview* map = open();
     QTest::mouseClick(editorWindow->helpButton, Qt::LeftButton);
     env.dialogs.answers = {Answer::Ok};
     editorWindow->close();
@@ -252,7 +252,7 @@ TEST_F(Overview, opensWhollyOnTheEditorsScreenAndClosesWithTheEditor)
 
 TEST_F(Overview, theEditorsSmallWindowsStayInFrontOfIt)
 {
-    FrmEDMap* map = open();
+    StageOverview* map = open();
     QTest::mouseClick(editorWindow->helpButton, Qt::LeftButton);
     for (QWidget* small : {static_cast<QWidget*>(map), static_cast<QWidget*>(editorWindow->helpWindow())}) {
         ASSERT_TRUE(small->windowHandle());

@@ -3,7 +3,7 @@
 // one back into the edit slots after asking, and a pack at fault changes nothing.
 #include "editortest.h"
 
-#include "editor/frmedpacks.h"
+#include "editor/packwindow.h"
 #include "stagefiles/packtransfer.h"
 #include "stagefiles/stagefiles.h"
 #include "tests/support/testenv.h"
@@ -40,10 +40,10 @@ protected:
                                               stagefiles::readRoster(roster(), 26)));
     }
 
-    FrmEDPacks* exportWindow() const
+    PackWindow* exportWindow() const
     {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = dynamic_cast<FrmEDPacks*>(w))
+            if (auto* p = dynamic_cast<PackWindow*>(w))
                 return p;
         return nullptr;
     }
@@ -54,11 +54,11 @@ protected:
 TEST_F(EditorPacks, theChosenStagesGoOutAndComeBackByteForByte)
 {
     fillSlots({40, 41, 60});
-    FrmEDMain w;
+    EditorWindow w;
     w.load();
     w.show();
     ASSERT_TRUE(w.keyDownCode('E', 3));
-    FrmEDPacks* packs = exportWindow();
+    PackWindow* packs = exportWindow();
     ASSERT_NE(packs, nullptr);
     EXPECT_TRUE(packs->isVisible());
     const QList<int> held = stagetext::heldSlots(map(), 26, 100);
@@ -123,7 +123,7 @@ TEST_F(EditorPacks, aPackAtFaultOrARefusedReplaceChangesNothing)
         {"the pack declined", good, {Answer::Cancel}, QStringLiteral("ステージ 40, 50 を読み込みます")},
         {"the replace declined", good, {Answer::Ok, Answer::Cancel}, QStringLiteral("ステージ 40 にはもう")},
     };
-    FrmEDMain w;
+    EditorWindow w;
     w.load();
     const QByteArray mapBefore = readAll(map()), rosterBefore = readAll(roster());
     for (const auto& c : cases) {
@@ -176,10 +176,10 @@ TEST_F(EditorPacks, aBrokenStoredStageIsNamedAndLeftOutOfAnExport)
     EXPECT_TRUE(only.why.contains(QStringLiteral("ステージ40"))) << only.why.toStdString();
 
     // The editor's pack window exports the others and says which stage it left out.
-    FrmEDMain w;
+    EditorWindow w;
     w.load();
     ASSERT_TRUE(w.keyDownCode('E', 3));
-    FrmEDPacks* packs = exportWindow();
+    PackWindow* packs = exportWindow();
     ASSERT_NE(packs, nullptr);
     const QString path = env.file(QStringLiteral("some.pack"));
     env.dialogs.fileNames = {path};

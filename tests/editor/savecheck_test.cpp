@@ -137,7 +137,7 @@ TEST(SaveCheck, aGraveNeedsOneFreeBlockOfPath)
         e.paint(9, c.grave);
         c.block(e);
         e.setStart({0, 20});
-        EXPECT_EQ(e.checkHakaDr(c.grave.x, c.grave.y), c.passes) << c.name;
+        EXPECT_EQ(e.graveHasExit(c.grave.x, c.grave.y), c.passes) << c.name;
         const SaveCheck check = checkForSave(e, 40);
         EXPECT_EQ(check.passed(), c.passes) << c.name;
         if (!c.passes) {

@@ -20,7 +20,7 @@ class ScaledScreen_EditorPointer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        w = std::make_unique<FrmEDMain>();
+        w = std::make_unique<EditorWindow>();
         w->load();
         w->show();
         scale = qRound(w->devicePixelRatio());
@@ -38,7 +38,7 @@ protected:
     }
 
     TestEnv env;
-    std::unique_ptr<FrmEDMain> w;
+    std::unique_ptr<EditorWindow> w;
     int scale = 1;
     int timestamp = 0;
 };

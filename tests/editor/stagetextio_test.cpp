@@ -44,7 +44,7 @@ class EditorText : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        w = std::make_unique<FrmEDMain>();
+        w = std::make_unique<EditorWindow>();
         w->load();
         w->show();
     }
@@ -74,7 +74,7 @@ protected:
     }
 
     TestEnv env;
-    std::unique_ptr<FrmEDMain> w;
+    std::unique_ptr<EditorWindow> w;
 };
 
 TEST_F(EditorText, exportThenImportGivesTheSameStageByteForByte)
@@ -95,7 +95,7 @@ TEST_F(EditorText, exportThenImportGivesTheSameStageByteForByte)
     EXPECT_TRUE(text.contains("\nenemies 5 4 3 2 1 0 2\n"));
     EXPECT_TRUE(text.contains(QStringLiteral("ｸﾋﾞｸﾞﾙﾏ").toUtf8())) << "the kind names are UTF-8";
 
-    FrmEDMain other;
+    EditorWindow other;
     other.load();
     env.dialogs.fileNames = {path};
     other.keyDownCode('O', 2);

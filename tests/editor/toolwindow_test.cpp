@@ -6,7 +6,7 @@
 #include "common/screens.h"
 #include "editor/edittexts.h"
 #include "editor/outlineshape.h"
-#include "editor/frmhowtoedit.h"
+#include "editor/editorhelp.h"
 #include "editor/previewlayer.h"
 #include "editor/toolbar.h"
 #include "stagefiles/stageblock.h"
@@ -29,7 +29,7 @@ class EditorTools : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        w = std::make_unique<FrmEDMain>();
+        w = std::make_unique<EditorWindow>();
         w->load();
         w->show();
     }
@@ -49,7 +49,7 @@ protected:
     }
 
     TestEnv env;
-    std::unique_ptr<FrmEDMain> w;
+    std::unique_ptr<EditorWindow> w;
 };
 
 TEST_F(EditorTools, keysChooseTheToolAndTheStatusLineNamesIt)
@@ -227,7 +227,7 @@ TEST_F(EditorTools, aWholeFieldCopyImportsIntoAnotherEditorAsTheSameStage)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QGuiApplication::clipboard()->text().toUtf8());
     }
-    FrmEDMain other;
+    EditorWindow other;
     other.load();
     env.dialogs.fileNames = {path};
     other.keyDownCode('O', 2);
@@ -521,7 +521,7 @@ TEST_F(EditorTools, gShowsAGridAndF1TheHelpPageOfEveryToolAndKey)
     EXPECT_FALSE(w->grid->isVisible());
 
     key(112); // F1
-    FrmHowtoEdit* help = w->helpWindow();
+    EditorHelpWindow* help = w->helpWindow();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_TRUE(help->keysPageShown());

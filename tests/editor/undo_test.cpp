@@ -6,7 +6,7 @@
 #include "editor/edittexts.h"
 #include "editor/undohistory.h"
 #include "common/screens.h"
-#include "platform/surfacewidget.h"
+#include "platform/desktop/surfacewidget.h"
 #include "stagefiles/stagefiles.h"
 #include "tests/support/testenv.h"
 
@@ -116,7 +116,7 @@ public: // the change table below drives the fixture
     void SetUp() override
     {
         screens::handlers().showTitle = [this] { ++titleShown; };
-        w = std::make_unique<FrmEDMain>();
+        w = std::make_unique<EditorWindow>();
         w->load();
         w->show();
     }
@@ -147,19 +147,19 @@ public: // the change table below drives the fixture
 
     TestEnv env;
     int titleShown = 0;
-    std::unique_ptr<FrmEDMain> w;
+    std::unique_ptr<EditorWindow> w;
 };
 
 struct ChangeCase {
     const char* what;
-    std::function<void(EditorUndo&, FrmEDMain&)> change;
+    std::function<void(EditorUndo&, EditorWindow&)> change;
 };
 
 TEST_F(EditorUndo, everyKindOfChangeIsOneStepThatUndoesAndRedoes)
 {
     const ChangeCase cases[] = {
         {"a stroke of grass over five cells",
-         [](EditorUndo& t, FrmEDMain& e) {
+         [](EditorUndo& t, EditorWindow& e) {
              chooseTile(e, 1);
              t.press({3, 3});
              for (int x = 4; x <= 7; ++x)
@@ -167,28 +167,28 @@ TEST_F(EditorUndo, everyKindOfChangeIsOneStepThatUndoesAndRedoes)
              t.release({7, 3});
          }},
         {"a stroke of graves dragged beyond the edge",
-         [](EditorUndo& t, FrmEDMain& e) {
+         [](EditorUndo& t, EditorWindow& e) {
              chooseTile(e, 9);
              t.press({26, 20});
              t.drag({27, 20});
              t.drag({40, 30});
              t.release({40, 30});
          }},
-        {"the start cell", [](EditorUndo&, FrmEDMain& e) { click(e, {12, 9}, Qt::RightButton); }},
-        {"an enemy gauge", [](EditorUndo&, FrmEDMain& e) { e.countGauges[4]->setValue(17); }},
+        {"the start cell", [](EditorUndo&, EditorWindow& e) { click(e, {12, 9}, Qt::RightButton); }},
+        {"an enemy gauge", [](EditorUndo&, EditorWindow& e) { e.countGauges[4]->setValue(17); }},
         {"a load",
-         [](EditorUndo& t, FrmEDMain& e) {
+         [](EditorUndo& t, EditorWindow& e) {
              chooseStage(e, 3);
              t.env.dialogs.answers = {Answer::Ok};
              QTest::mouseClick(e.loadButton, Qt::LeftButton);
          }},
         {"an automatic load",
-         [](EditorUndo&, FrmEDMain& e) {
+         [](EditorUndo&, EditorWindow& e) {
              e.autoLoadBox->setChecked(true);
              chooseStage(e, 5);
          }},
         {"a clear",
-         [](EditorUndo& t, FrmEDMain& e) {
+         [](EditorUndo& t, EditorWindow& e) {
              t.env.dialogs.answers = {Answer::Ok};
              QTest::mouseClick(e.clearButton, Qt::LeftButton);
          }},

@@ -35,30 +35,31 @@ TEST(Field, borderIsGrassAndBlocksTheHeroAtTheEdge)
     EXPECT_EQ(f.at(-2, -2), tile::Grass);
     EXPECT_EQ(f.at(31, 24), tile::Grass);
     EXPECT_EQ(f.at(30, 5), tile::Grass);
-    EXPECT_EQ(f.MoveOK(28, 21), -1);
-    EXPECT_EQ(f.MoveOK(29, 5), 0); // right half on border grass
-    EXPECT_EQ(f.MoveOK(5, 22), 0);
-    EXPECT_EQ(f.MoveOK(-1, 5), 0);
+    EXPECT_TRUE(f.heroFits(28, 21));
+    EXPECT_FALSE(f.heroFits(29, 5)); // right half on border grass
+    EXPECT_FALSE(f.heroFits(5, 22));
+    EXPECT_FALSE(f.heroFits(-1, 5));
 }
 
 TEST(Field, eachTileAnswersEachMover)
 {
-    // code, MoveOK (hero, fire in flight), FireOk (blast), enemy passes
-    struct Case { int16_t code; int16_t hero; int16_t blast; bool enemy; };
+    // code, hero (and the fire in flight), blast, enemy
+    struct Case { int16_t code; bool hero; bool blast; bool enemy; };
     const Case cases[] = {
-        {0, -1, 1, true}, {1, 0, 0, false}, {2, 0, 0, false}, {3, 0, 0, false}, {4, -1, 0, false},
-        {5, -1, 1, false}, {6, 0, 0, true}, {7, 0, 0, false}, {8, 0, 0, false}, {9, 0, 0, false},
+        {0, true, true, true}, {1, false, false, false}, {2, false, false, false}, {3, false, false, false},
+        {4, true, false, false}, {5, true, true, false}, {6, false, false, true}, {7, false, false, false},
+        {8, false, false, false}, {9, false, false, false}, {-1, false, false, false}, {10, false, false, false},
     };
     for (const Case& c : cases) {
         Field f;
         f.load(pathMap(), false);
         f.set(10, 10, c.code);
-        EXPECT_EQ(f.MoveOK(9, 9), c.hero) << c.code;
-        EXPECT_EQ(f.FireOk(10, 10, 1), c.blast) << c.code;
-        EXPECT_EQ(f.FireOk(9, 10, 1), c.blast) << c.code; // the piece's second cell
-        EXPECT_EQ(f.FireOk(10, 9, 2), c.blast) << c.code;
-        EXPECT_EQ(Field::GetMoveOkorNot(c.code, 0) == 0, c.enemy) << c.code;
-        EXPECT_EQ(Field::GetMoveOkorNot(0, c.code) == 0, c.enemy) << c.code;
+        EXPECT_EQ(f.heroFits(9, 9), c.hero) << c.code;
+        EXPECT_EQ(f.blastFits(10, 10, Field::Piece::Across), c.blast) << c.code;
+        EXPECT_EQ(f.blastFits(9, 10, Field::Piece::Across), c.blast) << c.code; // the piece's second cell
+        EXPECT_EQ(f.blastFits(10, 9, Field::Piece::Down), c.blast) << c.code;
+        EXPECT_EQ(Field::yokaiPass(c.code, 0), c.enemy) << c.code;
+        EXPECT_EQ(Field::yokaiPass(0, c.code), c.enemy) << c.code;
         EXPECT_EQ(f.blockOpen(10, 10), c.code == 0) << c.code;
     }
 }
@@ -67,12 +68,12 @@ TEST(Field, blastArmStaysInsideThePlayableArea)
 {
     Field f;
     f.load(pathMap(), false);
-    EXPECT_EQ(f.FireOk(29, 22, 2), 0); // the cell below row 22 is border
-    EXPECT_EQ(f.FireOk(29, 21, 2), 1);
-    EXPECT_EQ(f.FireOk(30, 5, 1), 0);
-    EXPECT_EQ(f.FireOk(-1, 5, 2), 0);
-    EXPECT_EQ(f.FireOk(5, 23, 1), 0);
-    EXPECT_EQ(f.FireOk(5, -1, 1), 0);
+    EXPECT_FALSE(f.blastFits(29, 22, Field::Piece::Down)); // the cell below row 22 is border
+    EXPECT_TRUE(f.blastFits(29, 21, Field::Piece::Down));
+    EXPECT_FALSE(f.blastFits(30, 5, Field::Piece::Across));
+    EXPECT_FALSE(f.blastFits(-1, 5, Field::Piece::Down));
+    EXPECT_FALSE(f.blastFits(5, 23, Field::Piece::Across));
+    EXPECT_FALSE(f.blastFits(5, -1, Field::Piece::Across));
 }
 
 TEST(Field, gravesAndWarpsInColumnScanOrder)
@@ -96,8 +97,8 @@ TEST(Field, gravesAndWarpsInColumnScanOrder)
     EXPECT_EQ(f.Warps[0].y, 2);
     EXPECT_EQ(f.Warps[1].y, 10);
     // An enemy may walk onto a warp zone's path fillers but not its anchor.
-    EXPECT_NE(Field::GetMoveOkorNot(f.at(3, 10), 0), 0);
-    EXPECT_EQ(Field::GetMoveOkorNot(f.at(4, 10), f.at(3, 11)), 0);
+    EXPECT_FALSE(Field::yokaiPass(f.at(3, 10), 0));
+    EXPECT_TRUE(Field::yokaiPass(f.at(4, 10), f.at(3, 11)));
 }
 
 TEST(Field, reverseModeTurnsTheFieldAndShiftsAnchors)

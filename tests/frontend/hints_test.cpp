@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The title's two key hints (F3 for the recorded games, F2 for the settings): one look, and each stands
 // out from the ground behind it at the scale the run shows (1x, and 2x and 3x in the scaled runs).
-#include "frontend/frmop.h"
+#include "frontend/titlewindow.h"
 #include "tests/support/testenv.h"
 
 #include <QLabel>
@@ -24,7 +24,7 @@ double luminance(QRgb c)
 TEST(TitleHints, theReplaySettingsAndOnlineHintsShareOneLookAndStandOutFromTheGround)
 {
     TestEnv env;
-    FrmOP op;
+    TitleWindow op;
     op.load();
     op.show();
     QLabel* replay = op.findChild<QLabel*>(QStringLiteral("ReplayHint"));

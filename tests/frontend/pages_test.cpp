@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frontend/frmending.h"
-#include "frontend/frmhowtoplay.h"
-#include "frontend/frmstory.h"
-#include "frontend/frmtt2.h"
+#include "frontend/endingwindow.h"
+#include "frontend/helpwindow.h"
+#include "frontend/storywindow.h"
+#include "frontend/sequelnotice.h"
 #include "frontend/pagetexts.h"
 #include "tests/frontend/screenrecorder.h"
 #include "tests/support/testenv.h"
 
-#include "platform/paths.h"
+#include "platform/core/paths.h"
+#include "platform/media/pictures.h"
 #include "tests/support/testfiles.h"
 
 #include <QFile>
@@ -33,7 +34,7 @@ QByteArray expectedHintBytes()
 TEST(Story, fastKeysRunThroughTwelvePagesAndThePictureStaysFromPageNine)
 {
     TestEnv env;
-    FrmStory story;
+    StoryWindow story;
     story.load();
     story.show();
     EXPECT_EQ(story.textLabel()->text(), QStringLiteral(" Ｐ県Ｐ村、１９ＸＸ年。"));
@@ -59,7 +60,7 @@ TEST(Story, fastKeysRunThroughTwelvePagesAndThePictureStaysFromPageNine)
 TEST(Story, timerAndClicksOnTheTextStepWithoutRestartingTheCount)
 {
     TestEnv env;
-    FrmStory story;
+    StoryWindow story;
     story.load();
     story.show();
     env.clock.advance(5000);
@@ -79,7 +80,7 @@ TEST(Ending, pagesComeEveryEightSecondsWithTheGapAtNine)
 {
     TestEnv env;
     ScreenRecorder rec;
-    FrmEnding ending;
+    EndingWindow ending;
     ending.load();
     ending.show();
     QString expected;
@@ -103,7 +104,7 @@ TEST(Ending, clicksOnThePictureStepAndAHeldButtonSpeedsThePages)
 {
     TestEnv env;
     ScreenRecorder rec;
-    FrmEnding ending;
+    EndingWindow ending;
     ending.load();
     ending.show();
     QTest::mousePress(ending.picture(), Qt::LeftButton, {}, QPoint(300, 200));
@@ -131,7 +132,7 @@ TEST(Ending, clicksOnThePictureStepWithoutRestartingTheCount)
 {
     TestEnv env;
     ScreenRecorder rec;
-    FrmEnding ending;
+    EndingWindow ending;
     ending.load();
     ending.show();
     env.clock.advance(5000);
@@ -155,7 +156,7 @@ TEST(Ending, theWordAndItsScrollsStandBalancedAboveThePicture)
     // there leaves even margins to the window's sides, and the word's strokes lie in the middle.
     TestEnv env;
     ScreenRecorder rec;
-    FrmEnding ending;
+    EndingWindow ending;
     ending.load();
     ending.show();
     const QImage shot = ending.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -195,7 +196,7 @@ TEST(SequelNotice, keyOrCloseBoxTellsTheSecretWritesTheHintFileAndQuits)
             ASSERT_TRUE(old.open(QIODevice::WriteOnly));
             old.write("an old and much longer file that must be replaced whole\r\n");
         }
-        FrmTT2 tt2;
+        SequelNotice tt2;
         tt2.load();
         tt2.show();
         if (byKey)
@@ -220,7 +221,7 @@ TEST(SequelNotice, anUnwritableFolderIsToldAndTheProgramStillEnds)
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
     platform::setDataDir(env.file(QStringLiteral("plain/sub")));
-    FrmTT2 tt2;
+    SequelNotice tt2;
     tt2.load();
     tt2.show();
     QTest::keyClick(&tt2, Qt::Key_A);
@@ -234,7 +235,7 @@ TEST(HowToPlay, anyKeyClosesItAndItIsCentredOverTheTitle)
     TestEnv env;
     QWidget title;
     title.setGeometry(100, 102, 612, 394);
-    FrmHowtoplay help(&title);
+    HelpWindow help(&title);
     help.load();
     help.show();
     EXPECT_EQ(help.windowTitle(), QStringLiteral("HOW TO PLAY"));
@@ -254,8 +255,8 @@ TEST(HowToPlay, anyKeyClosesItAndItIsCentredOverTheTitle)
 TEST(ScaledScreen, pagePicturesKeepHardPixels)
 {
     TestEnv env;
-    FrmStory story;
-    FrmEnding ending;
+    StoryWindow story;
+    EndingWindow ending;
     if (story.devicePixelRatio() == 1)
         GTEST_SKIP() << "runs with QT_SCALE_FACTOR set";
     const int k = qRound(story.devicePixelRatio());

@@ -3,14 +3,14 @@
 // on 2560 x 1440, and at 3x on 1920 x 1080, where it is larger than the screen): each opens wholly on the
 // screen that shows it, or where it is larger, from the screen's top-left corner. Runs in the placement
 // test runs, whose offscreen screen has that size.
-#include "frontend/frmending.h"
-#include "frontend/frmhowtoplay.h"
-#include "frontend/frmop.h"
-#include "frontend/frmstory.h"
-#include "frontend/frmtt2.h"
+#include "frontend/endingwindow.h"
+#include "frontend/helpwindow.h"
+#include "frontend/titlewindow.h"
+#include "frontend/storywindow.h"
+#include "frontend/sequelnotice.h"
 #include "frontend/stagedialog.h"
-#include "platform/ui.h"
-#include "scores/frmscore.h"
+#include "platform/desktop/ui.h"
+#include "scores/halloffame.h"
 #include "tests/support/testenv.h"
 
 #include <QApplication>
@@ -57,14 +57,14 @@ TEST(ScaledPlacement, theTitleAndEveryPageOpenOnTheScreen)
         GTEST_SKIP() << "runs on a large offscreen screen with QT_SCALE_FACTOR set";
     TestEnv env;
     // The title stays open, as in the game, while each page opens over it.
-    FrmOP title;
+    TitleWindow title;
     title.load();
     title.show();
     EXPECT_TRUE(onScreen(&title));
-    opensOnScreen<FrmStory>("the story");
-    opensOnScreen<FrmEnding>("the ending");
-    opensOnScreen<FrmTT2>("the sequel notice");
-    opensOnScreen<FrmScore>("the hall of fame");
+    opensOnScreen<StoryWindow>("the story");
+    opensOnScreen<EndingWindow>("the ending");
+    opensOnScreen<SequelNotice>("the sequel notice");
+    opensOnScreen<HallOfFame>("the hall of fame");
 }
 
 // Windows centred over the title stay on the screen when the title stands at the screen's edge.
@@ -73,7 +73,7 @@ TEST(ScaledPlacement, windowsCentredOverTheTitleStayOnItsScreen)
     if (!placementRun())
         GTEST_SKIP() << "runs on a large offscreen screen with QT_SCALE_FACTOR set";
     TestEnv env;
-    FrmOP title;
+    TitleWindow title;
     title.load();
     title.show();
     const QRect area = title.screen()->availableGeometry();

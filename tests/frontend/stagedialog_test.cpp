@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/wasdkeys.h"
 #include "frontend/stagechoice.h"
-#include "frontend/frmhowtoplay.h"
+#include "frontend/helpwindow.h"
 #include "frontend/stagedialog.h"
 #include "tests/support/testenv.h"
 
 #include "common/programvalues.h"
-#include "platform/bindings.h"
-#include "platform/keys.h"
+#include "platform/media/bindings.h"
+#include "platform/media/keys.h"
 
 #include <QLabel>
 #include <QTest>
@@ -43,7 +43,7 @@ protected:
 TEST_F(StageDialogTest, continueDialogOffersOneToTheLimit)
 {
     programValues().ContinueLimit = 1;
-    FrmGetNo d(&title);
+    ContinueDialog d(&title);
     d.load();
     EXPECT_EQ(d.chosenStage(), 0);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Continue"));
@@ -67,7 +67,7 @@ TEST_F(StageDialogTest, continueDialogOffersOneToTheLimit)
 
 TEST_F(StageDialogTest, editPlayDialogOffersTheEditStages)
 {
-    FrmEditPlay d(&title);
+    EditStageDialog d(&title);
     d.load();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("エディット面をプレイ"));
     EXPECT_EQ(d.numberLabel()->text(), QStringLiteral("26 "));
@@ -86,7 +86,7 @@ TEST_F(StageDialogTest, editPlayDialogOffersTheEditStages)
 TEST_F(StageDialogTest, closeBoxLeavesNoStageAndANewShowingStartsAgain)
 {
     programValues().ContinueLimit = 9;
-    FrmGetNo d(&title);
+    ContinueDialog d(&title);
     d.load();
     d.show();
     QTest::keyClick(&d, Qt::Key_Right);
@@ -100,7 +100,7 @@ TEST_F(StageDialogTest, closeBoxLeavesNoStageAndANewShowingStartsAgain)
 TEST_F(StageDialogTest, placedCentredOverTheTitle)
 {
     title.setGeometry(100, 102, 612, 394);
-    FrmGetNo d(&title);
+    ContinueDialog d(&title);
     d.load();
     const QRect t = title.frameGeometry();
     const QPoint centre(d.x() + (d.width() + 6) / 2, d.y() + (d.height() + 22) / 2);
@@ -118,10 +118,10 @@ TEST_F(StageDialogTest, hintsNameTheKeysBoundNow)
                               d.findChild<QLabel*>(QStringLiteral("SecondHint"))->text());
     };
     {
-        FrmGetNo usual(&title);
+        ContinueDialog usual(&title);
         EXPECT_EQ(hints(usual), std::make_pair(QStringLiteral("　「４」、「６」でスタートステージを選んで"),
                                                QStringLiteral("スペースキーを押して下さい。")));
-        FrmEditPlay edit(&title);
+        EditStageDialog edit(&title);
         EXPECT_EQ(hints(edit).first, QStringLiteral("　「４」、「６」でプレイするステージを選んで"));
     }
     platform::KeyBindings wasd = platform::KeyBindings::defaults();
@@ -130,10 +130,10 @@ TEST_F(StageDialogTest, hintsNameTheKeysBoundNow)
     wasd.of(Action::Fire) = {PhysicalKey{Qt::Key_J}, {}};
     platform::setActiveBindings(wasd);
     {
-        FrmGetNo mine(&title);
+        ContinueDialog mine(&title);
         EXPECT_EQ(hints(mine), std::make_pair(QStringLiteral("　「A」、「D」でスタートステージを選んで"),
                                               QStringLiteral("「J」キーを押して下さい。")));
-        FrmEditPlay edit(&title);
+        EditStageDialog edit(&title);
         EXPECT_EQ(hints(edit).first, QStringLiteral("　「A」、「D」でプレイするステージを選んで"));
     }
     // Moved to other keys but the number pad kept: the usual text still tells the truth.
@@ -141,7 +141,7 @@ TEST_F(StageDialogTest, hintsNameTheKeysBoundNow)
     wasd.of(Action::Right) = {PhysicalKey{Qt::Key_D}, PhysicalKey{Qt::Key_6, true}};
     platform::setActiveBindings(wasd);
     {
-        FrmGetNo kept(&title);
+        ContinueDialog kept(&title);
         EXPECT_EQ(hints(kept).first, QStringLiteral("　「４」、「６」でスタートステージを選んで"));
     }
     platform::setActiveBindings(platform::KeyBindings::defaults());
@@ -157,7 +157,7 @@ TEST_F(StageDialogTest, helpPageNamesTheKeysBoundNow)
                page.findChild<QLabel*>(QStringLiteral("BurstParagraph"))->text();
     };
     {
-        FrmHowtoplay usual(&title);
+        HelpWindow usual(&title);
         EXPECT_EQ(paragraphs(usual),
                   QStringLiteral("　テンキーまたはカーソルキーで主人公を操作します。スペースキーを一回押すと、人魂を出すことが"
                                  "できます。人魂はクロネムと同じ方向に、クロネムより早く移動します。|"
@@ -165,7 +165,7 @@ TEST_F(StageDialogTest, helpPageNamesTheKeysBoundNow)
     }
     platform::setActiveBindings(wasdAndJ());
     {
-        FrmHowtoplay mine(&title);
+        HelpWindow mine(&title);
         const QString text = paragraphs(mine);
         EXPECT_TRUE(text.startsWith(QStringLiteral("　「W」「S」「A」「D」キーで主人公を操作します。「J」キーを一回押すと")))
             << text.toStdString();

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/wasdkeys.h"
-#include "frontend/frmhowtoplay.h"
-#include "frontend/frmop.h"
-#include "frontend/frmstory.h"
+#include "frontend/helpwindow.h"
+#include "frontend/titlewindow.h"
+#include "frontend/storywindow.h"
 #include "frontend/stagedialog.h"
 #include "frontend/windowkit.h"
-#include "platform/bindings.h"
+#include "platform/media/bindings.h"
 #include "scores/scorefile.h"
 #include "tests/frontend/screenrecorder.h"
 #include "tests/support/testenv.h"
@@ -13,8 +13,9 @@
 #include <QKeySequence>
 
 #include "common/programvalues.h"
-#include "platform/paths.h"
-#include "platform/ui.h"
+#include "platform/core/paths.h"
+#include "platform/media/pictures.h"
+#include "platform/desktop/ui.h"
 
 #include <QApplication>
 #include <QFile>
@@ -81,7 +82,7 @@ protected:
 
     TestEnv env;
     ScreenRecorder rec;
-    FrmOP op;
+    TitleWindow op;
 };
 
 } // namespace
@@ -345,7 +346,7 @@ TEST_F(TitleTest, f1ShowsHowToPlayUntilAKey)
 
 TEST_F(TitleTest, hiddenScoreSaveWritesTheDefaultTable)
 {
-    auto* button = op.findChild<QPushButton*>(QStringLiteral("Command1"));
+    auto* button = op.findChild<QPushButton*>(QStringLiteral("scoreResetButton"));
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isVisible());
     button->click();

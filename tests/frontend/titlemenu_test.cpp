@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/titlemenu.h"
 
-#include "platform/keys.h"
+#include "platform/media/keys.h"
 
 #include <gtest/gtest.h>
 

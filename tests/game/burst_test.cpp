@@ -176,7 +176,7 @@ TEST_F(Burst, keysDuringTheBurstAreKeptAndASecondSpaceLaunchesTheNextFireAfterIt
     EXPECT_EQ(frames[Steps].enemyState, 20) << "the first burst ran to its kill pass";
     EXPECT_EQ(s().HeldRight, 1);
     EXPECT_EQ(s().HeldUp, 0);
-    EXPECT_EQ(w->debug.LbKey->text(), QStringLiteral("32"));
+    EXPECT_EQ(w->debug.lastKeyLabel->text(), QStringLiteral("32"));
     // The space pressed during the burst launched a fire when it ended, before the held tick moved the
     // hero and the fire to the right.
     const qsizetype beep = env.sound.played.indexOf(QStringLiteral("beep0.wav"));
@@ -189,7 +189,7 @@ TEST_F(Burst, keysDuringTheBurstAreKeptAndASecondSpaceLaunchesTheNextFireAfterIt
 
 TEST_F(Burst, aClearFallingDueDuringTheBurstWaitsForTheKillPass)
 {
-    w->LbNext_Click();
+    w->clearStageAtOnce();
     s().GodMode = true; // three seconds of play with risen enemies
     env.clock.advance(3000 - 2 * BlastStepMs);
     placeWalkerAndFire();
@@ -200,7 +200,7 @@ TEST_F(Burst, aClearFallingDueDuringTheBurstWaitsForTheKillPass)
     for (size_t i = 0; i <= Steps; ++i)
         EXPECT_EQ(frames[i].fadeMode, 0) << "frame " << i;
     EXPECT_EQ(frames[Steps].enemyState, 20);
-    EXPECT_FALSE(w->TimerClear.enabled());
+    EXPECT_FALSE(w->clearTimer.enabled());
     EXPECT_FALSE(w->playing());
     ASSERT_TRUE(env.clock.runUntil([&] { return center() == QStringLiteral("STAGE 1  CLEAR !!"); }, 2000));
 }

@@ -2,9 +2,9 @@
 // The hidden debug panel: its switches, keys, read-outs and testing buttons.
 #include "playscreen.h"
 
-#include "platform/gauge.h"
-#include "platform/surfacewidget.h"
-#include "platform/ui.h"
+#include "platform/desktop/gauge.h"
+#include "platform/desktop/surfacewidget.h"
+#include "platform/desktop/ui.h"
 
 #include <QGroupBox>
 #include <QMouseEvent>
@@ -31,30 +31,30 @@ TEST_F(DebugPanelTest, debugInformationUncoversTheStripAndCoversItAgain)
     const int play = platform::clientSizeFromTwips(9270, 6255).height();
     const int debug = platform::clientSizeFromTwips(9270, 6490).height();
     EXPECT_EQ(w->height(), play);
-    EXPECT_GE(w->debug.LbXY->y(), play); // cut off in play
-    EXPECT_LE(w->debug.LbXY->geometry().bottom(), debug);
+    EXPECT_GE(w->debug.heroCellLabel->y(), play); // cut off in play
+    EXPECT_LE(w->debug.heroCellLabel->geometry().bottom(), debug);
 
     w->keyDownCode(73, 3);
     EXPECT_EQ(w->height(), debug);
     EXPECT_EQ(w->heightTwips(), 6490);
-    EXPECT_FALSE(w->debug.FrameDebug->isHidden());
-    QTest::mouseClick(w->debug.LbDebugInfo, Qt::LeftButton);
+    EXPECT_FALSE(w->debug.debugFrame->isHidden());
+    QTest::mouseClick(w->debug.debugInfoSwitch, Qt::LeftButton);
     EXPECT_EQ(w->height(), play);
-    EXPECT_TRUE(w->debug.FrameDebug->isHidden());
+    EXPECT_TRUE(w->debug.debugFrame->isHidden());
     w->keyDownCode(73, 1); // Shift+I alone does nothing
     EXPECT_EQ(w->height(), play);
 }
 
 TEST_F(DebugPanelTest, godModeSwitchesTheHerosPicture)
 {
-    QTest::mouseClick(w->debug.LbGod, Qt::LeftButton);
+    QTest::mouseClick(w->debug.godSwitch, Qt::LeftButton);
     EXPECT_TRUE(s().GodMode);
-    EXPECT_EQ(w->debug.LbGod->caption(), QStringLiteral("&God Mode : On"));
+    EXPECT_EQ(w->debug.godSwitch->caption(), QStringLiteral("&God Mode : On"));
     env.clock.advance(70);
     EXPECT_EQ(w->screen.pixel(16 * 10 + 15, 16 * 10 + 15) | 0xff000000u, GodHeroColour);
     w->keyDownCode(71, 3);
     EXPECT_FALSE(s().GodMode);
-    EXPECT_EQ(w->debug.LbGod->caption(), QStringLiteral("&God Mode : Off"));
+    EXPECT_EQ(w->debug.godSwitch->caption(), QStringLiteral("&God Mode : Off"));
     env.clock.advance(70);
     EXPECT_EQ(w->screen.pixel(16 * 10 + 15, 16 * 10 + 15) | 0xff000000u, HeroColour);
 }
@@ -62,42 +62,42 @@ TEST_F(DebugPanelTest, godModeSwitchesTheHerosPicture)
 TEST_F(DebugPanelTest, soundSwitchSilencesEveryRequestAndTheNextLoadTurnsItOn)
 {
     env.sound.played.clear();
-    w->LbSound_Click();
-    EXPECT_EQ(w->debug.LbSound->caption(), QStringLiteral("Sound : Off"));
+    w->toggleSound();
+    EXPECT_EQ(w->debug.soundSwitch->caption(), QStringLiteral("Sound : Off"));
     w->playSound(QStringLiteral("hew.wav"));
     w->playSound(QStringLiteral("appear.wav"), true);
     EXPECT_TRUE(env.sound.played.isEmpty());
     EXPECT_TRUE(env.sound.dropped.isEmpty());
-    w->LbSound_Click();
-    EXPECT_EQ(w->debug.LbSound->caption(), QStringLiteral("Sound : On"));
+    w->toggleSound();
+    EXPECT_EQ(w->debug.soundSwitch->caption(), QStringLiteral("Sound : On"));
     w->playSound(QStringLiteral("hew.wav"));
     EXPECT_EQ(env.sound.played, QStringList{QStringLiteral("hew.wav")});
 
-    w->LbSound_Click();
+    w->toggleSound();
     w->close();
     open(1);
     EXPECT_EQ(s().SoundOff, 0);
-    EXPECT_EQ(w->debug.LbSound->caption(), QStringLiteral("Sound : On"));
+    EXPECT_EQ(w->debug.soundSwitch->caption(), QStringLiteral("Sound : On"));
 }
 
 TEST_F(DebugPanelTest, graveCountClicksRaiseTheGaugeAndTheCountNeverResets)
 {
-    w->LbHaka_Click();
-    EXPECT_EQ(w->SSPanel1->floodPercent(), 10);
-    QTest::mouseClick(w->debug.LbHaka, Qt::LeftButton);
-    EXPECT_EQ(w->SSPanel1->floodPercent(), 20);
-    EXPECT_TRUE(w->SSPanel1->isHidden()); // seen only while a stage loads
+    w->raiseGauge();
+    EXPECT_EQ(w->loadGauge->floodPercent(), 10);
+    QTest::mouseClick(w->debug.graveCountButton, Qt::LeftButton);
+    EXPECT_EQ(w->loadGauge->floodPercent(), 20);
+    EXPECT_TRUE(w->loadGauge->isHidden()); // seen only while a stage loads
     w->close();
     open(1);
-    w->LbHaka_Click();
+    w->raiseGauge();
     EXPECT_EQ(w->debug.gaugeCounter, 30);
 }
 
 TEST_F(DebugPanelTest, scoreClickSetsTheScoreButLeavesItsText)
 {
-    QTest::mouseClick(w->LbScore, Qt::LeftButton);
+    QTest::mouseClick(w->scoreReadout, Qt::LeftButton);
     EXPECT_EQ(s().Score, 1100);
-    EXPECT_EQ(w->LbScore->caption(), QStringLiteral("0"));
+    EXPECT_EQ(w->scoreReadout->caption(), QStringLiteral("0"));
 }
 
 TEST_F(DebugPanelTest, scrollBarSetsThePowerOnlyWhenItMoves)
@@ -122,16 +122,16 @@ TEST_F(DebugPanelTest, mouseOverTheScreenShowsItsCell)
         QMouseEvent move(QEvent::MouseMove, c.at, w->screenView->mapToGlobal(c.at), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(w->screenView, &move);
-        EXPECT_EQ(w->debug.LbMouse->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(w->debug.mouseCellLabel->text(), QString::fromUtf8(c.text));
     }
 }
 
 TEST_F(DebugPanelTest, clearClickedWithTheMouseClearsTheStageThreeSecondsLater)
 {
     s().Killed = 3;
-    QTest::mouseClick(w->debug.LbNext, Qt::LeftButton);
+    QTest::mouseClick(w->debug.clearStageButton, Qt::LeftButton);
     EXPECT_EQ(s().Killed, 0);
-    EXPECT_TRUE(w->TimerClear.enabled());
+    EXPECT_TRUE(w->clearTimer.enabled());
     ASSERT_TRUE(env.clock.runUntil([&] { return s().Stage == 2 && w->playing(); }, 3000 + 1100 + 2000 + 1100 + 10));
 }
 

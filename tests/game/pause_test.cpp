@@ -5,8 +5,8 @@
 #include "playscreen.h"
 
 #include "game/captions.h"
-#include "platform/random.h"
-#include "platform/ui.h"
+#include "platform/core/random.h"
+#include "platform/desktop/ui.h"
 
 #include <QApplication>
 #include <QTest>
@@ -87,9 +87,9 @@ TEST_F(Pause, dimsTheFieldWithoutASoundAndShowsItAgainUnchanged)
     EXPECT_LE(qRed(dimmed), qRed(hero) / 2);
     EXPECT_LE(qGreen(dimmed), qGreen(hero) / 2);
     EXPECT_GT(qRed(dimmed) + qGreen(dimmed), 0); // dimmed, not blacked out
-    EXPECT_EQ(w->LbCenter->font(), platform::makeFont(platform::font::Brush, 18));
+    EXPECT_EQ(w->centerMessage->font(), platform::makeFont(platform::font::Brush, 18));
     // "PAUSE" hides neither the hero nor the middle of the field
-    const QRect label = w->LbCenter->geometry();
+    const QRect label = w->centerMessage->geometry();
     EXPECT_FALSE(label.intersects(QRect(16 * s().HeroX, 16 * s().HeroY, 32, 32))) << "over the hero";
     EXPECT_FALSE(label.contains(w->screen.width() / 2, w->screen.height() / 2)) << "over the middle of the field";
     env.clock.advance(10000);
@@ -118,16 +118,16 @@ TEST_F(Pause, isOnlyPossibleWhileTheStageIsInPlay)
     });
     runUntilPlaying();
     s().GodMode = true;
-    w->PlayerKill(); // dying, the fade-out, waiting, the restart's fade-in
+    w->killHero(); // dying, the fade-out, waiting, the restart's fade-in
     ASSERT_TRUE(env.clock.runUntil([&] { return w->playing(); }, 10000));
-    w->LbNext_Click();
+    w->clearStageAtOnce();
     env.clock.advance(3000); // clearing
     EXPECT_FALSE(w->paused());
     w->keyDownCode(80, 0);
     EXPECT_FALSE(w->paused());
     ASSERT_TRUE(env.clock.runUntil([&] { return w->playing(); }, 10000));
     s().Rest = 0;
-    w->PlayerKill(); // game over
+    w->killHero(); // game over
     env.clock.advance(300 + 1100 + 2000);
     EXPECT_EQ(center(), QStringLiteral("GAME OVER !!"));
     w->keyDownCode(27, 0);
@@ -141,12 +141,12 @@ TEST_F(Pause, isOnlyPossibleWhileTheStageIsInPlay)
 TEST_F(Pause, aPendingClearWaitsForThePlayTimeThatWasLeft)
 {
     startPlaying();
-    w->LbNext_Click();
+    w->clearStageAtOnce();
     env.clock.advance(1000);
     w->keyDownCode(27, 0);
     env.clock.advance(20000);
     EXPECT_EQ(s().Stage, 7);
-    EXPECT_TRUE(w->TimerClear.enabled());
+    EXPECT_TRUE(w->clearTimer.enabled());
     w->keyDownCode(27, 0);
     env.clock.advance(1999);
     EXPECT_TRUE(w->playing());
@@ -205,7 +205,7 @@ TEST_F(Pause, aWindowThatLosesTheFocusPausesAndStaysPausedWhenItComesBack)
     EXPECT_TRUE(w->playing());
 
     // Not in play: losing the focus changes nothing.
-    w->PlayerKill();
+    w->killHero();
     QApplication::setActiveWindow(&other);
     EXPECT_FALSE(w->paused());
 }
@@ -218,7 +218,7 @@ TEST_F(Pause, closingWhilePausedLeavesTheNextGameUnpaused)
     open(7);
     runUntilPlaying();
     EXPECT_FALSE(w->paused());
-    EXPECT_EQ(w->LbCenter->y(), 144) << "the start message stood across the middle of the field again";
+    EXPECT_EQ(w->centerMessage->y(), 144) << "the start message stood across the middle of the field again";
     const int16_t count = s().TickCount;
     env.clock.advance(70);
     EXPECT_EQ(s().TickCount, (count + 1) % 60);
@@ -298,7 +298,7 @@ protected:
                 releases.push_back(Qt::Key_Space); // last tick's Space, let go now
             }
             if (t % 300 == 150)
-                w->LbNext_Click();
+                w->clearStageAtOnce();
             // God mode for most of the game, so that it lasts, with spells where the enemies can kill.
             if (t % 400 == 20 || t % 400 == 340)
                 QTest::keyClick(w.get(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
@@ -314,7 +314,7 @@ protected:
                 QTest::keyPress(w.get(), pauseKey);
                 EXPECT_TRUE(w->paused());
                 ++out.pauses;
-                out.pausesWithClearPending += w->TimerClear.enabled();
+                out.pausesWithClearPending += w->clearTimer.enabled();
                 const qint64 pauseTime = pauseTimes[unsigned(t) % std::size(pauseTimes)];
                 env.clock.advance(pauseTime);
                 out.pausedFor += pauseTime;

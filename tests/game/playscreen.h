@@ -2,7 +2,7 @@
 #pragma once
 // A play screen opened offscreen on the virtual clock, with its screen hand-overs recorded.
 
-#include "game/frmmain.h"
+#include "game/playwindow.h"
 
 #include "playtestkit.h"
 #include "tests/support/testenv.h"
@@ -18,7 +18,7 @@
 class PlayScreenTest : public ::testing::Test {
 protected:
     TestEnv env;
-    std::unique_ptr<game::FrmMain> w;
+    std::unique_ptr<game::PlayWindow> w;
     int titles = 0, endings = 0;
     std::vector<int32_t> rankings;
 
@@ -27,6 +27,7 @@ protected:
         screens::handlers().showTitle = [this] { ++titles; };
         screens::handlers().showEnding = [this] { ++endings; };
         screens::handlers().rankingEntry = [this](int32_t score) { rankings.push_back(score); };
+        screens::handlers().gameOverOnStage = [](int16_t stage) { raiseContinueLimit(stage); };
     }
     void TearDown() override { w.reset(); }
 
@@ -44,7 +45,7 @@ protected:
         programValues().StartStage = int16_t(stage);
         programValues().ReverseMode = reverse;
         if (!w) {
-            w = std::make_unique<game::FrmMain>();
+            w = std::make_unique<game::PlayWindow>();
             w->sheets() = playtest::testSheets();
         }
         w->load();
@@ -57,6 +58,6 @@ protected:
         ASSERT_TRUE(env.clock.runUntil([this] { return w->playing(); }, limitMs));
     }
 
-    QString center() const { return w->LbCenter->isHidden() ? QString() : w->LbCenter->text(); }
+    QString center() const { return w->centerMessage->isHidden() ? QString() : w->centerMessage->text(); }
     game::PlayState& s() { return w->state(); }
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playtestkit.h"
 
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 
 namespace playtest {
 
@@ -9,17 +9,17 @@ game::Sheets testSheets()
 {
     game::Sheets s = game::Sheets::load();
     for (int k = 0; k < 15; ++k) {
-        s.Ptile.fillRect(17 * k, 0, 16, 16, GrassColour(k));
-        s.PtileB.fillRect(17 * k, 0, 16, 16, PathColour(k));
+        s.grassSheet.fillRect(17 * k, 0, 16, 16, GrassColour(k));
+        s.pathSheet.fillRect(17 * k, 0, 16, 16, PathColour(k));
     }
-    s.PtileBig.fillRect(0, 0, 200, 100, BigColour);
-    s.PtileBig.fillRect(0, 0, 32, 32, GraveColour);
-    s.PtileBig.fillRect(0, 66, 32, 32, WarpColour);
-    s.PChara.fillRect(0, 0, 131, 66, HeroColour);
-    s.PChara.fillRect(0, 66, 131, 66, GodHeroColour);
-    s.PChara.fillRect(0, 132, 131, 65, 0xff000000);
-    s.PmyORG.fillRect(0, 0, 32, 33, RestHeroColour);
-    s.PmyORG.fillRect(0, 33, 32, 32, DeadHeroColour);
+    s.bigTileSheet.fillRect(0, 0, 200, 100, BigColour);
+    s.bigTileSheet.fillRect(0, 0, 32, 32, GraveColour);
+    s.bigTileSheet.fillRect(0, 66, 32, 32, WarpColour);
+    s.heroSheet.fillRect(0, 0, 131, 66, HeroColour);
+    s.heroSheet.fillRect(0, 66, 131, 66, GodHeroColour);
+    s.heroSheet.fillRect(0, 132, 131, 65, 0xff000000);
+    s.heroAtRest.fillRect(0, 0, 32, 33, RestHeroColour);
+    s.heroAtRest.fillRect(0, 33, 32, 32, DeadHeroColour);
     return s;
 }
 

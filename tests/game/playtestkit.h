@@ -55,7 +55,7 @@ struct RecordingHost : game::PlayHost {
     bool clearOn = false;
     QStringList sounds;
     QString killedLabel, scoreLabel;
-    void PlayerKill() override { ++kills; }
+    void killHero() override { ++kills; }
     void startClearTimer() override { clearOn = true; }
     bool clearTimerRunning() const override { return clearOn; }
     void playSound(const QString& name, bool) override { sounds << name; }

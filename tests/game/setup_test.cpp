@@ -6,7 +6,7 @@
 #include "playtestkit.h"
 #include "tests/support/testenv.h"
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -91,7 +91,7 @@ TEST(InitData, reverseModeMakesEveryKindButTheFastestOneStepQuicker)
     }
 }
 
-TEST(InitDataRESTART, keepsTheDeadAndTheirKillsAndResetsTheRest)
+TEST(resetForRestart, keepsTheDeadAndTheirKillsAndResetsTheRest)
 {
     TestEnv env;
     auto board = std::make_unique<Board>();
@@ -108,7 +108,7 @@ TEST(InitDataRESTART, keepsTheDeadAndTheirKillsAndResetsTheRest)
     s.HeroDead = 1;
     s.Power = 18;
 
-    InitDataRESTART(s);
+    resetForRestart(s);
 
     EXPECT_EQ(s.Killed, 2);
     for (int i = 0; i < 5; ++i) {
@@ -275,7 +275,7 @@ TEST(MapInit, dotsGrassAlongPathEdgesOnlyWithHalfAndTwoFifthsChance)
     EXPECT_NEAR(double(inner) / samplesInner, 0.4, 0.03);
 }
 
-TEST(RebuildPM2, renewsPathsAndRestoresANeighbouringWarpRingButNothingElse)
+TEST(redrawFieldCells, renewsPathsAndRestoresANeighbouringWarpRingButNothingElse)
 {
     TestEnv env;
     auto board = std::make_unique<Board>();
@@ -285,7 +285,7 @@ TEST(RebuildPM2, renewsPathsAndRestoresANeighbouringWarpRingButNothingElse)
     const QRgb white = 0xffffffff;
     board->background.fillRect(0, 0, 481, 369, white);
 
-    RebuildPM2(board->c, board->s.field, 11, 11);
+    redrawFieldCells(board->c, board->s.field, 11, 11);
 
     const platform::Surface& p = board->background;
     EXPECT_EQ(at(p, 160, 160), WarpColour);
@@ -299,13 +299,13 @@ TEST(RebuildPM2, renewsPathsAndRestoresANeighbouringWarpRingButNothingElse)
 
     // A slot never drawn sits at (-1, -1): only cell (0, 0) of the field is touched.
     board->background.fillRect(0, 0, 481, 369, white);
-    RebuildPM2(board->c, board->s.field, -1, -1);
+    redrawFieldCells(board->c, board->s.field, -1, -1);
     EXPECT_NE(at(p, 0, 0), white);
     EXPECT_EQ(at(p, 16, 0), white);
     EXPECT_EQ(at(p, 0, 16), white);
 }
 
-TEST(EraseAllCharaPm2, takesTheHeroDrawnAtTheStartOutOfTheBackground)
+TEST(redrawUnderFigures, takesTheHeroDrawnAtTheStartOutOfTheBackground)
 {
     TestEnv env;
     auto board = std::make_unique<Board>();
@@ -316,7 +316,7 @@ TEST(EraseAllCharaPm2, takesTheHeroDrawnAtTheStartOutOfTheBackground)
     placeAtStart(s);
     EXPECT_EQ(at(board->background, 160 + 15, 160 + 15), HeroColour);
 
-    EraseAllCharaPm2(s, board->c);
+    redrawUnderFigures(s, board->c);
 
     for (int y = 160; y < 191; ++y)
         for (int x = 160; x < 191; ++x)

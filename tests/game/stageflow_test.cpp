@@ -42,8 +42,8 @@ protected:
     }
     bool anyTimerRunning() const
     {
-        for (const platform::Timer* t : {&w->TimerStart, &w->TimerTick, &w->TimerWipe, &w->TimerKill, &w->TimerClear,
-                                         &w->TimerNextStage, &w->TimerGameOver})
+        for (const platform::Timer* t : {&w->stageStartTimer, &w->tickTimer, &w->wipeTimer, &w->deathTimer, &w->clearTimer,
+                                         &w->nextStageTimer, &w->gameOverTimer})
             if (t->running())
                 return true;
         return false;
@@ -61,7 +61,7 @@ TEST_F(StageFlow, aDeathFreezesFadesOutAndRestartsTheStageWithKillsAndScoreKept)
     env.clock.advance(70 * 2);
     const int x = s().HeroX;
 
-    w->PlayerKill();
+    w->killHero();
     EXPECT_EQ(s().HeroDead, 1);
     EXPECT_FALSE(w->playing());
     EXPECT_EQ(w->screen.pixel(16 * x + 15, 16 * 10 + 15) | 0xff000000u, DeadHeroColour);
@@ -71,7 +71,7 @@ TEST_F(StageFlow, aDeathFreezesFadesOutAndRestartsTheStageWithKillsAndScoreKept)
     EXPECT_EQ(env.clock.now() - died, 300 + 1100 + 2000 + 1100);
     EXPECT_EQ(messages, (QStringList{QStringLiteral("YOU ARE DEAD !!"), QString(), QStringLiteral("STAGE 7 RESTART !!")}));
     EXPECT_EQ(s().Rest, 4);
-    EXPECT_EQ(w->LbRest->text(), QStringLiteral("4"));
+    EXPECT_EQ(w->livesLabel->text(), QStringLiteral("4"));
     EXPECT_EQ(s().Stage, 7);
     EXPECT_EQ(s().Score, 1234);
     EXPECT_EQ(s().Killed, 1);
@@ -87,7 +87,7 @@ TEST_F(StageFlow, restartMessageInReverseMode)
 {
     saveStages({7});
     startPlaying(7, true);
-    w->PlayerKill();
+    w->killHero();
     ASSERT_TRUE(env.clock.runUntil([&] { return w->playing(); }, 10000));
     EXPECT_TRUE(messages.contains(QStringLiteral("STAGE 裏-7  RESTART !!")));
 }
@@ -99,14 +99,14 @@ TEST_F(StageFlow, aRestartShowsTheStageAndTheScoreAgain)
     for (bool reverse : {false, true}) {
         saveStages({7});
         startPlaying(7, reverse);
-        w->LbScore_Click();
-        w->lbstage->clear();
-        EXPECT_EQ(w->LbScore->caption(), QStringLiteral("0"));
-        w->PlayerKill();
+        w->setDebugScore();
+        w->stageLabel->clear();
+        EXPECT_EQ(w->scoreReadout->caption(), QStringLiteral("0"));
+        w->killHero();
         ASSERT_TRUE(env.clock.runUntil([&] { return w->playing(); }, 10000));
         EXPECT_EQ(s().RestartPending, 1);
-        EXPECT_EQ(w->LbScore->caption(), QStringLiteral("1100"));
-        EXPECT_EQ(w->lbstage->text(), reverse ? QStringLiteral("裏-7") : QStringLiteral("7"));
+        EXPECT_EQ(w->scoreReadout->caption(), QStringLiteral("1100"));
+        EXPECT_EQ(w->stageLabel->text(), reverse ? QStringLiteral("裏-7") : QStringLiteral("7"));
         w->close();
     }
 }
@@ -123,19 +123,19 @@ TEST_F(StageFlow, theLastDeathEndsInGameOverAndHandsTheScoreToTheRanking)
         startPlaying(c.stage);
         programValues().ContinueLimit = int16_t(c.continueLimit);
         s().Rest = 0;
-        w->LbRest->setText(QStringLiteral("0"));
+        w->livesLabel->setText(QStringLiteral("0"));
         s().Score = 4321;
-        w->PlayerKill();
+        w->killHero();
         env.clock.advance(300 + 1100);
         EXPECT_EQ(center(), QStringLiteral("GAME OVER !!"));
         EXPECT_EQ(messages.first(), QStringLiteral("YOU ARE DEAD !!"));
         EXPECT_EQ(programValues().ContinueLimit, c.expectedLimit);
-        EXPECT_EQ(w->LbRest->text(), QStringLiteral("0"));
+        EXPECT_EQ(w->livesLabel->text(), QStringLiteral("0"));
         // The entry's message and name boxes come over the play screen, which closes after them.
         bool shownDuringEntry = false, messageDuringEntry = true;
         screens::handlers().rankingEntry = [&](int32_t score) {
             shownDuringEntry = w->isVisible();
-            messageDuringEntry = !w->LbCenter->isHidden();
+            messageDuringEntry = !w->centerMessage->isHidden();
             rankings.push_back(score);
         };
         env.clock.advance(4999);
@@ -145,7 +145,7 @@ TEST_F(StageFlow, theLastDeathEndsInGameOverAndHandsTheScoreToTheRanking)
         EXPECT_TRUE(shownDuringEntry);
         EXPECT_FALSE(messageDuringEntry);
         EXPECT_FALSE(w->isVisible());
-        EXPECT_TRUE(w->LbCenter->isHidden());
+        EXPECT_TRUE(w->centerMessage->isHidden());
         EXPECT_EQ(rankings, std::vector<int32_t>{4321});
         EXPECT_FALSE(anyTimerRunning());
     }
@@ -162,9 +162,9 @@ TEST_F(StageFlow, aClearFadesOutAndStartsTheNextStage)
         startPlaying(c.stage);
         env.sound.played.clear();
         s().Score = 500;
-        w->LbNext_Click();
+        w->clearStageAtOnce();
         EXPECT_EQ(s().Killed, 0);
-        EXPECT_TRUE(w->TimerClear.enabled());
+        EXPECT_TRUE(w->clearTimer.enabled());
         env.clock.advance(2999);
         EXPECT_TRUE(w->playing()); // play goes on while the clear is pending
         env.clock.advance(1);
@@ -173,7 +173,7 @@ TEST_F(StageFlow, aClearFadesOutAndStartsTheNextStage)
         EXPECT_EQ(s().Stage, c.next);
         EXPECT_EQ(s().Score, 500);
         EXPECT_EQ(s().Rest, 5);
-        EXPECT_EQ(w->lbstage->text(), QString::number(c.next));
+        EXPECT_EQ(w->stageLabel->text(), QString::number(c.next));
         const QStringList expected = {QStringLiteral("STAGE %1  CLEAR !!").arg(c.stage), QString(),
                                       QStringLiteral("STAGE %1  START !!").arg(c.next)};
         EXPECT_EQ(messages.mid(messages.indexOf(expected[0])), expected);
@@ -188,7 +188,7 @@ TEST_F(StageFlow, clearingStage25HandsOverToTheEndingAndStops)
 {
     saveStages({25});
     startPlaying(25);
-    w->LbNext_Click();
+    w->clearStageAtOnce();
     env.clock.advance(3000 + 1100);
     EXPECT_EQ(endings, 1);
     EXPECT_TRUE(w->isVisible());
@@ -203,10 +203,10 @@ TEST_F(StageFlow, aDeathWhileTheClearIsPendingWinsAndTheStageIsPlayedAgain)
 {
     saveStages({5, 6});
     startPlaying(5);
-    w->LbNext_Click();
+    w->clearStageAtOnce();
     env.clock.advance(1000);
-    w->PlayerKill();
-    EXPECT_FALSE(w->TimerClear.enabled());
+    w->killHero();
+    EXPECT_FALSE(w->clearTimer.enabled());
     ASSERT_TRUE(env.clock.runUntil([&] { return w->playing(); }, 10000));
     env.clock.advance(5000);
     EXPECT_EQ(s().Stage, 5);
@@ -218,32 +218,32 @@ TEST_F(StageFlow, onceAnOutcomeHasBegunNoSecondOneStarts)
 {
     saveStages({5, 6});
     startPlaying(5);
-    w->PlayerKill();
+    w->killHero();
     // Dying: neither a clear nor a second death, and the spirit fire stays put.
-    w->LbNext_Click();
+    w->clearStageAtOnce();
     w->startClearTimer();
-    EXPECT_FALSE(w->TimerClear.enabled());
+    EXPECT_FALSE(w->clearTimer.enabled());
     w->keyDownCode(32, 0);
     EXPECT_FALSE(s().FireOn);
     const int rest = s().Rest;
-    w->PlayerKill();
+    w->killHero();
     ASSERT_TRUE(env.clock.runUntil([&] { return w->playing(); }, 10000));
     EXPECT_EQ(s().Rest, rest - 1);
 
     // Clearing: a death during the fade-out is ignored.
-    w->LbNext_Click();
+    w->clearStageAtOnce();
     bool tried = false;
     onRefresh = [&] {
         if (!tried && s().FadeMode == 2) {
             tried = true;
-            w->PlayerKill();
+            w->killHero();
         }
     };
     ASSERT_TRUE(env.clock.runUntil([&] { return w->playing() && s().Stage == 6; }, 10000));
     EXPECT_TRUE(tried);
     EXPECT_EQ(s().Stage, 6);
     EXPECT_EQ(s().Rest, rest - 1);
-    EXPECT_FALSE(w->TimerKill.enabled());
+    EXPECT_FALSE(w->deathTimer.enabled());
 }
 
 TEST_F(StageFlow, closingThePlayScreenInTheMiddleOfAFadeStopsEverythingAndItOpensAgain)
@@ -269,9 +269,9 @@ TEST_F(StageFlow, soundOffSilencesTheLoadingOfTheNextStage)
 {
     saveStages({1, 2});
     startPlaying(1);
-    w->LbSound_Click();
+    w->toggleSound();
     env.sound.played.clear();
-    w->LbNext_Click();
+    w->clearStageAtOnce();
     ASSERT_TRUE(env.clock.runUntil([&] { return w->playing() && s().Stage == 2; }, 10000));
     EXPECT_TRUE(env.sound.played.isEmpty());
 }
@@ -337,7 +337,7 @@ TEST_F(StageFlow, clearingAnEditStagePassesOverSlotsNeverSaved)
         env.dialogs.asked.clear();
         saveStages(c.saved);
         startPlaying(c.cleared);
-        w->LbNext_Click();
+        w->clearStageAtOnce();
         env.clock.advance(3000 + 1100 + 2000);
         EXPECT_TRUE(env.dialogs.asked.empty()) << c.cleared;
         EXPECT_EQ(w->state().Stage, c.next) << c.cleared;
@@ -396,7 +396,7 @@ TEST_F(StageFlow, aDamagedStageMidGameKeepsTheScoreForTheRankingEntry)
     saveStages({31}, noExitGrave());
     startPlaying(30);
     w->state().Score = 1200;
-    w->LbNext_Click();
+    w->clearStageAtOnce();
     env.clock.advance(3000 + 1100 + 2000);
     ASSERT_EQ(env.dialogs.asked.size(), 1u);
     EXPECT_EQ(titles, 0);

@@ -56,7 +56,7 @@ TEST(GameTick, walkingHeroLeavesNoTrail)
     EXPECT_EQ(pm.pixel(16 * 15, 170) | 0xff000000u, HeroColour);
 }
 
-TEST(EraseAllChara, restoresHeroFireAndRisenEnemiesButNotDormantOrDeadOnes)
+TEST(eraseFigures, restoresHeroFireAndRisenEnemiesButNotDormantOrDeadOnes)
 {
     TestEnv env;
     Ticking t;
@@ -71,7 +71,7 @@ TEST(EraseAllChara, restoresHeroFireAndRisenEnemiesButNotDormantOrDeadOnes)
     s.Enemies[2] = {}; s.Enemies[2].State = 80; s.Enemies[2].OldX = 17; s.Enemies[2].OldY = 1;
     s.Enemies[3] = {}; s.Enemies[3].State = 10; s.Enemies[3].OldX = 21; s.Enemies[3].OldY = 1; // beyond LastEnemy
 
-    EraseAllChara(s, t.board->c);
+    eraseFigures(s, t.board->c);
 
     struct Probe {
         int cellX;

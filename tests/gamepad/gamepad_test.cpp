@@ -2,14 +2,14 @@
 // Pads as keys, with SDL's virtual joystick standing in for a real pad: the mapping of buttons, D-pad
 // and stick, the stick's dead zone, pads plugged in and out, keys only for a window of ours that is
 // active, and a whole game started and played from the pad.
-#include "platform/bindings.h"
-#include "platform/gamepad.h"
-#include "platform/fullscreenhost.h"
+#include "platform/media/bindings.h"
+#include "platform/desktop/gamepad.h"
+#include "platform/desktop/fullscreenhost.h"
 
 #include "common/programvalues.h"
 #include "common/screens.h"
-#include "frontend/frmop.h"
-#include "game/frmmain.h"
+#include "frontend/titlewindow.h"
+#include "game/playwindow.h"
 #include "tests/gamepad/virtualpad.h"
 #include "tests/support/testenv.h"
 
@@ -250,12 +250,12 @@ protected:
     void SetUp() override
     {
         screens::handlers().showPlay = [this] {
-            play = std::make_unique<game::FrmMain>();
+            play = std::make_unique<game::PlayWindow>();
             play->load();
             play->show();
             activate(play.get());
         };
-        title = std::make_unique<FrmOP>();
+        title = std::make_unique<TitleWindow>();
         title->load();
         title->show();
         activate(title.get());
@@ -277,8 +277,8 @@ protected:
     TestEnv env;
     Gamepads pads;
     VirtualPad pad;
-    std::unique_ptr<FrmOP> title;
-    std::unique_ptr<game::FrmMain> play;
+    std::unique_ptr<TitleWindow> title;
+    std::unique_ptr<game::PlayWindow> play;
 };
 
 TEST_F(PadGame, aPadChoosesStartWalksTheHeroBurstsTheFireAndPauses)
@@ -309,7 +309,7 @@ TEST_F(PadGame, aPadChoosesStartWalksTheHeroBurstsTheFireAndPauses)
                         {SDL_CONTROLLER_AXIS_LEFTY, 32767, 0, 1}, {SDL_CONTROLLER_AXIS_LEFTY, -32768, 0, -1}};
     const Way* way = nullptr;
     for (const Way& w : ways)
-        if (!way && s().field.MoveOK(int16_t(s().HeroX + w.dx), int16_t(s().HeroY + w.dy)))
+        if (!way && s().field.heroFits(int16_t(s().HeroX + w.dx), int16_t(s().HeroY + w.dy)))
             way = &w;
     ASSERT_NE(way, nullptr);
     const int x = s().HeroX, y = s().HeroY;
@@ -337,7 +337,7 @@ TEST_F(PadGame, aPadChoosesStartWalksTheHeroBurstsTheFireAndPauses)
     for (SDL_GameControllerButton b : {SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_B}) {
         tap(b);
         EXPECT_TRUE(play->paused());
-        EXPECT_EQ(play->LbCenter->text(), QStringLiteral("PAUSE"));
+        EXPECT_EQ(play->centerMessage->text(), QStringLiteral("PAUSE"));
         const int16_t count = s().TickCount;
         env.clock.advance(5000);
         EXPECT_EQ(s().TickCount, count);

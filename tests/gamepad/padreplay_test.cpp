@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Recordings with a pad alone: the browser is walked with the D-pad, A watches, Start keeps, B closes;
 // while watching, the player's own keys (and so the pad) reach the watcher's controls, Start taking over.
-#include "platform/bindings.h"
-#include "platform/gamepad.h"
+#include "platform/media/bindings.h"
+#include "platform/desktop/gamepad.h"
 #include "replay/browser.h"
 #include "replay/replayfile.h"
 #include "tests/gamepad/virtualpad.h"

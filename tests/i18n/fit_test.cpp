@@ -6,18 +6,18 @@
 #include "tests/support/testenv.h"
 
 #include "editor/edittexts.h"
-#include "editor/frmedmain.h"
-#include "editor/frmhowtoedit.h"
-#include "frontend/frmending.h"
-#include "frontend/frmhowtoplay.h"
-#include "frontend/frmop.h"
-#include "frontend/frmsettings.h"
-#include "frontend/frmstory.h"
-#include "frontend/frmtt2.h"
+#include "editor/editorwindow.h"
+#include "editor/editorhelp.h"
+#include "frontend/endingwindow.h"
+#include "frontend/helpwindow.h"
+#include "frontend/titlewindow.h"
+#include "frontend/settingswindow.h"
+#include "frontend/storywindow.h"
+#include "frontend/sequelnotice.h"
 #include "frontend/pagetexts.h"
 #include "frontend/settingsmenu.h"
 #include "frontend/stagedialog.h"
-#include "game/frmmain.h"
+#include "game/playwindow.h"
 #include "replay/watchoverlay.h"
 #include "replay/browser.h"
 #include "replay/replayfile.h"
@@ -28,9 +28,9 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include "platform/glyphfallback.h"
-#include "platform/keys.h"
-#include "scores/frmscore.h"
+#include "platform/media/glyphfallback.h"
+#include "platform/media/keys.h"
+#include "scores/halloffame.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -237,16 +237,16 @@ protected:
 
 TEST_P(TextsFit, theTitleAndItsPanelsTheStageChoiceAndTheHelp)
 {
-    FrmOP title;
+    TitleWindow title;
     title.load();
     misfits.window(QStringLiteral("title"), title);
-    FrmGetNo cont(&title);
+    ContinueDialog cont(&title);
     cont.load();
     misfits.window(QStringLiteral("continue"), cont);
-    FrmEditPlay editPlay(&title);
+    EditStageDialog editPlay(&title);
     editPlay.load();
     misfits.window(QStringLiteral("edit stage choice"), editPlay);
-    FrmHowtoplay help(&title);
+    HelpWindow help(&title);
     help.load();
     misfits.window(QStringLiteral("how to play"), help);
     EXPECT_TRUE(misfits.found.isEmpty()) << misfits.report();
@@ -254,18 +254,18 @@ TEST_P(TextsFit, theTitleAndItsPanelsTheStageChoiceAndTheHelp)
 
 TEST_P(TextsFit, theStoryTheEndingAndTheSequelNoticePageByPage)
 {
-    FrmStory story;
+    StoryWindow story;
     story.load();
     for (int page = 0; page < frontend::StoryPages; ++page)
         misfits.label(QStringLiteral("story page %1").arg(page), *story.textLabel(), frontend::storyText(page));
-    FrmEnding ending;
+    EndingWindow ending;
     ending.load();
     misfits.window(QStringLiteral("ending"), ending);
     QString text;
     for (int page = 0; page <= frontend::EndingLastPage; ++page)
         if (frontend::endingText(page, text))
             misfits.label(QStringLiteral("ending page %1").arg(page), *ending.textLabel(), text);
-    FrmTT2 sequel;
+    SequelNotice sequel;
     sequel.load();
     misfits.window(QStringLiteral("sequel"), sequel);
     EXPECT_TRUE(misfits.found.isEmpty()) << misfits.report();
@@ -273,9 +273,9 @@ TEST_P(TextsFit, theStoryTheEndingAndTheSequelNoticePageByPage)
 
 TEST_P(TextsFit, thePlayScreenAndTheHallOfFame)
 {
-    game::FrmMain play;
+    game::PlayWindow play;
     misfits.window(QStringLiteral("play"), play);
-    FrmScore fame;
+    HallOfFame fame;
     fame.load();
     misfits.window(QStringLiteral("hall of fame"), fame);
     EXPECT_TRUE(misfits.found.isEmpty()) << misfits.report();
@@ -284,7 +284,7 @@ TEST_P(TextsFit, thePlayScreenAndTheHallOfFame)
 // The bar over a watched recording at its narrowest moments: the longest speed, paused, and practice.
 TEST_P(TextsFit, theBarOverAWatchedRecording)
 {
-    game::FrmMain play;
+    game::PlayWindow play;
     replay::WatchOverlay bar(&play);
     for (const bool practice : {false, true})
         for (const bool paused : {false, true})
@@ -350,7 +350,7 @@ TEST_P(TextsFit, theListOfRecordings)
 TEST_P(TextsFit, theSettingsWindowInEveryStateItShows)
 {
     QWidget opener;
-    auto* w = new FrmSettings(&opener);
+    auto* w = new SettingsWindow(&opener);
     w->show();
     auto check = [&](const char* state) {
         misfits.window(QString::fromLatin1(state), *w);
@@ -395,7 +395,7 @@ TEST_P(TextsFit, theSettingsWindowInEveryStateItShows)
 // line is written as the window writes it, stepping its font down.
 TEST_P(TextsFit, theEditorItsToolLineAndItsHelp)
 {
-    editor::FrmEDMain editorWindow;
+    editor::EditorWindow editorWindow;
     editorWindow.show();
     misfits.window(QStringLiteral("editor"), editorWindow);
     const auto toolLine = [](const QString& tool) { return QCoreApplication::translate("Editor", "ツール：%1").arg(tool); };
@@ -436,7 +436,7 @@ TEST_P(TextsFit, theEditorItsToolLineAndItsHelp)
         misfits.label(QStringLiteral("editor tool line"), *editorWindow.toolLabel, line);
     }
     misfits.label(QStringLiteral("editor unsaved"), *editorWindow.unsavedLabel, editor::texts::Unsaved);
-    editor::FrmHowtoEdit help;
+    editor::EditorHelpWindow help;
     misfits.window(QStringLiteral("editor help"), help);
     EXPECT_TRUE(misfits.found.isEmpty()) << misfits.report();
 }

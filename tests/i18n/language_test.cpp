@@ -7,13 +7,13 @@
 
 #include "app/options.h"
 #include "frontend/settingsmenu.h"
-#include "platform/keys.h"
-#include "platform/language.h"
-#include "platform/playersettings.h"
+#include "platform/media/keys.h"
+#include "platform/core/language.h"
+#include "platform/media/playersettings.h"
 #include "stagefiles/stagemodel.h"
 #include "editor/edittexts.h"
-#include "editor/frmhowtoedit.h"
-#include "frontend/frmhowtoplay.h"
+#include "editor/editorhelp.h"
+#include "frontend/helpwindow.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -185,8 +185,8 @@ TEST(Translation, theOldEnglishTitlesReadAsEnglishAndStayInJapanese)
     TestEnv env;
     const auto titles = [] {
         QWidget title;
-        FrmHowtoplay play(&title);
-        editor::FrmHowtoEdit edit;
+        HelpWindow play(&title);
+        editor::EditorHelpWindow edit;
         return QStringList{play.windowTitle(), edit.windowTitle(), editor::texts::MainStageTitle,
                            QCoreApplication::translate("Scores", "Rank in!"), QCoreApplication::translate("Title", "Hit F1 to Help")};
     };

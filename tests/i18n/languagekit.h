@@ -2,8 +2,8 @@
 #pragma once
 // A test in one language: the translation and its fonts for the test's length, Japanese again afterwards.
 
-#include "platform/language.h"
-#include "platform/ui.h"
+#include "platform/core/language.h"
+#include "platform/desktop/ui.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // The store screenshots are the real windows, in Japanese and in English: each has the size of its window
 // as the game opens it, shows a drawn screen rather than an empty one, no two are the same picture and the
 // languages differ; the repository keeps a set of them (the metainfo points there) of the same sizes.
-#include "editor/frmedmain.h"
-#include "frontend/frmop.h"
-#include "game/frmmain.h"
+#include "editor/editorwindow.h"
+#include "frontend/titlewindow.h"
+#include "game/playwindow.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -83,9 +83,9 @@ QSize loadedSize()
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Screenshot,
-                         testing::Values(Screen{"title.png", loadedSize<FrmOP>},
-                                         Screen{"play.png", loadedSize<game::FrmMain>},
-                                         Screen{"editor.png", loadedSize<editor::FrmEDMain>}),
+                         testing::Values(Screen{"title.png", loadedSize<TitleWindow>},
+                                         Screen{"play.png", loadedSize<game::PlayWindow>},
+                                         Screen{"editor.png", loadedSize<editor::EditorWindow>}),
                          [](const auto& info) { return std::string(QString::fromLatin1(info.param.file).section('.', 0, 0).toLatin1()); });
 
 TEST(Screenshots, areThreeDifferentPicturesInEachLanguage)

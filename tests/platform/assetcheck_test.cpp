@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/assetcheck.h"
+#include "platform/media/assetcheck.h"
 
 #include <QBuffer>
 #include <QImage>

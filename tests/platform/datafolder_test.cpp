@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game keeps its files, and how writes fail and fall back.
-#include "platform/files.h"
-#include "platform/paths.h"
+#include "platform/core/files.h"
+#include "platform/core/paths.h"
 #include "tests/support/unprivileged.h"
 #include "tests/support/testfiles.h"
 

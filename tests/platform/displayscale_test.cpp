@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/datadiroption.h"
-#include "platform/displayscale.h"
-#include "platform/fullscreenhost.h"
-#include "platform/paths.h"
-#include "platform/surfacewidget.h"
+#include "platform/core/datadiroption.h"
+#include "platform/desktop/displayscale.h"
+#include "platform/desktop/fullscreenhost.h"
+#include "platform/core/paths.h"
+#include "platform/desktop/surfacewidget.h"
 
 #include <QApplication>
 #include <QDir>

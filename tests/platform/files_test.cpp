@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/files.h"
-#include "platform/random.h"
+#include "platform/core/files.h"
+#include "platform/core/random.h"
 
 #include <QDir>
 #include <QFile>

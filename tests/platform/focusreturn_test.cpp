@@ -2,8 +2,8 @@
 // When a dialog or a child window closes, the keyboard goes back to the window that opened it, and a window
 // shown while no window has the keyboard takes it. The offscreen platform, like X without a window
 // manager, hands the focus to no one by itself.
-#include "platform/dialogs.h"
-#include "platform/focusreturn.h"
+#include "platform/core/dialogs.h"
+#include "platform/desktop/focusreturn.h"
 
 #include <QApplication>
 #include <QEventLoop>

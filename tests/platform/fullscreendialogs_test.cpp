@@ -2,9 +2,9 @@
 // Boxes and windows opened from a window shown full screen: inside the picture, centred at its factor,
 // without a title bar of the scene's own; they take the keyboard and the pad (which follows the focus)
 // while open and give both back when closed.
-#include "platform/dialogs.h"
-#include "platform/displayscale.h"
-#include "platform/fullscreenhost.h"
+#include "platform/core/dialogs.h"
+#include "platform/desktop/displayscale.h"
+#include "platform/desktop/fullscreenhost.h"
 
 #include <QApplication>
 #include <QGraphicsProxyWidget>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/glyphfallback.h"
-#include "platform/surface.h"
-#include "platform/ui.h"
+#include "platform/media/glyphfallback.h"
+#include "platform/media/surface.h"
+#include "platform/desktop/ui.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/keys.h"
+#include "platform/media/keys.h"
 
 #include <QKeyEvent>
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A player's PNG or WAV in the data folder replaces ours only when it can be used.
-#include "platform/assetcheck.h"
-#include "platform/paths.h"
-#include "platform/sound.h"
+#include "platform/media/assetcheck.h"
+#include "platform/core/paths.h"
+#include "platform/media/pictures.h"
+#include "platform/media/sound.h"
 #include "tests/support/testenv.h"
 #include "tests/support/testfiles.h"
 

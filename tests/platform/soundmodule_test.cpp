@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sound module is found in the build folder the tests point to, and gives a player that
 // takes a sound and a level change (silently here: the tests have no audio device).
-#include "platform/paths.h"
-#include "platform/soundmodule.h"
+#include "platform/core/paths.h"
+#include "platform/media/soundmodule.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/surface.h"
-#include "platform/surfacewidget.h"
-#include "platform/ui.h"
+#include "platform/media/surface.h"
+#include "platform/desktop/surfacewidget.h"
+#include "platform/desktop/ui.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/timer.h"
+#include "platform/core/timer.h"
 
 #include <gtest/gtest.h>
 #include <functional>

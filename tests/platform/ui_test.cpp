@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/dialogs.h"
-#include "platform/ui.h"
+#include "platform/core/dialogs.h"
+#include "platform/desktop/ui.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -14,7 +14,7 @@
 
 TEST(Fonts, gameFontNamesResolveToInstalledFonts)
 {
-    platform::installFontSubstitutions();
+    platform::installWindowFonts();
     struct Case { QString name; QString family; };
     const Case cases[] = {
         {platform::font::Brush, QStringLiteral("AoyagiKouzanFontT")},

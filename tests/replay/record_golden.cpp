@@ -5,7 +5,7 @@
 
 #include "tests/support/testenv.h"
 
-#include "platform/ui.h"
+#include "platform/desktop/ui.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,7 +16,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::installFontSubstitutions();
+    platform::installWindowFonts();
     if (argc != 2) {
         QTextStream(stderr) << "usage: record_golden FOLDER\n";
         return 2;

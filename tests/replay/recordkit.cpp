@@ -5,7 +5,7 @@
 
 #include "common/programvalues.h"
 #include "common/screens.h"
-#include "game/frmmain.h"
+#include "game/playwindow.h"
 #include "game/playsession.h"
 #include "replay/recorder.h"
 
@@ -36,7 +36,7 @@ std::vector<replay::Replay> playInARow(const std::vector<GoldenGame>& games)
 {
     const screens::Unwired unwired;
     std::vector<replay::Replay> recorded;
-    game::FrmMain w;
+    game::PlayWindow w;
     replay::Recorder rec(w.session());
     std::optional<replay::Replay> done;
     rec.onFinished = [&](const replay::Replay& r) { done = r; };
@@ -45,7 +45,7 @@ std::vector<replay::Replay> playInARow(const std::vector<GoldenGame>& games)
         programValues().StartStage = int16_t(g.stage);
         programValues().ReverseMode = g.reverse;
         w.state().GodMode = g.god; // the debug switch, which outlives a game
-        rec.begin();
+        rec.begin(game::GameStart{int16_t(g.stage), g.reverse});
         w.load();
         w.show();
         {

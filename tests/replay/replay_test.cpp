@@ -6,10 +6,10 @@
 #include "tests/support/testenv.h"
 
 #include "common/programvalues.h"
-#include "game/frmmain.h"
+#include "game/playwindow.h"
 #include "game/playsession.h"
-#include "platform/random.h"
-#include "platform/timer.h"
+#include "platform/core/random.h"
+#include "platform/core/timer.h"
 #include "replay/recorder.h"
 
 #include <QDir>
@@ -155,7 +155,7 @@ TEST(Replay, closingTheWindowStopsWatchingRatherThanFaultingTheRecording)
     TestEnv env;
     const replay::Replay r = playAndRecord(Short);
     ASSERT_TRUE(r.ending);
-    game::FrmMain w;
+    game::PlayWindow w;
     replay::Player p(w.session(), env.clock, r, replay::Player::Pace::Full);
     int fires = 0;
     platform::Timer::setFireObserver([&](int) {

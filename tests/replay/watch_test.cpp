@@ -8,12 +8,12 @@
 #include "tests/support/testenv.h"
 
 #include "common/programvalues.h"
-#include "game/frmmain.h"
+#include "game/playwindow.h"
 #include "replay/eventlist.h"
 #include "replay/player.h"
 #include "replay/runsurvey.h"
 #include "replay/statehash.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,9 +53,9 @@ struct Watcher {
     qint64 liveFor = 0; // after a take-over, the window is closed when this much time has passed
     qint64 tookOverAt = -1;
 
-    Outcome watch(const Replay& r, int speed = 0, std::function<void(Player&, game::FrmMain&)> more = {})
+    Outcome watch(const Replay& r, int speed = 0, std::function<void(Player&, game::PlayWindow&)> more = {})
     {
-        game::FrmMain w;
+        game::PlayWindow w;
         Player p(w.session(), *platform::VirtualClock::current(), r, Player::Pace::Real);
         p.onPassBegun = [&w] { w.show(); };
         p.setRealTime({[this] { return now; },
@@ -175,7 +175,7 @@ TEST(Watching, movingForwardLandsOnEachMarkInTurn)
     std::vector<int64_t> landed;
     enum { Start, Forward, Done } phase = Start;
     Watcher w;
-    const Outcome o = w.watch(r, 3, [&](Player& p, game::FrmMain&) {
+    const Outcome o = w.watch(r, 3, [&](Player& p, game::PlayWindow&) {
         p.onView = [&] {
             const int64_t tick = p.view().tick;
             if (phase == Forward)
@@ -209,7 +209,7 @@ TEST(Watching, movingBackAndRestartingLandOnTheStatesPlayedAndEndAsAPlainCheck)
     {
         Watcher w;
         platform::decorationRnd().seed(77); // both watches draw from the same decoration
-        w.watch(r, 3, [&](Player& p, game::FrmMain& screen) {
+        w.watch(r, 3, [&](Player& p, game::PlayWindow& screen) {
             p.onView = [&] {
                 const int64_t tick = p.view().tick;
                 straight[tick] = stateHash(screen.state(), platform::rnd().state());
@@ -241,7 +241,7 @@ TEST(Watching, movingBackAndRestartingLandOnTheStatesPlayedAndEndAsAPlainCheck)
     bool moved = false;
     Watcher w;
     platform::decorationRnd().seed(77);
-    const Outcome o = w.watch(r, 3, [&](Player& p, game::FrmMain& screen) {
+    const Outcome o = w.watch(r, 3, [&](Player& p, game::PlayWindow& screen) {
         p.onView = [&] {
             const int64_t tick = p.view().tick;
             if (moved) {
@@ -287,7 +287,7 @@ TEST(Watching, takingOverGoesOnFromTheStateReachedAndThePracticeGameVerifies)
     uint64_t watchedHash = 0;
     {
         Watcher w;
-        w.watch(r, 3, [&](Player& p, game::FrmMain& screen) {
+        w.watch(r, 3, [&](Player& p, game::PlayWindow& screen) {
             p.onView = [&] {
                 const ViewState v = p.view();
                 if (at < 0 && v.tick >= marks[1] && std::none_of(v.held.begin(), v.held.end(), [](bool b) { return b; })) {
@@ -303,7 +303,7 @@ TEST(Watching, takingOverGoesOnFromTheStateReachedAndThePracticeGameVerifies)
     uint64_t liveHash = 0;
     Watcher w;
     w.liveFor = 8000;
-    const Outcome o = w.watch(r, 3, [&](Player& p, game::FrmMain& screen) {
+    const Outcome o = w.watch(r, 3, [&](Player& p, game::PlayWindow& screen) {
         p.onPracticeFinished = [&](const Replay& done) { practice = done; };
         p.onView = [&] {
             if (!p.tookOver() && p.view().tick == at) {
@@ -350,7 +350,7 @@ TEST(Watching, aPracticeNamesItsOwnStagesAndStartsAgainFromTheSameMoment)
     std::vector<uint64_t> startHashes;
     Watcher w;
     w.liveFor = 4000;
-    const Outcome o = w.watch(r, 0, [&](Player& p, game::FrmMain& screen) {
+    const Outcome o = w.watch(r, 0, [&](Player& p, game::PlayWindow& screen) {
         p.onPracticeFinished = [&](const Replay& done) { practices.push_back(done); };
         p.onView = [&] {
             if (!p.tookOver() && p.view().tick == 40 && practices.empty() && startHashes.empty()) {
@@ -425,7 +425,7 @@ TEST(Watching, theRunsEventsAreFoundInOrderAndTheListJumpsToThem)
     // The list: opened at a tick it chooses the last event before it; Down and Enter jump to the next.
     const RunSurvey survey = surveyRun(golden("s05-deaths.rep"), env.clock);
     ASSERT_GE(survey.events.size(), 2u);
-    game::FrmMain screen;
+    game::PlayWindow screen;
     screen.show();
     EventList list(&screen);
     list.setEvents(survey.events);

@@ -2,7 +2,7 @@
 // The burst: reach of the arms, the bands that catch enemies and the hero, chain points, items and the clear.
 #include "rulesfixture.h"
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 #include <QImage>
 

@@ -3,8 +3,8 @@
 // the contact test.
 #include "rulesfixture.h"
 
-#include "platform/random.h"
-#include "platform/ui.h"
+#include "platform/core/random.h"
+#include "platform/desktop/ui.h"
 
 #include <algorithm>
 

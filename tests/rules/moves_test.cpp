@@ -2,7 +2,7 @@
 // Where enemies go: the three walking rules, the grave's exit and the rise.
 #include "rulesfixture.h"
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 #include <array>
 #include <cmath>
@@ -59,7 +59,7 @@ TEST_F(WalkRules, wallFollowerTriesItsTurnSideFirst)
     for (const FollowCase& c : cases) {
         *state = PlayState{};
         placeWith(0, c.dir, c.turn, c.blocked);
-        EXPECT_EQ(GetNextDr(s, 0), c.expected) << "dir " << c.dir << " turn " << c.turn;
+        EXPECT_EQ(nextEnemyDirection(s, 0), c.expected) << "dir " << c.dir << " turn " << c.turn;
     }
 }
 
@@ -79,7 +79,7 @@ TEST_F(WalkRules, straightRunnerKeepsItsWayThenTurnsThenGoesBack)
         for (const FollowCase& c : cases) {
             *state = PlayState{};
             placeWith(1, c.dir, c.turn, c.blocked);
-            EXPECT_EQ(GetNextDr(s, 0), c.expected) << "dir " << c.dir << " seed " << seed;
+            EXPECT_EQ(nextEnemyDirection(s, 0), c.expected) << "dir " << c.dir << " seed " << seed;
         }
     }
 }
@@ -91,7 +91,7 @@ TEST_F(WalkRules, straightRunnerChangesSidesForGoodOneTimeInTwenty)
     for (int run = 0; run < runs; ++run) {
         *state = PlayState{};
         Enemy& e = placeWith(1, Up, 1, {Up});
-        const int16_t d = GetNextDr(s, 0);
+        const int16_t d = nextEnemyDirection(s, 0);
         EXPECT_EQ(e.Turn, d == Left ? -1 : 1); // the change lasts
         left += d == Left;
     }
@@ -106,7 +106,7 @@ TEST_F(WalkRules, wandererStartsFromARandomSideThenSearchesAgainstItsTurn)
     for (int run = 0; run < runs; ++run) {
         *state = PlayState{};
         placeWith(2, Down, 1, {Right});
-        ++count[GetNextDr(s, 0)];
+        ++count[nextEnemyDirection(s, 0)];
     }
     const double expected[5] = {0, 0.5, 0, 0.25, 0.25};
     for (int d = 0; d <= 4; ++d) {
@@ -121,7 +121,7 @@ TEST_F(WalkRules, everyRuleAnswersZeroWhenShutIn)
     for (int16_t type : {0, 1, 2}) {
         *state = PlayState{};
         placeWith(type, Up, 1, {Up, Right, Down, Left});
-        EXPECT_EQ(GetNextDr(s, 0), 0) << type;
+        EXPECT_EQ(nextEnemyDirection(s, 0), 0) << type;
     }
 }
 
@@ -135,7 +135,7 @@ TEST_F(WalkRules, enemiesWalkOnPathAndBeastPathOnly)
         *state = PlayState{};
         placeWith(1, Right, 1, {Up, Down, Left});
         s.field.set(12, 10, code);
-        EXPECT_EQ(GetNextDr(s, 0), open ? Right : 0) << code;
+        EXPECT_EQ(nextEnemyDirection(s, 0), open ? Right : 0) << code;
     }
 }
 
@@ -205,7 +205,7 @@ TEST_F(RulesTest, anExitNeedsAllFourCellsOfPath)
     grave(10, 10);
     path(10, 8, 11, 9);
     s.field.set(11, 8, tile::BeastPath);
-    EXPECT_EQ(GetHakaDr(s, 1), 0);
+    EXPECT_EQ(graveExitDirection(s, 1), 0);
 }
 
 TEST_F(RulesTest, riseIsCalledOffForAShutGraveOrAStageWithoutGraves)
@@ -226,13 +226,13 @@ TEST_F(RulesTest, riseIsCalledOffForAShutGraveOrAStageWithoutGraves)
     for (int y : {10, 11})
         for (int x : {8, 9, 12, 13})
             s.field.set(x, y, tile::Grass);
-    EXPECT_EQ(GetHakaDr(s, 1), 0);
+    EXPECT_EQ(graveExitDirection(s, 1), 0);
     for (int t = 0; t < 2000; ++t)
         speedTick(0);
     EXPECT_EQ(s.Enemies[0].State, 0);
     EXPECT_EQ(s.OnField, 0);
-    EXPECT_EQ(GetHakaDr(s, 0), 0); // no grave 0
-    EXPECT_EQ(GetHakaDr(s, 2), 0); // beyond the list
+    EXPECT_EQ(graveExitDirection(s, 0), 0); // no grave 0
+    EXPECT_EQ(graveExitDirection(s, 2), 0); // beyond the list
 }
 
 TEST_F(RulesTest, gravesOnTheFieldEdgeNeverOpenOffTheField)
@@ -242,7 +242,7 @@ TEST_F(RulesTest, gravesOnTheFieldEdgeNeverOpenOffTheField)
     grave(29, 22); // a damaged map: a grave half off the field
     grave(0, 0);
     for (int run = 0; run < 200; ++run) {
-        const int16_t a = GetHakaDr(s, 1), b = GetHakaDr(s, 2), c = GetHakaDr(s, 3);
+        const int16_t a = graveExitDirection(s, 1), b = graveExitDirection(s, 2), c = graveExitDirection(s, 3);
         EXPECT_TRUE(a == Up || a == Left) << a;
         EXPECT_EQ(b, 0);
         EXPECT_TRUE(c == Right || c == Down) << c;

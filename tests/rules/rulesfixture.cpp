@@ -28,38 +28,38 @@ platform::Surface smallSheet(int h, int frames, QRgb (*colourOf)(int))
 game::Sheets makeTestSheets()
 {
     Sheets t;
-    t.Ptile = sheet(250, 16);
-    t.PtileB = sheet(250, 16);
-    t.PtileBig = sheet(200, 100);
-    t.PChara = sheet(131, 197);
-    t.PmyORG = sheet(32, 65);
+    t.grassSheet = sheet(250, 16);
+    t.pathSheet = sheet(250, 16);
+    t.bigTileSheet = sheet(200, 100);
+    t.heroSheet = sheet(131, 197);
+    t.heroAtRest = sheet(32, 65);
     for (int k = 0; k < KindCount; ++k) {
-        t.PTeki[k] = sheet(131, 131, 0xffffffff);
+        t.yokaiSheets[k] = sheet(131, 131, 0xffffffff);
         for (int dir = 1; dir <= 4; ++dir) {
             for (int ph = 0; ph < 2; ++ph) {
-                t.PTeki[k].fillRect(33 * (dir - 1), 33 * ph, 31, 31, colour::walk(k, dir, ph));
-                t.PTeki[k].fillRect(33 * (dir - 1), 33 * (2 + ph), 31, 31, 0xff000000);
+                t.yokaiSheets[k].fillRect(33 * (dir - 1), 33 * ph, 31, 31, colour::walk(k, dir, ph));
+                t.yokaiSheets[k].fillRect(33 * (dir - 1), 33 * (2 + ph), 31, 31, 0xff000000);
             }
         }
-        t.PTekiDie[k] = sheet(296, 65, 0xffffffff);
+        t.yokaiDeathSheets[k] = sheet(296, 65, 0xffffffff);
         for (int f = 0; f < 9; ++f) {
-            t.PTekiDie[k].fillRect(33 * f, 0, 31, 31, colour::die(k, f));
-            t.PTekiDie[k].fillRect(33 * f, 33, 31, 31, 0xff000000);
+            t.yokaiDeathSheets[k].fillRect(33 * f, 0, 31, 31, colour::die(k, f));
+            t.yokaiDeathSheets[k].fillRect(33 * f, 33, 31, 31, 0xff000000);
         }
     }
-    t.Pfire = smallSheet(211, 10, [](int n) { return colour::fire(n); });
-    t.Pball = smallSheet(211, 10, [](int n) { return colour::ball(n); });
-    t.PHito = smallSheet(124, 6, [](int n) { return colour::smoke(n); });
-    t.PSmoke = sheet(84, 33);
-    t.PSmoke.fillRect(0, 0, 16, 31, colour::SmokeSide);
-    t.PSmoke.fillRect(17, 0, 31, 16, colour::SmokeVertical);
-    t.PSmoke.fillRect(51, 0, 32, 32, colour::SmokeCentre);
-    t.PTomb = sheet(206, 32);
+    t.fireSheet = smallSheet(211, 10, [](int n) { return colour::fire(n); });
+    t.ballSheet = smallSheet(211, 10, [](int n) { return colour::ball(n); });
+    t.flyingHeadSheet = smallSheet(124, 6, [](int n) { return colour::smoke(n); });
+    t.smokeSheet = sheet(84, 33);
+    t.smokeSheet.fillRect(0, 0, 16, 31, colour::SmokeSide);
+    t.smokeSheet.fillRect(17, 0, 31, 16, colour::SmokeVertical);
+    t.smokeSheet.fillRect(51, 0, 32, 32, colour::SmokeCentre);
+    t.tombstoneSheet = sheet(206, 32);
     for (int r = 0; r < 5; ++r)
-        t.PTomb.fillRect(33 * r, 0, 32, 32, colour::tomb(r));
-    t.Pitem = sheet(395, 32);
+        t.tombstoneSheet.fillRect(33 * r, 0, 32, 32, colour::tomb(r));
+    t.itemPictures = sheet(395, 32);
     for (int k = 0; k < 12; ++k)
-        t.Pitem.fillRect(33 * k, 0, 31, 31, colour::item(k));
+        t.itemPictures.fillRect(33 * k, 0, 31, 31, colour::item(k));
     return t;
 }
 

@@ -21,7 +21,7 @@ struct FakeHost final : game::PlayHost {
     std::vector<bool> soundNoStop;
     QString killedLabel, scoreLabel;
 
-    void PlayerKill() override { ++kills; }
+    void killHero() override { ++kills; }
     void startClearTimer() override
     {
         ++clearStarts;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/ranking.h"
 #include "scores/scorefile.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "tests/frontend/screenrecorder.h"
 #include "tests/support/testenv.h"
 
@@ -13,8 +13,8 @@
 #include <QSysInfo>
 #include <functional>
 #include <utility>
-#include "platform/filelock.h"
-#include "platform/dialogs.h"
+#include "platform/core/filelock.h"
+#include "platform/core/dialogs.h"
 #include "common/programvalues.h"
 #include <gtest/gtest.h>
 

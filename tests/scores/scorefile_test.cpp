@@ -2,7 +2,7 @@
 #include "scores/scorefile.h"
 #include "tests/support/testenv.h"
 
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 #include "tests/support/testfiles.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's keys: names, what a bound key gives the game, and the rules of rebinding.
-#include "platform/bindings.h"
-#include "platform/keys.h"
+#include "platform/media/bindings.h"
+#include "platform/media/keys.h"
 
 #include <QKeyEvent>
 #include <gtest/gtest.h>

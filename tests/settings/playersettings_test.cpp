@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: the player's values read back, every kind of bad value falling back to its own
 // default and named once, and a file that is only ever written when the player saves.
-#include "platform/playersettings.h"
+#include "platform/media/playersettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,8 +8,8 @@
 
 #include "common/programvalues.h"
 #include "common/screens.h"
-#include "frontend/frmop.h"
-#include "game/frmmain.h"
+#include "frontend/titlewindow.h"
+#include "game/playwindow.h"
 #include "replay/player.h"
 #include "replay/recorder.h"
 
@@ -62,7 +62,7 @@ TEST(RemappedKeys, driveTheTitleMenuAndTheOldKeysStopActing)
     PrivateSettings settings;
     Opened opened;
     platform::setActiveBindings(lettersOnly());
-    FrmOP op;
+    TitleWindow op;
     op.load();
     op.show();
     QTest::keyClick(&op, Qt::Key_S);
@@ -83,7 +83,7 @@ TEST(RemappedKeys, f2OpensTheSettingsFromTheTitle)
 {
     TestEnv env;
     Opened opened;
-    FrmOP op;
+    TitleWindow op;
     op.load();
     op.show();
     QTest::keyClick(&op, Qt::Key_F2);
@@ -101,14 +101,14 @@ TEST(RemappedKeys, aGameRecordedWithRemappedKeysVerifiesWithTheDefaults)
     std::optional<replay::Replay> done;
     int16_t startX = 0, walkedX = 0;
     {
-        game::FrmMain w;
+        game::PlayWindow w;
         replay::Recorder rec(w.session());
         rec.onFinished = [&](const replay::Replay& r) { done = r; };
         programValues().StartStage = 2;
-        rec.begin();
+        rec.begin(game::GameStart{2, false});
         w.load();
         w.show();
-        env.clock.runUntil([&] { return w.playing() && w.LbCenter->isHidden(); }, 20000);
+        env.clock.runUntil([&] { return w.playing() && w.centerMessage->isHidden(); }, 20000);
         env.clock.advance(500);
         startX = w.state().HeroX;
         // Walk with the letters, send out and burst the spirit fire with Return, pause with Q.
@@ -147,7 +147,7 @@ TEST(RemappedKeys, aGameRecordedWithRemappedKeysVerifiesWithTheDefaults)
         EXPECT_FALSE(codes.contains(letter)) << letter;
 
     platform::setActiveBindings(platform::KeyBindings::defaults());
-    game::FrmMain again;
+    game::PlayWindow again;
     replay::Player p(again.session(), env.clock, *done, replay::Player::Pace::Full);
     const replay::Outcome o = p.run();
     EXPECT_TRUE(o.matches) << o.problem.toStdString();

@@ -2,8 +2,8 @@
 #pragma once
 // A private settings file for a test, and the program's settings put back afterwards.
 
-#include "platform/playersettings.h"
-#include "platform/sound.h"
+#include "platform/media/playersettings.h"
+#include "platform/media/sound.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

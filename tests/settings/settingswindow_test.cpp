@@ -7,10 +7,10 @@
 #include "tests/support/testenv.h"
 
 #include "common/screens.h"
-#include "frontend/frmsettings.h"
-#include "platform/displayscale.h"
-#include "platform/mutekey.h"
-#include "platform/sound.h"
+#include "frontend/settingswindow.h"
+#include "platform/desktop/displayscale.h"
+#include "platform/desktop/mutekey.h"
+#include "platform/media/sound.h"
 
 #include <QFile>
 #include <QLabel>
@@ -27,14 +27,14 @@ using platform::PhysicalKey;
 
 namespace {
 
-class SettingsWindow : public ::testing::Test {
+class SettingsWindowTest : public ::testing::Test {
 protected:
-    SettingsWindow()
+    SettingsWindowTest()
     {
-        w = new FrmSettings(nullptr);
+        w = new SettingsWindow(nullptr);
         w->show();
     }
-    ~SettingsWindow() override
+    ~SettingsWindowTest() override
     {
         if (w)
             w->close();
@@ -51,12 +51,12 @@ protected:
 
     TestEnv env;
     PrivateSettings settings;
-    QPointer<FrmSettings> w;
+    QPointer<SettingsWindow> w;
 };
 
 } // namespace
 
-TEST_F(SettingsWindow, opensOnTheProgramsSettingsWithTheFirstRowChosen)
+TEST_F(SettingsWindowTest, opensOnTheProgramsSettingsWithTheFirstRowChosen)
 {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("設定"));
     EXPECT_EQ(w->menu().row(), SettingsRow::Up);
@@ -67,7 +67,7 @@ TEST_F(SettingsWindow, opensOnTheProgramsSettingsWithTheFirstRowChosen)
     EXPECT_TRUE(w->isModal());
 }
 
-TEST_F(SettingsWindow, rebindsWithTheKeyboardAndSavesToTheFile)
+TEST_F(SettingsWindowTest, rebindsWithTheKeyboardAndSavesToTheFile)
 {
     press(Qt::Key_Space); // up, first place: waiting for a key
     EXPECT_TRUE(w->menu().capturing());
@@ -91,7 +91,7 @@ TEST_F(SettingsWindow, rebindsWithTheKeyboardAndSavesToTheFile)
     EXPECT_EQ(back.settings.keys.of(Action::Up)[0], PhysicalKey{Qt::Key_W});
 }
 
-TEST_F(SettingsWindow, refusesReservedAndTakenKeysAndSwapsOnlyWhenAsked)
+TEST_F(SettingsWindowTest, refusesReservedAndTakenKeysAndSwapsOnlyWhenAsked)
 {
     struct Case {
         const char* what;
@@ -162,7 +162,7 @@ TEST_F(SettingsWindow, refusesReservedAndTakenKeysAndSwapsOnlyWhenAsked)
     EXPECT_TRUE(message().contains(QStringLiteral("外せません")));
 }
 
-TEST_F(SettingsWindow, volumeIsHeardAtOnceAndCancelPutsItBack)
+TEST_F(SettingsWindowTest, volumeIsHeardAtOnceAndCancelPutsItBack)
 {
     goTo(SettingsRow::Volume);
     const float full = env.sound.level;
@@ -186,7 +186,7 @@ TEST_F(SettingsWindow, volumeIsHeardAtOnceAndCancelPutsItBack)
     EXPECT_FALSE(QFile::exists(settings.filePath()));
 }
 
-TEST_F(SettingsWindow, padButtonsScaleAndResetAreChosenWithTheArrows)
+TEST_F(SettingsWindowTest, padButtonsScaleAndResetAreChosenWithTheArrows)
 {
     goTo(SettingsRow::PadFire);
     press(Qt::Key_Right);
@@ -210,7 +210,7 @@ TEST_F(SettingsWindow, padButtonsScaleAndResetAreChosenWithTheArrows)
     platform::rememberDisplayScale(0);
 }
 
-TEST_F(SettingsWindow, theRemappedKeysMoveAboutTheWindowToo)
+TEST_F(SettingsWindowTest, theRemappedKeysMoveAboutTheWindowToo)
 {
     platform::KeyBindings b = platform::KeyBindings::defaults();
     ASSERT_EQ(platform::bindKey(b, Action::Down, 0, PhysicalKey{Qt::Key_J}).result, platform::BindResult::Bound);
@@ -221,7 +221,7 @@ TEST_F(SettingsWindow, theRemappedKeysMoveAboutTheWindowToo)
 
 // Every text fits its place, with the longest values shown; the scaled run checks the same at 3x, where
 // the fonts are drawn at the larger size.
-static void expectEveryTextFits(FrmSettings& w)
+static void expectEveryTextFits(SettingsWindow& w)
 {
     for (const QLabel* l : w.findChildren<QLabel*>()) {
         if (l->wordWrap() || l->text().isEmpty())
@@ -245,7 +245,7 @@ TEST(SettingsOverFullScreen, f11WhileOpenIsWhatTheRowShowsAndWhatSavingKeeps)
         screens::handlers().isFullScreen = [&] { return fullScreen; };
         screens::handlers().setFullScreen = [&](bool on) { switches.push_back(on); fullScreen = on; };
         platform::rememberFullScreen(startOn);
-        QPointer<FrmSettings> w = new FrmSettings(nullptr);
+        QPointer<SettingsWindow> w = new SettingsWindow(nullptr);
         w->show();
         EXPECT_EQ(w->menu().draft().fullScreen, startOn);
 
@@ -267,7 +267,7 @@ TEST(SettingsOverFullScreen, f11WhileOpenIsWhatTheRowShowsAndWhatSavingKeeps)
     }
 }
 
-TEST_F(SettingsWindow, everyTextFitsItsPlace)
+TEST_F(SettingsWindowTest, everyTextFitsItsPlace)
 {
     goTo(SettingsRow::PadBack);
     for (int i = 0; i < 8; ++i) // to "rightshoulder", the longest name
@@ -279,7 +279,7 @@ TEST(ScaledScreen, settingsWindowTextsFitAtTheScale)
 {
     TestEnv env;
     PrivateSettings settings;
-    FrmSettings w(nullptr);
+    SettingsWindow w(nullptr);
     if (w.devicePixelRatio() == 1)
         GTEST_SKIP() << "runs with QT_SCALE_FACTOR set";
     w.show();
@@ -293,7 +293,7 @@ TEST(SettingsKeyHelp, namesTheKeysBoundNow)
     TestEnv env;
     PrivateSettings settings;
     const auto help = [] {
-        FrmSettings w(nullptr);
+        SettingsWindow w(nullptr);
         return w.findChild<QLabel*>(QStringLiteral("KeyHelp"))->text();
     };
     EXPECT_EQ(help(), QStringLiteral("↑↓：えらぶ　←→：変える　スペース：決める・キーを変える\nDelete：キーを外す　Esc：キャンセル"));
@@ -304,7 +304,7 @@ TEST(SettingsKeyHelp, namesTheKeysBoundNow)
 
 // The server is typed into a box, judged before it is taken, and removed with Delete; sending waits for a
 // server and is off until the player turns it on; Save keeps both in the file.
-TEST_F(SettingsWindow, theServerIsTypedAndSendingIsTurnedOnOnlyWithAServer)
+TEST_F(SettingsWindowTest, theServerIsTypedAndSendingIsTurnedOnOnlyWithAServer)
 {
     goTo(SettingsRow::SendRuns);
     press(Qt::Key_Space);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every printable key typed into a text field lands in it, M included, when the key comes the way a real one
 // does: to the window first, then to the widget with the keyboard.
-#include "platform/dialogs.h"
-#include "platform/mutekey.h"
-#include "platform/sound.h"
+#include "platform/core/dialogs.h"
+#include "platform/desktop/mutekey.h"
+#include "platform/media/sound.h"
 #include "platform/testing/doubles.h"
 
 #include <QApplication>

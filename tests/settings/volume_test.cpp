@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Volume and mute reach the sound layer at once, and M mutes from any window but a text field.
-#include "platform/mutekey.h"
-#include "platform/playersettings.h"
-#include "platform/sound.h"
+#include "platform/desktop/mutekey.h"
+#include "platform/media/playersettings.h"
+#include "platform/media/sound.h"
 #include "platform/testing/doubles.h"
 
 #include <QApplication>

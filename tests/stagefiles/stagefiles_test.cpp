@@ -3,7 +3,7 @@
 
 #include "tests/support/unprivileged.h"
 
-#include "platform/filelock.h"
+#include "platform/core/filelock.h"
 #include "tests/support/testfiles.h"
 
 #include <QDir>

@@ -20,7 +20,7 @@ using game::FieldRows;
 // Tells the bot how its run ended.
 struct BotHost final : game::QuietHost {
     bool killed = false, cleared = false;
-    void PlayerKill() override { killed = true; }
+    void killHero() override { killed = true; }
     void startClearTimer() override { cleared = true; }
     bool clearTimerRunning() const override { return cleared; }
 };
@@ -139,7 +139,7 @@ using Cells = std::array<uint8_t, N>;
 Cells fireLines(const game::PlayState& s, int nearest, int farthest)
 {
     Cells lines{};
-    auto open = [&](int x, int y) { return inField(x, y) && s.field.MoveOK(x, y); };
+    auto open = [&](int x, int y) { return inField(x, y) && s.field.heroFits(x, y); };
     for (int i = 0; i <= game::lastSlot(s); ++i) {
         const game::Enemy& e = s.Enemies[i];
         if (!isTarget(e))
@@ -166,7 +166,7 @@ Cells fireLines(const game::PlayState& s, int nearest, int farthest)
 Cells turnLines(const game::PlayState& s)
 {
     Cells lines{};
-    auto open = [&](int x, int y) { return inField(x, y) && s.field.MoveOK(x, y); };
+    auto open = [&](int x, int y) { return inField(x, y) && s.field.heroFits(x, y); };
     // Places where a burst catches a yokai, then every cell of a straight way into them.
     std::array<bool, N> burst{};
     bool any = false;
@@ -277,7 +277,7 @@ private:
             for (int step = 1; step < bestSteps; ++step) {
                 x += Dirs[d][0];
                 y += Dirs[d][1];
-                if (!inField(x, y) || !s_.field.MoveOK(x, y))
+                if (!inField(x, y) || !s_.field.heroFits(x, y))
                     break;
                 bool hero = false;
                 if (blastCatches(s_, x, y, s_.HeroX, s_.HeroY, hero) > 0 && !hero) {
@@ -293,7 +293,7 @@ private:
     int moveFrom(int c, int d) const
     {
         const int x = c % FieldColumns + Dirs[d][0], y = c / FieldColumns + Dirs[d][1];
-        if (!inField(x, y) || !s_.field.MoveOK(x, y))
+        if (!inField(x, y) || !s_.field.heroFits(x, y))
             return -1;
         const auto& w = s_.field.Warps;
         if (s_.field.WarpOn) {

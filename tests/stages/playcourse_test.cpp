@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <set>
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the movers of a stage can get to, anchor by anchor, for telling whether a stage can be cleared:
-// the hero walks what MoveOK lets him (and warps), the yokai walk path and beast path from a grave's exits,
+// the hero walks what heroFits lets him (and warps), the yokai walk path and beast path from a grave's exits,
 // and a blast from wherever the spirit fire can burst catches the yokai standing in its bands.
 
 #include "stagefiles/stagecheck.h"

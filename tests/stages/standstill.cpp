@@ -3,7 +3,7 @@
 
 #include "game/setup.h"
 #include "game/tick.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 #include <algorithm>
 #include <memory>
@@ -24,21 +24,21 @@ const game::Sheets& blankSheets()
 {
     static const game::Sheets sheets = [] {
         game::Sheets t;
-        t.Ptile = blank(250, 16);
-        t.PtileB = blank(250, 16);
-        t.PtileBig = blank(200, 100);
-        t.PChara = blank(131, 197);
-        t.PmyORG = blank(32, 65);
-        for (auto& p : t.PTeki)
+        t.grassSheet = blank(250, 16);
+        t.pathSheet = blank(250, 16);
+        t.bigTileSheet = blank(200, 100);
+        t.heroSheet = blank(131, 197);
+        t.heroAtRest = blank(32, 65);
+        for (auto& p : t.yokaiSheets)
             p = blank(131, 131);
-        for (auto& p : t.PTekiDie)
+        for (auto& p : t.yokaiDeathSheets)
             p = blank(296, 65);
-        t.Pfire = blank(41, 211);
-        t.Pball = blank(41, 211);
-        t.PHito = blank(41, 124);
-        t.PSmoke = blank(84, 33);
-        t.PTomb = blank(206, 32);
-        t.Pitem = blank(395, 32);
+        t.fireSheet = blank(41, 211);
+        t.ballSheet = blank(41, 211);
+        t.flyingHeadSheet = blank(41, 124);
+        t.smokeSheet = blank(84, 33);
+        t.tombstoneSheet = blank(206, 32);
+        t.itemPictures = blank(395, 32);
         return t;
     }();
     return sheets;

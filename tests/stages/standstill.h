@@ -7,7 +7,7 @@
 
 #include "game/playhost.h"
 #include "game/playstate.h"
-#include "platform/surface.h"
+#include "platform/media/surface.h"
 
 #include <memory>
 

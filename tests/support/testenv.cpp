@@ -3,8 +3,8 @@
 
 #include "common/programvalues.h"
 #include "common/screens.h"
-#include "platform/paths.h"
-#include "platform/random.h"
+#include "platform/core/paths.h"
+#include "platform/core/random.h"
 #include "stagefiles/stagefiles.h"
 
 #include <QDir>

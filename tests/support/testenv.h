@@ -5,7 +5,7 @@
 // start unwired; whatever the test wires to them is unwired again when its world ends.
 
 #include "platform/testing/doubles.h"
-#include "platform/timer.h"
+#include "platform/core/timer.h"
 
 #include <QString>
 #include <QTemporaryDir>

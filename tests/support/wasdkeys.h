@@ -2,7 +2,7 @@
 #pragma once
 // The rebinding a player most often makes: W, A, S and D walk, J sends the spirit fire; pause as before.
 
-#include "platform/bindings.h"
+#include "platform/media/bindings.h"
 
 inline platform::KeyBindings wasdAndJ()
 {

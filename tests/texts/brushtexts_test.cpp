@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every fixed text the game shows in the brush font leaves ink for each of its characters: a character the
 // brush font draws blank (閻, ！, ＋ …) must come from the fallback font.
-#include "frontend/frmending.h"
-#include "frontend/frmop.h"
-#include "frontend/frmstory.h"
-#include "frontend/frmtt2.h"
+#include "frontend/endingwindow.h"
+#include "frontend/titlewindow.h"
+#include "frontend/storywindow.h"
+#include "frontend/sequelnotice.h"
 #include "frontend/pagetexts.h"
 #include "game/captions.h"
-#include "game/frmmain.h"
-#include "platform/ui.h"
-#include "scores/frmscore.h"
+#include "game/playwindow.h"
+#include "platform/desktop/ui.h"
+#include "scores/halloffame.h"
 #include "tests/support/testenv.h"
 
 #include <QLabel>
@@ -59,24 +59,24 @@ TEST(BrushTexts, everyCharacterOfEveryFixedTextLeavesInk)
     TestEnv env;
     Texts all;
 
-    FrmOP op;
+    TitleWindow op;
     op.load();
     all.addLabelsOf(op);
-    FrmTT2 sequel;
+    SequelNotice sequel;
     sequel.load();
     all.addLabelsOf(sequel);
-    FrmScore fame;
+    HallOfFame fame;
     fame.load();
     all.addLabelsOf(fame);
-    game::FrmMain play;
+    game::PlayWindow play;
     all.addLabelsOf(play);
 
-    FrmStory story;
+    StoryWindow story;
     story.load();
     ASSERT_TRUE(isBrush(story.textLabel()->font()));
     for (int page = 0; page < frontend::StoryPages; ++page)
         all.add(story.textLabel()->font(), frontend::storyText(page));
-    FrmEnding ending;
+    EndingWindow ending;
     ending.load();
     all.addLabelsOf(ending);
     const QFont endingFont = ending.textLabel()->font();

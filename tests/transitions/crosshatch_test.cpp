@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "transitions/crosshatch.h"
 
-#include "platform/timer.h"
+#include "platform/core/timer.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +34,10 @@ struct Wipe {
 
     Wipe()
     {
-        hatch.Pict1 = &screen;
-        hatch.pict2 = &picture;
-        hatch.pict3 = &layer;
-        hatch.pict4 = &work;
+        hatch.sourcePage = &screen;
+        hatch.patternPage = &picture;
+        hatch.maskPage = &layer;
+        hatch.blendPage = &work;
         hatch.timer = &timer;
         hatch.buildbitmap();
         hatch.BuildScrns(1);
@@ -174,7 +174,7 @@ TEST(CrossHatch, magnifierShowsThePatternOnlyWhenSwitchedOn)
     Wipe w;
     platform::Surface glass(32, 32);
     glass.fillRect(0, 0, 32, 32, 0xff0000ff);
-    w.hatch.blowuppict = &glass;
+    w.hatch.zoomedPage = &glass;
     w.hatch.fadein();
     w.clock.advance(200); // pattern 9
     EXPECT_EQ(glass.pixel(5, 5), 0xff0000ffu);
@@ -190,10 +190,10 @@ TEST(CrossHatch, setupSizesTheWorkSurfaces)
 {
     platform::Surface a(40, 30), b, c(3, 3), d;
     CrossHatch h;
-    h.Pict1 = &a;
-    h.pict2 = &b;
-    h.pict3 = &c;
-    h.pict4 = &d;
+    h.sourcePage = &a;
+    h.patternPage = &b;
+    h.maskPage = &c;
+    h.blendPage = &d;
     h.setup();
     EXPECT_EQ(b.width(), 40);
     EXPECT_EQ(c.height(), 30);

@@ -6,16 +6,18 @@
 //                                         as it plays; L (ja or en) is the language of the windows
 #include "common/programvalues.h"
 #include "common/screens.h"
-#include "editor/frmedmain.h"
-#include "frontend/frmop.h"
-#include "game/frmmain.h"
-#include "platform/language.h"
-#include "platform/paths.h"
-#include "platform/random.h"
+#include "editor/editorwindow.h"
+#include "frontend/titlewindow.h"
+#include "game/playwindow.h"
+#include "platform/core/language.h"
+#include "platform/core/paths.h"
+#include "platform/core/random.h"
 #include "platform/testing/doubles.h"
-#include "platform/timer.h"
-#include "platform/ui.h"
+#include "platform/core/timer.h"
+#include "platform/desktop/ui.h"
 #include "stagefiles/stagefiles.h"
+
+#include "platform/desktop/qtdialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,6 +56,7 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication app(argc, argv);
+    platform::useQtDialogs();
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir data;
     if (!QDir().mkpath(out.path()) || !data.isValid()) {
@@ -72,7 +75,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "screenshots: no translation into %s\n", qPrintable(language));
         return 1;
     }
-    platform::installFontSubstitutions();
+    platform::installWindowFonts();
     platform::VirtualClock clock;
     platform::testing::ScriptedDialogs dialogs;
     platform::testing::RecordingSound sound;
@@ -81,13 +84,13 @@ int main(int argc, char** argv)
 
     bool ok = true;
     {
-        FrmOP title;
+        TitleWindow title;
         title.open();
         clock.advance(3000); // the title's fire has drawn its first flickers
         ok = save(title, out, QStringLiteral("title.png")) && ok;
     }
     {
-        game::FrmMain play;
+        game::PlayWindow play;
         programValues().StartStage = stage;
         play.load();
         play.show();
@@ -101,7 +104,7 @@ int main(int argc, char** argv)
         play.hide();
     }
     {
-        editor::FrmEDMain editor;
+        editor::EditorWindow editor;
         editor.load();
         editor.show();
         // The same stage as the play screen, loaded as the player loads it.
