@@ -107,7 +107,8 @@ Service::Service(Store& store, const Referee& referee, Metrics& metrics, Options
     h.new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
     h.set_read_timeout(std::chrono::milliseconds(options_.readTimeoutMs));
     h.set_write_timeout(std::chrono::milliseconds(options_.readTimeoutMs));
-    h.set_keep_alive_timeout(5);
+    // An idle kept-alive connection is a silent sender too (whole seconds are all the library takes).
+    h.set_keep_alive_timeout(std::clamp<time_t>(options_.readTimeoutMs / 1000, 1, 5));
     h.set_keep_alive_max_count(10000);
     // The largest body any route takes; each route holds its own body to its own cap.
     h.set_payload_max_length(size_t(MaxRecordingBytes));
@@ -166,6 +167,7 @@ void Service::route(const char* method, const std::string& pattern, const std::s
             setError(res, 429, "rate_limited", QStringLiteral("too many requests from this address"));
         } else {
             try {
+                res.status = 200;
                 (this->*h)(req, res);
             } catch (const DatabaseError& e) {
                 std::fprintf(stderr, "database: %s\n", e.what());
