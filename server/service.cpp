@@ -110,6 +110,8 @@ Service::Service(Store& store, const Referee& referee, Metrics& metrics, Options
     // An idle kept-alive connection is a silent sender too (whole seconds are all the library takes).
     h.set_keep_alive_timeout(std::clamp<time_t>(options_.readTimeoutMs / 1000, 1, 5));
     h.set_keep_alive_max_count(10000);
+    // Headers and body go out as separate writes; without this each reply waits for a delayed ACK.
+    h.set_tcp_nodelay(true);
     // The largest body any route takes; each route holds its own body to its own cap.
     h.set_payload_max_length(size_t(MaxRecordingBytes));
     h.set_error_handler([](const httplib::Request&, httplib::Response& res) {
