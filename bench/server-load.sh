@@ -1,14 +1,14 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Load on the real server program, on this machine's loopback only, bounded in count and time:
-#   - submissions verified per second over HTTP (a batch of accepted runs, from the first submission to
-#     the last verdict);
+#   - runs verified per second by one process's worker, for a batch submitted over HTTP (the worker's own
+#     time from /metrics: playing through and storing the verdict);
 #   - rank reads at a fixed rate (1,000 requests/s by default, paced by wrk's delay hook), their p99;
 #   - rank reads as fast as they go;
 # on SQLite (one process) and PostgreSQL (one and two processes on one database, a cluster this script
 # starts as an unprivileged user in a temporary folder and stops at the end).
 #
-#   bench/server-load.sh [BUILD_DIR]     (needs wrk, curl, python3; PostgreSQL 15 for its half)
+#   bench/server-load.sh [BUILD_DIR]     (needs wrk and python3; PostgreSQL 15 for its half)
 # Environment: RATE (requests/s, 1000), SECONDS_EACH (wrk's -d, 10), RUNS (runs submitted, 40).
 set -euo pipefail
 build=$(realpath "${1:-build}")
@@ -29,8 +29,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-json() { python3 -c "import json,sys; print(json.load(sys.stdin)$1)"; }
-
 # start NAME ARGS...: starts a server on a free loopback port; sets $port.
 start() {
   local name=$1; shift
@@ -45,23 +43,41 @@ start() {
   echo "server $name did not start:" >&2; cat "$work/$name.err" >&2; exit 1
 }
 
-# seed PORT TAG: $runs runs from ten players, submitted at once; prints runs verified per second.
+# seed PORT TAG: $runs runs from ten players, all verified; prints the runs one worker verifies per
+# second, from the server's own figures (playing through plus storing the verdict; the client's pace
+# does not count).
 seed() {
-  local p=$1 tag=$2 tokens=() ids=()
-  for i in $(seq 10); do
-    tokens+=("$(curl -sf -m 10 -X POST "http://127.0.0.1:$p/api/v1/players" -d "{\"name\":\"$tag$i\"}" | json '["token"]')")
-  done
-  for i in $(seq "$runs"); do
-    sed "s/^recorded .*/recorded $tag-$i/" "$work/run.rep" >"$work/r.rep"
-    ids+=("$(curl -sf -m 10 -X POST -H 'Content-Type: application/octet-stream' \
-      -H "Authorization: Bearer ${tokens[$((i % 10))]}" --data-binary @"$work/r.rep" \
-      "http://127.0.0.1:$p/api/v1/runs" | json '["id"]')")
-  done
-  local begun=$EPOCHREALTIME
-  for id in "${ids[@]}"; do
-    curl -sf -m 15 "http://127.0.0.1:$p/api/v1/runs/$id?wait=10000" | grep -q '"verified"' || { echo "run $id not verified" >&2; exit 1; }
-  done
-  python3 -c "print(f'{$runs / ($EPOCHREALTIME - $begun):.0f}')"
+  python3 - "$1" "$2" "$runs" "$work/run.rep" <<'PY'
+import http.client, json, re, sys
+port, tag, runs, path = int(sys.argv[1]), sys.argv[2], int(sys.argv[3]), sys.argv[4]
+run = open(path, "rb").read()
+def call(method, url, body=None, token=None, kind="application/json"):
+    c = http.client.HTTPConnection("127.0.0.1", port, timeout=30)
+    headers = {"Content-Type": kind}
+    if token:
+        headers["Authorization"] = "Bearer " + token
+    c.request(method, url, body, headers)
+    r = c.getresponse()
+    data = r.read()
+    c.close()
+    return r.status, data
+tokens = [json.loads(call("POST", "/api/v1/players", json.dumps({"name": f"{tag}{i}"}))[1])["token"] for i in range(10)]
+ids = []
+for i in range(runs):
+    body = re.sub(rb"^recorded .*$", f"recorded {tag}-{i}".encode(), run, count=1, flags=re.M)
+    status, data = call("POST", "/api/v1/runs", body, tokens[i % 10], "application/octet-stream")
+    assert status == 202, data
+    ids.append(json.loads(data)["id"])
+for i in ids:
+    assert json.loads(call("GET", f"/api/v1/runs/{i}?wait=10000")[1])["status"] == "verified"
+metrics = call("GET", "/metrics")[1].decode()
+def value(name):
+    m = re.search("^" + re.escape(name) + r" (\S+)$", metrics, re.M)
+    return float(m.group(1)) if m else 0.0
+count = value("kuronemu_verification_seconds_count")
+spent = value("kuronemu_verification_seconds_sum") + value('kuronemu_database_seconds_sum{operation="store_verdict"}')
+print(f"{count / spent:.0f}" if spent > 0 else "-")
+PY
 }
 
 # paced PORT RATE: wrk at about RATE requests/s on the main board's ranks; prints "p99 ms, requests/s".
@@ -89,7 +105,7 @@ summary() {
 
 "$build/bench/bench_server" --write-run "$work/run.rep"
 ticks=$(sed -n 's/^ticks //p' "$work/run.rep")
-echo "| store, processes | runs verified/s over HTTP | ranks at ${rate}/s | ranks flat out |"
+echo "| store, processes | runs one worker verifies/s | ranks at ${rate}/s | ranks flat out |"
 echo "|---|---|---|---|"
 
 start sqlite --data "$work/sqlite"

@@ -9,9 +9,12 @@
 #include "store.h"
 
 #include "platform/paths.h"
+#include "stagefiles/stagefiles.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <csignal>
 #include <cstdio>
 #include <pthread.h>
@@ -42,6 +45,15 @@ bool parseListen(const QString& text, std::string* host, int* port)
     *host = h.toStdString();
     *port = p;
     return true;
+}
+
+// The installed server's own copy of the stage files, else where the game finds its own.
+QString defaultAssetDir()
+{
+    const QString own = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(KURONEMU_SERVER_STAGE_DIR));
+    if (QFileInfo(QDir(own).filePath(stagefiles::MapFileName)).isFile())
+        return QDir::cleanPath(own);
+    return platform::assetDir();
 }
 
 } // namespace
@@ -145,7 +157,7 @@ int main(int argc, char** argv)
 
     server::Referee referee;
     QString why;
-    if (!referee.loadMainStages(cl.isSet(assets) ? cl.value(assets) : platform::assetDir(), &why))
+    if (!referee.loadMainStages(cl.isSet(assets) ? cl.value(assets) : defaultAssetDir(), &why))
         return fail(why);
 
     server::Service service(store, referee, metrics, options);

@@ -228,6 +228,7 @@ void Service::verifyLoop()
             std::fprintf(stderr, "verification: %s\n", e.what());
         }
         if (did) {
+            ++generation_;
             {
                 std::lock_guard lock(mutex_);
                 ++verdicts_;
@@ -367,9 +368,20 @@ void Service::getRecording(const httplib::Request& req, httplib::Response& res)
 
 void Service::getRanks(const httplib::Request& req, httplib::Response& res)
 {
-    const QString board = QString::fromStdString(req.get_param_value("board"));
+    const QString board = QString::fromStdString(req.get_param_value("board")).left(100);
     const int limit = int(intParam(req, "limit", 20, 1, MaxListLimit));
     const int offset = int(intParam(req, "offset", 0, 0, 1'000'000'000));
+    const std::string key = board.toStdString() + '|' + std::to_string(limit) + '|' + std::to_string(offset);
+    const auto now = std::chrono::steady_clock::now();
+    {
+        std::lock_guard lock(cacheMutex_);
+        const auto it = rankPages_.find(key);
+        if (it != rankPages_.end() && it->second.generation == generation_ && now - it->second.at < std::chrono::seconds(1)) {
+            res.set_content(it->second.body, "application/json");
+            return;
+        }
+    }
+    const uint64_t generation = generation_;
     QJsonArray ranks;
     int n = offset;
     for (const RankRow& r : store_.ranks(board, limit, offset))
@@ -377,6 +389,10 @@ void Service::getRanks(const httplib::Request& req, httplib::Response& res)
                                  {"score", qint64(r.score)}, {"stage", qint64(r.stage)},
                                  {"ticks", qint64(r.ticks)}, {"submitted", r.submitted}});
     setJson(res, 200, {{"board", board}, {"ranks", ranks}});
+    std::lock_guard lock(cacheMutex_);
+    if (rankPages_.size() > 10000)
+        rankPages_.clear(); // pages asked for once each are not worth keeping
+    rankPages_[key] = {res.body, now, generation};
 }
 
 void Service::getBoards(const httplib::Request&, httplib::Response& res)

@@ -15,6 +15,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
+#include <chrono>
 
 namespace httplib {
 class Server;
@@ -87,6 +89,17 @@ private:
     std::condition_variable verdict_; // a run was verified here
     uint64_t verdicts_ = 0;
     std::atomic<bool> stopping_{false};
+
+    // Rank pages as answered, for a second at most and only until this process stores a verdict: reads
+    // are most of the traffic and a hot board is asked for many times a second.
+    struct CachedPage {
+        std::string body;
+        std::chrono::steady_clock::time_point at;
+        uint64_t generation = 0;
+    };
+    std::mutex cacheMutex_;
+    std::unordered_map<std::string, CachedPage> rankPages_;
+    std::atomic<uint64_t> generation_{0};
     std::thread verifier_;
 };
 
