@@ -97,7 +97,9 @@ int main(int argc, char** argv)
                                     QStringLiteral("N"), QStringLiteral("30"));
     const QCommandLineOption reads(QStringLiteral("reads-per-second"), QStringLiteral("Requests per address."),
                                    QStringLiteral("N"), QStringLiteral("2000"));
-    cl.addOptions({data, database, listen, assets, verifiers, readTimeout, writes, reads});
+    const QCommandLineOption behindProxy(QStringLiteral("behind-proxy"),
+                                         QStringLiteral("Limit rates by the address X-Forwarded-For names last (set only behind your own proxy)."));
+    cl.addOptions({data, database, listen, assets, verifiers, readTimeout, writes, reads, behindProxy});
     cl.addPositionalArgument(QStringLiteral("command"), QStringLiteral("backup or hide (see above)"), QStringLiteral("[command]"));
     cl.process(app);
 
@@ -151,6 +153,7 @@ int main(int argc, char** argv)
     options.readTimeoutMs = std::max(1, cl.value(readTimeout).toInt());
     options.writesPerMinute = std::max(0.0, cl.value(writes).toDouble());
     options.readsPerSecond = std::max(1.0, cl.value(reads).toDouble());
+    options.behindProxy = cl.isSet(behindProxy);
     char host[256] = {};
     gethostname(host, sizeof host - 1);
     options.worker = QStringLiteral("%1:%2").arg(QString::fromLocal8Bit(host)).arg(QCoreApplication::applicationPid());

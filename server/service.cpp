@@ -165,7 +165,7 @@ void Service::route(const char* method, const std::string& pattern, const std::s
     auto wrapped = [this, h, name, method = std::string(method)](const httplib::Request& req, httplib::Response& res) {
         const Stopwatch watch;
         // Reads are limited per address; writes have their own, stricter limits once the player is known.
-        if (!reads_.take("a:" + req.remote_addr)) {
+        if (!reads_.take("a:" + clientAddress(req))) {
             setError(res, 429, "rate_limited", QStringLiteral("too many requests from this address"));
         } else {
             try {
@@ -257,10 +257,22 @@ std::optional<PlayerRow> Service::authorised(const httplib::Request& req, httpli
     return std::nullopt;
 }
 
+std::string Service::clientAddress(const httplib::Request& req) const
+{
+    if (!options_.behindProxy || !req.has_header("X-Forwarded-For"))
+        return req.remote_addr;
+    // The proxy appends the address it saw last; anything before it the client may have written itself.
+    const std::string chain = req.get_header_value("X-Forwarded-For");
+    std::string last = chain.substr(chain.find_last_of(',') == std::string::npos ? 0 : chain.find_last_of(',') + 1);
+    last.erase(0, last.find_first_not_of(' '));
+    last.erase(last.find_last_not_of(' ') + 1);
+    return last.empty() || last.size() > 64 ? req.remote_addr : last;
+}
+
 bool Service::writeAllowed(const httplib::Request& req, httplib::Response& res, const PlayerRow& player)
 {
     const bool byPlayer = writes_.take("p:" + std::to_string(player.id));
-    const bool byAddress = writes_.take("a:" + req.remote_addr);
+    const bool byAddress = writes_.take("a:" + clientAddress(req));
     if (byPlayer && byAddress)
         return true;
     setError(res, 429, "rate_limited", QStringLiteral("too many submissions; wait a while"));
@@ -282,7 +294,7 @@ void Service::claimName(const httplib::Request& req, httplib::Response& res)
     if (qint64(req.body.size()) > MaxJsonBytes)
         return setError(res, 413, "too_large", QStringLiteral("a JSON body is at most 16 KiB"));
     // Claims are writes without a player yet: the address alone is limited.
-    if (!writes_.take("a:" + req.remote_addr))
+    if (!writes_.take("a:" + clientAddress(req)))
         return setError(res, 429, "rate_limited", QStringLiteral("too many requests from this address"));
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(req.body), &error);

@@ -34,6 +34,7 @@ struct Options {
     double writesPerMinute = 30;  // per token and per address, with a burst of as many
     double readsPerSecond = 2000; // per address, with a burst of twice as many
     int threads = 32;
+    bool behindProxy = false;     // the client's address is the last one X-Forwarded-For names
     QString worker;               // names this process in the store's verdicts
 };
 
@@ -74,6 +75,8 @@ private:
 
     // The player the bearer token names; answers 401 itself when none.
     std::optional<PlayerRow> authorised(const httplib::Request&, httplib::Response&);
+    // Who is asking, for the rate limits: the peer, or behind a reverse proxy the address it names.
+    std::string clientAddress(const httplib::Request&) const;
     // One write for this player and address; answers 429 itself when over the limit.
     bool writeAllowed(const httplib::Request&, httplib::Response&, const PlayerRow& player);
 

@@ -75,6 +75,7 @@ public:
         http_.set_read_timeout(30);
     }
     QString token;
+    std::string forwardedFor; // as a reverse proxy would name the client
 
     Reply get(const std::string& path)
     {
@@ -108,9 +109,12 @@ public:
 private:
     httplib::Headers headers() const
     {
-        if (token.isEmpty())
-            return {};
-        return {{"Authorization", "Bearer " + token.toStdString()}};
+        httplib::Headers h;
+        if (!token.isEmpty())
+            h.emplace("Authorization", "Bearer " + token.toStdString());
+        if (!forwardedFor.empty())
+            h.emplace("X-Forwarded-For", forwardedFor);
+        return h;
     }
     static Reply reply(const httplib::Result& r)
     {
@@ -455,6 +459,34 @@ TEST_P(ServerTest, WritesOverTheRateAreRefused)
     EXPECT_EQ(statuses, (std::vector<int>{202, 202, 429, 429}));
     // Reading is not writing.
     EXPECT_EQ(c.get("/api/v1/ranks?board=main").status, 200);
+}
+
+TEST_P(ServerTest, BehindAProxyEachClientHasItsOwnLimit)
+{
+    // Two writes a minute per address. Behind a proxy the address is the one the proxy names last (what
+    // a client wrote before it is not believed); otherwise the proxy's own, shared by everyone.
+    struct Mode {
+        bool behindProxy;
+        std::vector<int> expected;
+    };
+    for (const Mode& mode : {Mode{true, {201, 201, 201, 429, 201}}, Mode{false, {201, 201, 429, 429, 429}}}) {
+        FreshStore fresh(GetParam());
+        QStringList more = {QStringLiteral("--writes-per-minute"), QStringLiteral("2")};
+        if (mode.behindProxy)
+            more << QStringLiteral("--behind-proxy");
+        ServerProcess server(fresh.arguments(), more);
+        ASSERT_TRUE(server.started()) << server.output().toStdString();
+        Client a(server.port()), b(server.port());
+        a.forwardedFor = "made-up-by-client, first-client";
+        b.forwardedFor = "second-client";
+        std::vector<int> statuses;
+        int n = 0;
+        for (Client* who : {&a, &b, &a, &a, &b})
+            statuses.push_back(who->post("/api/v1/players", QJsonDocument(QJsonObject{{"name", QStringLiteral("p%1").arg(++n)}}).toJson(),
+                                         "application/json")
+                                   .status);
+        EXPECT_EQ(statuses, mode.expected) << (mode.behindProxy ? "behind a proxy" : "direct");
+    }
 }
 
 TEST_P(ServerTest, ASilentSenderIsDroppedWhileOthersAreServed)
