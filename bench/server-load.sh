@@ -83,11 +83,11 @@ PY
 # paced PORT RATE: wrk at about RATE requests/s on the main board's ranks; prints "p99 ms, requests/s".
 paced() {
   local connections=20
-  cat >"$work/paced.lua" <<LUA
+  cat >"$work/paced-$1.lua" <<LUA
 request = function() return wrk.format("GET", "/api/v1/ranks?board=main&limit=20") end
 delay = function() return math.floor(1000 * $connections / $2) end
 LUA
-  wrk -t2 -c$connections -d"${each}s" --latency -s "$work/paced.lua" "http://127.0.0.1:$1" >"$work/wrk-$1.txt"
+  wrk -t2 -c$connections -d"${each}s" --latency -s "$work/paced-$1.lua" "http://127.0.0.1:$1" >"$work/wrk-$1.txt"
   summary "$work/wrk-$1.txt"
 }
 

@@ -385,18 +385,32 @@ void Service::getRanks(const httplib::Request& req, httplib::Response& res)
     const int offset = int(intParam(req, "offset", 0, 0, 1'000'000'000));
     const std::string key = board.toStdString() + '|' + std::to_string(limit) + '|' + std::to_string(offset);
     const auto now = std::chrono::steady_clock::now();
+    const uint64_t generation = generation_;
     {
         std::lock_guard lock(cacheMutex_);
         const auto it = rankPages_.find(key);
-        if (it != rankPages_.end() && it->second.generation == generation_ && now - it->second.at < std::chrono::seconds(1)) {
-            res.set_content(it->second.body, "application/json");
-            return;
+        if (it != rankPages_.end() && it->second.generation == generation) {
+            CachedPage& page = it->second;
+            const auto age = now - page.at;
+            if (age < std::chrono::seconds(1) || (page.refreshing && age < std::chrono::seconds(5))) {
+                res.set_content(page.body, "application/json");
+                return;
+            }
+            page.refreshing = true;
         }
     }
-    const uint64_t generation = generation_;
+    std::vector<RankRow> rows;
+    try {
+        rows = store_.ranks(board, limit, offset);
+    } catch (...) {
+        std::lock_guard lock(cacheMutex_);
+        if (const auto it = rankPages_.find(key); it != rankPages_.end())
+            it->second.refreshing = false;
+        throw;
+    }
     QJsonArray ranks;
     int n = offset;
-    for (const RankRow& r : store_.ranks(board, limit, offset))
+    for (const RankRow& r : rows)
         ranks.append(QJsonObject{{"rank", ++n}, {"player", r.player}, {"run", qint64(r.run)},
                                  {"score", qint64(r.score)}, {"stage", qint64(r.stage)},
                                  {"ticks", qint64(r.ticks)}, {"submitted", r.submitted}});
@@ -404,7 +418,7 @@ void Service::getRanks(const httplib::Request& req, httplib::Response& res)
     std::lock_guard lock(cacheMutex_);
     if (rankPages_.size() > 10000)
         rankPages_.clear(); // pages asked for once each are not worth keeping
-    rankPages_[key] = {res.body, now, generation};
+    rankPages_[key] = {res.body, now, generation, false};
 }
 
 void Service::getBoards(const httplib::Request&, httplib::Response& res)

@@ -93,12 +93,14 @@ private:
     uint64_t verdicts_ = 0;
     std::atomic<bool> stopping_{false};
 
-    // Rank pages as answered, for a second at most and only until this process stores a verdict: reads
-    // are most of the traffic and a hot board is asked for many times a second.
+    // Rank pages as answered, for a second and only until this process stores a verdict: reads are most
+    // of the traffic and a hot board is asked for many times a second. When a page grows old one request
+    // reads it anew while the others are still given the old one, so the store never sees a crowd.
     struct CachedPage {
         std::string body;
         std::chrono::steady_clock::time_point at;
         uint64_t generation = 0;
+        bool refreshing = false;
     };
     std::mutex cacheMutex_;
     std::unordered_map<std::string, CachedPage> rankPages_;
