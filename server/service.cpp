@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <httplib.h>
 
+#include <array>
 #include <cstdio>
 
 namespace server {
@@ -305,9 +306,9 @@ void Service::claimName(const httplib::Request& req, httplib::Response& res)
         return setError(res, 400, "bad_name",
                         QStringLiteral("a name is 1 to 8 characters that the hall of fame stores as typed"));
     // 32 random bytes from the system's source; only their hash is kept.
-    QByteArray raw(32, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(raw.data()), raw.size() / 4);
-    const QByteArray token = raw.toHex();
+    std::array<quint32, 8> raw;
+    QRandomGenerator::system()->fillRange(raw.data(), raw.size());
+    const QByteArray token = QByteArray(reinterpret_cast<const char*>(raw.data()), sizeof raw).toHex();
     if (!store_.addPlayer(name, sha256Hex(token), now()))
         return setError(res, 409, "name_taken", QStringLiteral("that name belongs to another player"));
     setJson(res, 201, {{"name", name}, {"token", QString::fromLatin1(token)}});
