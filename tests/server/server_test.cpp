@@ -593,6 +593,9 @@ TEST_P(ServerTest, HiddenRunsPacksAndPlayersLeaveEveryList)
     for (int64_t id : {kept, hiddenRun, byHidden})
         EXPECT_EQ(a.settled(id).value("status").toString(), "verified");
     ASSERT_EQ(b.post("/api/v1/packs", games().pack).status, 201);
+    const Reply ownPack = a.post("/api/v1/packs", packOfMainStages({6}, QStringLiteral("Hidden alone")));
+    ASSERT_EQ(ownPack.status, 201);
+    const int64_t hiddenPack = ownPack.json().value("id").toInteger();
 
     auto hide = [&](const char* what, int64_t id) {
         QString out;
@@ -603,6 +606,7 @@ TEST_P(ServerTest, HiddenRunsPacksAndPlayersLeaveEveryList)
     };
     hide("run", hiddenRun);
     hide("player", 2);
+    hide("pack", hiddenPack);
     EXPECT_NE(runCommand(store->arguments() + QStringList{"hide", "run", "999"}), 0);
 
     const QJsonArray ranks = a.get("/api/v1/ranks?board=main").json().value("ranks").toArray();
@@ -611,6 +615,8 @@ TEST_P(ServerTest, HiddenRunsPacksAndPlayersLeaveEveryList)
     EXPECT_EQ(a.get("/api/v1/runs/" + std::to_string(hiddenRun)).status, 404);
     EXPECT_EQ(a.get("/api/v1/runs/" + std::to_string(hiddenRun) + "/recording").status, 404);
     EXPECT_TRUE(a.get("/api/v1/packs").json().value("packs").toArray().isEmpty());
+    EXPECT_EQ(a.get("/api/v1/packs/" + std::to_string(hiddenPack)).status, 404);
+    EXPECT_EQ(a.get("/api/v1/packs/" + std::to_string(hiddenPack) + "/file").status, 404);
     EXPECT_EQ(b.post("/api/v1/runs", variant(games().mainShort, 7)).error(), "unauthorized");
 }
 
