@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The server's own work per run, in process: playing a ten-minute recording through as the verification
+// worker does (reading it included), and the whole path of a submission on the SQLite store (stored,
+// claimed, played, its verdict stored). One thread: the figures are per core.
+//
+//   bench_server --write-run FILE   writes a short game the server accepts, for bench/server-load.sh
+#include "tests/support/testenv.h"
+
+#include "game/playsession.h"
+#include "platform/keys.h"
+#include "platform/paths.h"
+#include "platform/random.h"
+#include "platform/timer.h"
+#include "replay/recorder.h"
+#include "replay/replayfile.h"
+#include "server/database.h"
+#include "server/metrics.h"
+#include "server/referee.h"
+#include "server/store.h"
+
+#include "common/programvalues.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <optional>
+#include <random>
+
+namespace {
+
+// Play from main stage 1 on the shipped stages: a player who turns now and then and often launches and
+// bursts the spirit fire, until the game ends or time is up. With God mode the game lasts the whole
+// time (the server refuses such a run at submission, but playing it through is the same work); without,
+// it is a short game the server accepts.
+replay::Replay recordGame(qint64 ms, bool god)
+{
+    TestEnv env;
+    std::optional<replay::Replay> done;
+    {
+        game::BlindPlay h;
+        replay::Recorder rec(h.session);
+        rec.onFinished = [&](const replay::Replay& r) { done = r; };
+        programValues().StartStage = 1;
+        programValues().ReverseMode = false;
+        h.session.state().GodMode = god;
+        rec.begin();
+        h.session.load();
+        std::mt19937 pick(11);
+        const int arrows[] = {platform::key::Left, platform::key::Up, platform::key::Right, platform::key::Down};
+        int held = 0;
+        platform::Timer player(70, true); // untagged: the player's hands, not part of the game
+        player.setHandler([&] {
+            if (pick() % 8 == 0) {
+                if (held)
+                    h.session.keyUp(held, 0);
+                held = arrows[pick() % 4];
+                h.session.keyDown(held, 0);
+            }
+            if (pick() % 6 == 0) {
+                h.session.keyDown(platform::key::Space, 0);
+                h.session.keyUp(platform::key::Space, 0);
+            }
+        });
+        env.clock.runUntil([&] { return done.has_value(); }, ms);
+        if (!done)
+            h.session.requestClose();
+    }
+    return done.value_or(replay::Replay{});
+}
+
+// Ten minutes unless KURONEMU_BENCH_GAME_MS asks for less (the quick run under ctest).
+const QByteArray& theRun()
+{
+    static const QByteArray bytes = [] {
+        const qint64 ms = qEnvironmentVariableIsSet("KURONEMU_BENCH_GAME_MS")
+                              ? qEnvironmentVariable("KURONEMU_BENCH_GAME_MS").toLongLong()
+                              : 10 * 60'000;
+        return replay::writeReplay(recordGame(ms, true));
+    }();
+    return bytes;
+}
+
+void BM_PlayRunThrough(benchmark::State& state)
+{
+    const QByteArray& run = theRun();
+    int64_t ticks = 0;
+    for (auto _ : state) {
+        const server::Verdict v = server::Referee::play(run);
+        if (!v.verified)
+            state.SkipWithError(v.reason.toStdString().c_str());
+        ticks = v.ticks;
+    }
+    state.counters["ticks"] = double(ticks);
+    state.counters["runs_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_SubmitAndVerifyOnSqlite(benchmark::State& state)
+{
+    const QByteArray& run = theRun();
+    QTemporaryDir dir;
+    const auto db = server::openSqlite(dir.path());
+    server::Metrics metrics;
+    server::Store store(*db, metrics);
+    store.migrate();
+    const int64_t player = *store.addPlayer(QStringLiteral("bench"), "00", QStringLiteral("2026-01-01T00:00:00Z"));
+    int n = 0;
+    for (auto _ : state) {
+        // Another recording time each round: other bytes, the same game.
+        QByteArray bytes = run;
+        bytes.replace("recorded ", QByteArray("recorded ") + QByteArray::number(++n));
+        store.addRun(player, bytes, server::sha256Hex(bytes), QStringLiteral("main"), QStringLiteral("now"));
+        store.verifyNext([](const QByteArray& r) { return server::Referee::play(r); }, QStringLiteral("bench"),
+                         QStringLiteral("now"));
+    }
+    state.counters["runs_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+} // namespace
+
+BENCHMARK(BM_PlayRunThrough)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SubmitAndVerifyOnSqlite)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    platform::setAssetDir(platform::builtAssetDir());
+    platform::rnd().seed(1);
+    if (argc == 3 && std::strcmp(argv[1], "--write-run") == 0) {
+        QFile f(QString::fromLocal8Bit(argv[2]));
+        return f.open(QIODevice::WriteOnly) && f.write(replay::writeReplay(recordGame(10 * 60'000, false))) >= 0 ? 0 : 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
