@@ -8,7 +8,7 @@
 #include "service.h"
 #include "store.h"
 
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 #include "stagefiles/stagefiles.h"
 
 #include <QCommandLineParser>

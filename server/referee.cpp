@@ -3,10 +3,10 @@
 
 #include "game/playsession.h"
 #include "game/stageorder.h"
-#include "platform/dialogs.h"
-#include "platform/silent.h"
-#include "platform/sound.h"
-#include "platform/timer.h"
+#include "platform/core/dialogs.h"
+#include "platform/media/silent.h"
+#include "platform/media/sound.h"
+#include "platform/core/timer.h"
 #include "replay/player.h"
 #include "stagefiles/stagefiles.h"
 

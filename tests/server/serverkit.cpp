@@ -4,7 +4,7 @@
 #include "tests/replay/recordkit.h"
 #include "tests/support/testenv.h"
 
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 #include "stagefiles/packtransfer.h"
 #include "stagefiles/stagefiles.h"
 #include "stagefiles/stagepack.h"
