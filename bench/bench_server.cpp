@@ -18,7 +18,6 @@
 #include "server/referee.h"
 #include "server/store.h"
 
-#include "common/programvalues.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -42,11 +41,10 @@ replay::Replay recordGame(qint64 ms, bool god)
         game::BlindPlay h;
         replay::Recorder rec(h.session);
         rec.onFinished = [&](const replay::Replay& r) { done = r; };
-        programValues().StartStage = 1;
-        programValues().ReverseMode = false;
         h.session.state().GodMode = god;
-        rec.begin();
-        h.session.load();
+        const game::GameStart start{1, false};
+        rec.begin(start);
+        h.session.load(start);
         std::mt19937 pick(11);
         const int arrows[] = {platform::key::Left, platform::key::Up, platform::key::Right, platform::key::Down};
         int held = 0;
