@@ -60,7 +60,6 @@ void BM_WipeStep(benchmark::State& state)
     fader.maskPage = &maskPage;
     fader.blendPage = &blendPage;
     fader.timer = &timer;
-    fader.buildbitmap();
     fader.BuildScrns(int16_t(state.range(0)));
     fader.fadein();
     for (auto _ : state) {

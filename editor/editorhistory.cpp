@@ -17,7 +17,7 @@ namespace editor {
 bool EditorWindow::keyDownCode(int code, int shift)
 {
     using namespace platform::key;
-    const int f5 = F1 + 4;
+    const int f5 = F5;
     const bool ctrl = shift == 2, ctrlShift = shift == 3;
     // While a shape is dragged or a selection carried, only Esc (cancel) counts: an undo or a test play
     // then would act on a stage half changed.

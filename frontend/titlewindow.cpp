@@ -38,7 +38,7 @@ const QColor Unselected = platform::classicColour(6);
 const QColor Selected = platform::classicColour(14);
 // The key hints in the corner: white, as the ground there has grey stone and grass.
 const QColor HintInk = platform::classicColour(15);
-constexpr int SettingsKey = platform::key::F1 + 1; // F2
+constexpr int SettingsKey = platform::key::F2;
 
 struct MenuRow {
     const char16_t* caption;

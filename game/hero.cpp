@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hero.h"
 
+#include "platform/media/keys.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace game {
+
+namespace key = platform::key;
 
 namespace {
 
@@ -29,10 +33,10 @@ void steer(PlayState& s, Way w, int16_t amount)
 bool wayOf(int code, Way& w)
 {
     switch (code) {
-    case 37: case 100: w = Way::Left; return true;
-    case 38: case 104: w = Way::Up; return true;
-    case 39: case 102: w = Way::Right; return true;
-    case 40: case 98: w = Way::Down; return true;
+    case key::Left: case key::Pad4: w = Way::Left; return true;
+    case key::Up: case key::Pad8: w = Way::Up; return true;
+    case key::Right: case key::Pad6: w = Way::Right; return true;
+    case key::Down: case key::Pad2: w = Way::Down; return true;
     default: return false;
     }
 }
@@ -58,11 +62,12 @@ KeyAction heroKeyDown(PlayState& s, int code, int shift)
         steer(s, w, walkAmount(shift));
         return KeyAction::None;
     }
-    if (code == 32 || code == 96)
+    constexpr int ShiftAndCtrl = key::ShiftHeld | key::CtrlHeld;
+    if (code == key::Space || code == key::Pad0)
         return KeyAction::LaunchOrBurst;
-    if (code == 71 && shift == 3)
+    if (code == key::LetterG && shift == ShiftAndCtrl)
         return KeyAction::ToggleGod;
-    if (code == 73 && shift == 3)
+    if (code == key::LetterI && shift == ShiftAndCtrl)
         return KeyAction::ToggleDebugInfo;
     return KeyAction::None;
 }

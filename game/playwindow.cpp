@@ -272,7 +272,7 @@ void PlayWindow::keyPressEvent(QKeyEvent* e)
         return;
     const platform::KeyInput k = platform::keyDown(e);
     // The settings window opens over a paused game only; it is no input of the game's.
-    if (session_.paused() && k.code == platform::key::F1 + 1) {
+    if (session_.paused() && k.code == platform::key::F2) {
         if (!e->isAutoRepeat())
             screens::showSettings(this);
         return;

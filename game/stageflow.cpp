@@ -126,7 +126,6 @@ void PlaySession::InitFadeSystem()
     Fader->blendPage = &wipeFrame;
     Fader->setBlowup(0);
     Fader->timer = &wipeTimer;
-    Fader->buildbitmap();
     Fader->BuildScrns(1);
 }
 

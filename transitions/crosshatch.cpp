@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "crosshatch.h"
 
-#include <cstring>
-
 namespace transitions {
 
 namespace {
@@ -24,35 +22,7 @@ const char* const DitherSet[10][8] = {
 const char* const StripeSet[10] = {"11111111", "11111110", "11111100", "11111000", "11110000",
                                    "11100000", "11000000", "10000000", "00000000", "00000000"};
 
-void put32(uint8_t* p, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = uint8_t(v >> (8 * i));
-}
-
-void put16(uint8_t* p, uint16_t v)
-{
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-}
-
 } // namespace
-
-void CrossHatch::buildbitmap()
-{
-    BitmapHeader.fill(0);
-    uint8_t* h = BitmapHeader.data();
-    put32(h + 0, 40);  // header size
-    put32(h + 4, 8);   // width
-    put32(h + 8, 8);   // height, positive: bottom row first
-    put16(h + 12, 1);  // planes
-    put16(h + 14, 1);  // bits per pixel
-    put32(h + 32, 2);  // colours used
-    BitmapInfo.fill(0);
-    std::memcpy(BitmapInfo.data(), h, 40);
-    // Colour 0 black, colour 1 white (blue, green, red, reserved).
-    BitmapInfo[44] = BitmapInfo[45] = BitmapInfo[46] = 255;
-}
 
 void CrossHatch::BuildScrns(int16_t Index)
 {

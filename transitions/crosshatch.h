@@ -17,8 +17,6 @@ namespace transitions {
 class CrossHatch {
 public:
     void setBlowup(int16_t on) { blowup = on; }
-    // The description of a one-bit 8 x 8 pattern bitmap with a black-and-white colour table.
-    void buildbitmap();
     // The dither set when Index is 1, the stripe set for any other value.
     void BuildScrns(int16_t Index);
     void fadein();
@@ -30,8 +28,6 @@ public:
 
     const uint8_t* pattern(int p) const { return PatternTable[p].data(); } // p = 1..10
 
-    std::array<uint8_t, 40> BitmapHeader{};
-    std::array<uint8_t, 48> BitmapInfo{}; // header followed by two colour entries
     ScreenBuild builder;
     std::array<std::array<uint8_t, PatternBlockSize>, 11> PatternTable{}; // 1..10
     int16_t FadeStep = 0;

@@ -14,7 +14,9 @@ namespace key {
 constexpr int Enter = 13, Shift = 16, Ctrl = 17, Alt = 18, Esc = 27, Space = 32;
 constexpr int Left = 37, Up = 38, Right = 39, Down = 40;
 constexpr int Pad0 = 96, Pad2 = 98, Pad4 = 100, Pad6 = 102, Pad8 = 104;
-constexpr int F1 = 112, F3 = 114, F4 = 115;
+constexpr int LetterG = 71, LetterI = 73;
+constexpr int F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116;
+constexpr int ShiftHeld = 1, CtrlHeld = 2; // the shift state's bits
 constexpr int Other = 255; // a key with no classic code of its own
 } // namespace key
 

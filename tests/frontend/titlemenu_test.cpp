@@ -36,7 +36,7 @@ TEST(TitleMenu, f1AndF3OpenTheirPagesWithoutMovingTheSelection)
     const struct {
         int code;
         TitleAction action;
-    } cases[] = {{key::F1, TitleAction::Help}, {key::F3, TitleAction::Replays}, {key::F1 + 1, TitleAction::None}};
+    } cases[] = {{key::F1, TitleAction::Help}, {key::F3, TitleAction::Replays}, {key::F2, TitleAction::None}};
     for (const auto& c : cases) {
         TitleState s;
         ProgramValues pv;

@@ -127,7 +127,6 @@ TEST_F(PlayScreen, evenStagesUseTheDitherSetAndOddOnesTheStripes)
         open(stage);
         runUntilPlaying();
         transitions::CrossHatch reference;
-        reference.buildbitmap();
         reference.BuildScrns(stage % 2 == 0 ? 1 : 2);
         for (int p = 1; p <= 10; ++p)
             EXPECT_EQ(std::memcmp(w->session().Fader->pattern(p), reference.pattern(p), 32), 0) << stage << " pattern " << p;

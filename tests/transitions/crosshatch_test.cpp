@@ -39,7 +39,6 @@ struct Wipe {
         hatch.maskPage = &layer;
         hatch.blendPage = &work;
         hatch.timer = &timer;
-        hatch.buildbitmap();
         hatch.BuildScrns(1);
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 24; ++x)
