@@ -287,6 +287,8 @@ int main(int argc, char** argv)
                                 ? QString()
                                 : platform::chooseDataDir({stagefiles::MapFileName, stagefiles::RosterFileName});
     if (watching) {
+        if (problem.isEmpty())
+            completeInterruptedSaves();
         setStartingWatchSpeed(options.replaySpeed);
         installFullScreenSwitch(fullScreenWindows, options.fullscreen);
         const int code = watchReplayFile(options.replayFile);

@@ -99,6 +99,17 @@ int importStages(const StartOptions& o, const QString& mapPath, const QString& r
 
 } // namespace
 
+void completeInterruptedSaves()
+{
+    const QString mapPath = platform::dataFile(stagefiles::MapFileName);
+    stagefiles::finishInterruptedSave(mapPath, platform::dataFile(stagefiles::RosterFileName));
+    platform::FileLock lock(mapPath);
+    if (lock.lock())
+        platform::removeLeftoverTemporaries(platform::dataDir(),
+                                            {stagefiles::MapFileName, stagefiles::RosterFileName,
+                                             QFileInfo(stagefiles::saveJournalPath(mapPath)).fileName()});
+}
+
 bool packCommandRequested(const StartOptions& options)
 {
     return !options.exportStagesFile.isEmpty() || !options.importStagesFile.isEmpty();
@@ -110,16 +121,7 @@ int runPackCommand(const StartOptions& options, const QString& dataDirProblem)
         return refuse(Unreadable, dataDirProblem);
     const QString mapPath = platform::dataFile(stagefiles::MapFileName);
     const QString rosterPath = platform::dataFile(stagefiles::RosterFileName);
-    // A save or import that a kill interrupted is completed before anything is read, and the temporary
-    // files it left go, as at a windowed start; under the stage files' lock, so another copy's save in
-    // progress keeps its own.
-    stagefiles::finishInterruptedSave(mapPath, rosterPath);
-    platform::FileLock lock(mapPath);
-    if (lock.lock())
-        platform::removeLeftoverTemporaries(platform::dataDir(),
-                                            {stagefiles::MapFileName, stagefiles::RosterFileName,
-                                             QFileInfo(stagefiles::saveJournalPath(mapPath)).fileName()});
-    lock.unlock();
+    completeInterruptedSaves();
     return options.importStagesFile.isEmpty() ? exportStages(options, mapPath, rosterPath)
                                                : importStages(options, mapPath, rosterPath);
 }
