@@ -31,11 +31,12 @@ void big(Surface& pm, const EditorSheets& sheets, int sx, int sy, Cell c)
     pm.copyFrom(sheets.bigTileSheet, sx, sy, 2 * CellPixels, 2 * CellPixels, CellPixels * c.x, CellPixels * c.y);
 }
 
-// The picture of a tile code at c; path only when painted, a loaded field leaves it as background.
+// The picture of a tile code at c. Path is the plain ground, however it came there: painted, put down by
+// a tool, loaded, cleared or undone.
 void drawCode(Surface& pm, const EditorSheets& sheets, int code, Cell c)
 {
     switch (code) {
-    case 0: small(pm, sheets.pathSheet, 17 * platform::decorationRnd().below(4), c); break;
+    case 0: pm.fillRect(CellPixels * c.x, CellPixels * c.y, CellPixels, CellPixels, 0xff000000); break;
     case 1: small(pm, sheets.grassSheet, 17 * platform::decorationRnd().below(14), c); break;
     case 4: small(pm, sheets.grassSheet, 238, c); break;
     case 6: small(pm, sheets.grassSheet, 255, c); break;

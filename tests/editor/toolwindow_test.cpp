@@ -539,7 +539,7 @@ TEST_F(EditorTools, gShowsAGridAndF1TheHelpPageOfEveryToolAndKey)
 }
 
 // Path a tool puts down looks as a loaded or undone field shows path: the plain dark ground.
-TEST_F(EditorTools, pathPutDownByAToolShowsAsALoadedFieldShowsIt)
+TEST_F(EditorTools, pathPutDownByAToolOrTheBrushShowsAsALoadedFieldShowsIt)
 {
     key('R');
     chooseTile(*w, 1);
@@ -563,6 +563,14 @@ TEST_F(EditorTools, pathPutDownByAToolShowsAsALoadedFieldShowsIt)
     w->redo();
     for (Cell c : {Cell{4, 4}, Cell{7, 7}, Cell{2, 2}, Cell{9, 9}})
         EXPECT_TRUE(cellIsGround(c)) << "redrawn as a load draws: " << c.x << "," << c.y;
+    // The brush too: grass painted and painted back to path.
+    key('B');
+    chooseTile(*w, 1);
+    drag({12, 12}, {12, 12});
+    EXPECT_FALSE(cellIsGround({12, 12}));
+    chooseTile(*w, 0);
+    drag({12, 12}, {12, 12});
+    EXPECT_TRUE(cellIsGround({12, 12})) << "painted with the brush";
 }
 
 } // namespace
