@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "api.h"
 
+#include <cmath>
+
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,8 +36,9 @@ struct Reader {
     {
         const QJsonValue v = o.value(QLatin1String(key));
         // JSON integers only: a double with a fraction, a string or a number out of range is refused.
+        // The range is checked before the whole-number test: a double beyond qint64 has no conversion.
         const double d = v.toDouble(-1e300);
-        if (!v.isDouble() || d != double(qint64(d)) || d < double(least) || d > double(LargestNumber)) {
+        if (!v.isDouble() || !(d >= double(least) && d <= double(LargestNumber)) || d != std::trunc(d)) {
             ok = false;
             return 0;
         }
