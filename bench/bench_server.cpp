@@ -4,6 +4,7 @@
 // claimed, played, its verdict stored). One thread: the figures are per core.
 //
 //   bench_server --write-run FILE   writes a short game the server accepts, for bench/server-load.sh
+#include "scriptedgame.h"
 #include "tests/support/testenv.h"
 
 #include "game/playsession.h"
@@ -29,45 +30,6 @@
 
 namespace {
 
-// Play from main stage 1 on the shipped stages: a player who turns now and then and often launches and
-// bursts the spirit fire, until the game ends or time is up. With God mode the game lasts the whole
-// time (the server refuses such a run at submission, but playing it through is the same work); without,
-// it is a short game the server accepts.
-replay::Replay recordGame(qint64 ms, bool god)
-{
-    TestEnv env;
-    std::optional<replay::Replay> done;
-    {
-        game::BlindPlay h;
-        replay::Recorder rec(h.session);
-        rec.onFinished = [&](const replay::Replay& r) { done = r; };
-        h.session.state().GodMode = god;
-        const game::GameStart start{1, false};
-        rec.begin(start);
-        h.session.load(start);
-        std::mt19937 pick(11);
-        const int arrows[] = {platform::key::Left, platform::key::Up, platform::key::Right, platform::key::Down};
-        int held = 0;
-        platform::Timer player(70, true); // untagged: the player's hands, not part of the game
-        player.setHandler([&] {
-            if (pick() % 8 == 0) {
-                if (held)
-                    h.session.keyUp(held, 0);
-                held = arrows[pick() % 4];
-                h.session.keyDown(held, 0);
-            }
-            if (pick() % 6 == 0) {
-                h.session.keyDown(platform::key::Space, 0);
-                h.session.keyUp(platform::key::Space, 0);
-            }
-        });
-        env.clock.runUntil([&] { return done.has_value(); }, ms);
-        if (!done)
-            h.session.requestClose();
-    }
-    return done.value_or(replay::Replay{});
-}
-
 // Ten minutes unless KURONEMU_BENCH_GAME_MS asks for less (the quick run under ctest).
 const QByteArray& theRun()
 {
@@ -75,7 +37,7 @@ const QByteArray& theRun()
         const qint64 ms = qEnvironmentVariableIsSet("KURONEMU_BENCH_GAME_MS")
                               ? qEnvironmentVariable("KURONEMU_BENCH_GAME_MS").toLongLong()
                               : 10 * 60'000;
-        return replay::writeReplay(recordGame(ms, true));
+        return replay::writeReplay(recordScriptedGame(ms, true, 11));
     }();
     return bytes;
 }
@@ -127,7 +89,7 @@ int main(int argc, char** argv)
     platform::rnd().seed(1);
     if (argc == 3 && std::strcmp(argv[1], "--write-run") == 0) {
         QFile f(QString::fromLocal8Bit(argv[2]));
-        return f.open(QIODevice::WriteOnly) && f.write(replay::writeReplay(recordGame(10 * 60'000, false))) >= 0 ? 0 : 1;
+        return f.open(QIODevice::WriteOnly) && f.write(replay::writeReplay(recordScriptedGame(10 * 60'000, false, 11))) >= 0 ? 0 : 1;
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -4,6 +4,7 @@
 //
 //   bench_session --write-long-replay FILE   writes the recording measured here, for timing the whole
 //                                            command: farm-bench -- build/kuronemu --verify-replay FILE
+#include "scriptedgame.h"
 #include "tests/support/testenv.h"
 
 #include "game/playsession.h"
@@ -36,47 +37,10 @@ struct Drawn {
     Drawn() { view.session = &session; }
 };
 
-// Minutes of play on the shipped stages, recorded: God mode, and a player who turns now and then and
-// often launches and bursts the spirit fire.
-replay::Replay recordGame(int minutes)
-{
-    TestEnv env;
-    std::optional<replay::Replay> done;
-    {
-        game::BlindPlay h;
-        replay::Recorder rec(h.session);
-        rec.onFinished = [&](const replay::Replay& r) { done = r; };
-        h.session.state().GodMode = true;
-        const game::GameStart start{1, false};
-        rec.begin(start);
-        h.session.load(start);
-        std::mt19937 pick(7);
-        const int arrows[] = {platform::key::Left, platform::key::Up, platform::key::Right, platform::key::Down};
-        int held = 0;
-        platform::Timer player(70, true); // untagged: the player's hands, not part of the game
-        player.setHandler([&] {
-            if (pick() % 8 == 0) {
-                if (held)
-                    h.session.keyUp(held, 0);
-                held = arrows[pick() % 4];
-                h.session.keyDown(held, 0);
-            }
-            if (pick() % 6 == 0) {
-                h.session.keyDown(platform::key::Space, 0);
-                h.session.keyUp(platform::key::Space, 0);
-            }
-        });
-        env.clock.runUntil([&] { return done.has_value(); }, qint64(minutes) * 60'000);
-        if (!done)
-            h.session.requestClose();
-    }
-    return done.value_or(replay::Replay{});
-}
-
 // The recording is made once, in a test world of its own; what is measured then runs with no sound.
 const replay::Replay& tenMinutes()
 {
-    static const replay::Replay r = recordGame(10);
+    static const replay::Replay r = recordScriptedGame(10 * 60'000, true, 7);
     static platform::Silent silent;
     platform::setSound(&silent);
     platform::setDialogs(&silent);
