@@ -3,6 +3,7 @@
 // the game on it clears, ends in a game over or is closed, the editor comes back exactly as it was, and
 // no ranking entry is made and no stage file written.
 #include "gamefixture.h"
+#include "tests/support/testfiles.h"
 
 #include "tests/editor/editortest.h"
 
@@ -24,12 +25,6 @@ using namespace e2e;
 using platform::Answer;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class TestPlay : public GameTest {
 protected:
@@ -90,8 +85,8 @@ protected:
     // F5, and the play screen takes over with the edited stage in play.
     void pressF5()
     {
-        mapFile = readAll(env.file(stagefiles::MapFileName));
-        rosterFile = readAll(env.file(stagefiles::RosterFileName));
+        mapFile = fileBytes(env.file(stagefiles::MapFileName));
+        rosterFile = fileBytes(env.file(stagefiles::RosterFileName));
         continueLimit = programValues().ContinueLimit;
         shown.clear();
         watchMessages();
@@ -122,8 +117,8 @@ protected:
         EXPECT_EQ(titles, 0);
         EXPECT_EQ(endings, 0);
         EXPECT_EQ(programValues().ContinueLimit, continueLimit);
-        EXPECT_EQ(readAll(env.file(stagefiles::MapFileName)), mapFile);
-        EXPECT_EQ(readAll(env.file(stagefiles::RosterFileName)), rosterFile);
+        EXPECT_EQ(fileBytes(env.file(stagefiles::MapFileName)), mapFile);
+        EXPECT_EQ(fileBytes(env.file(stagefiles::RosterFileName)), rosterFile);
         EXPECT_FALSE(anyTimerRunning());
     }
 

@@ -2,6 +2,7 @@
 // Stage packs from the editor: Ctrl+Shift+E writes the chosen edit stages into one pack, Ctrl+Shift+O reads
 // one back into the edit slots after asking, and a pack at fault changes nothing.
 #include "editortest.h"
+#include "tests/support/testfiles.h"
 
 #include "editor/packwindow.h"
 #include "stagefiles/packtransfer.h"
@@ -20,12 +21,6 @@ using platform::Answer;
 using platform::testing::AskedDialog;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class EditorPacks : public ::testing::Test {
 protected:
@@ -76,7 +71,7 @@ TEST_F(EditorPacks, theChosenStagesGoOutAndComeBackByteForByte)
     EXPECT_EQ(env.dialogs.asked.back().kind, AskedDialog::SaveFile);
     EXPECT_TRUE(env.dialogs.asked.back().defaultText.endsWith(QStringLiteral("三つの墓場.pack")));
 
-    const QByteArray text = readAll(path);
+    const QByteArray text = fileBytes(path);
     const stagetext::PackResult parsed = stagetext::parsePack(text);
     ASSERT_TRUE(parsed.ok());
     EXPECT_EQ(parsed.pack.header.comment, QStringLiteral("一行目\n二行目"));
@@ -88,7 +83,7 @@ TEST_F(EditorPacks, theChosenStagesGoOutAndComeBackByteForByte)
     EXPECT_EQ(out, wanted);
 
     // Read back over the same slots: asked twice (what the pack is, then replace), written, exported equal.
-    const QByteArray mapBefore = readAll(map());
+    const QByteArray mapBefore = fileBytes(map());
     env.dialogs.asked.clear();
     env.dialogs.fileNames = {path};
     ASSERT_TRUE(w.keyDownCode('O', 3));
@@ -96,7 +91,7 @@ TEST_F(EditorPacks, theChosenStagesGoOutAndComeBackByteForByte)
     EXPECT_EQ(env.dialogs.asked[0].kind, AskedDialog::OpenFile);
     EXPECT_TRUE(env.dialogs.asked[1].text.contains(QStringLiteral("三つの墓場"))) << env.dialogs.asked[1].text.toStdString();
     EXPECT_TRUE(env.dialogs.asked[2].text.contains(QStringLiteral("置きかえますか"))) << env.dialogs.asked[2].text.toStdString();
-    EXPECT_EQ(readAll(map()), mapBefore) << "the same stages again";
+    EXPECT_EQ(fileBytes(map()), mapBefore) << "the same stages again";
     const stagetext::PackExport again = stagetext::exportPack(map(), roster(), wanted, parsed.pack.header);
     EXPECT_EQ(again.text, text);
 }
@@ -125,7 +120,7 @@ TEST_F(EditorPacks, aPackAtFaultOrARefusedReplaceChangesNothing)
     };
     EditorWindow w;
     w.load();
-    const QByteArray mapBefore = readAll(map()), rosterBefore = readAll(roster());
+    const QByteArray mapBefore = fileBytes(map()), rosterBefore = fileBytes(roster());
     for (const auto& c : cases) {
         const QString path = env.file(QStringLiteral("in.pack"));
         QFile f(path);
@@ -138,8 +133,8 @@ TEST_F(EditorPacks, aPackAtFaultOrARefusedReplaceChangesNothing)
         EXPECT_FALSE(importPackFile()) << c.what;
         EXPECT_TRUE(env.dialogs.asked.back().text.contains(c.mentioned)) << c.what << ": "
                                                                           << env.dialogs.asked.back().text.toStdString();
-        EXPECT_EQ(readAll(map()), mapBefore) << c.what;
-        EXPECT_EQ(readAll(roster()), rosterBefore) << c.what;
+        EXPECT_EQ(fileBytes(map()), mapBefore) << c.what;
+        EXPECT_EQ(fileBytes(roster()), rosterBefore) << c.what;
     }
 }
 
@@ -186,7 +181,7 @@ TEST_F(EditorPacks, aBrokenStoredStageIsNamedAndLeftOutOfAnExport)
     env.dialogs.asked.clear();
     ASSERT_TRUE(packs->exportChosen());
     EXPECT_TRUE(env.dialogs.asked.back().text.contains(QStringLiteral("ステージ40"))) << env.dialogs.asked.back().text.toStdString();
-    EXPECT_EQ(stagetext::parsePack(readAll(path)).pack.stages.size(), all.stages.size());
+    EXPECT_EQ(stagetext::parsePack(fileBytes(path)).pack.stages.size(), all.stages.size());
 }
 
 } // namespace

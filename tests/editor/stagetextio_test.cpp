@@ -2,6 +2,7 @@
 // Stages as text in the editor: export writes what import reads back byte for byte; a malformed text is
 // refused with its first fault and line, in Japanese, and changes nothing.
 #include "editortest.h"
+#include "tests/support/testfiles.h"
 
 #include "editor/edittexts.h"
 #include "common/screens.h"
@@ -26,12 +27,6 @@ using platform::Answer;
 using platform::testing::AskedDialog;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeAll(const QString& path, const QByteArray& bytes)
 {
@@ -87,7 +82,7 @@ TEST_F(EditorText, exportThenImportGivesTheSameStageByteForByte)
     EXPECT_EQ(env.dialogs.asked[0].kind, AskedDialog::SaveFile);
     EXPECT_EQ(env.dialogs.asked[0].title, texts::ExportTitle);
     EXPECT_TRUE(env.dialogs.asked[0].defaultText.endsWith(QStringLiteral("stage44.txt")));
-    const QByteArray text = readAll(path);
+    const QByteArray text = fileBytes(path);
     ASSERT_FALSE(text.isEmpty());
     EXPECT_TRUE(text.contains("\nversion 1\n"));
     EXPECT_TRUE(text.contains("\nstage 44\n"));
@@ -220,7 +215,7 @@ TEST_P(MalformedImport, isRefusedWithItsFirstFaultAndChangesNothing)
     paintRichStage();
     const QByteArray before = w->edit().snapshot();
     const size_t steps = w->history().undoSteps();
-    const QByteArray mapFile = readAll(env.file(stagefiles::MapFileName));
+    const QByteArray mapFile = fileBytes(env.file(stagefiles::MapFileName));
     env.dialogs.fileNames = {path};
     w->keyDownCode('O', 2);
 
@@ -232,7 +227,7 @@ TEST_P(MalformedImport, isRefusedWithItsFirstFaultAndChangesNothing)
     EXPECT_TRUE(m.text.contains(where + QString::fromUtf8(GetParam().fault))) << m.text.toStdString();
     EXPECT_EQ(w->edit().snapshot(), before);
     EXPECT_EQ(w->history().undoSteps(), steps);
-    EXPECT_EQ(readAll(env.file(stagefiles::MapFileName)), mapFile);
+    EXPECT_EQ(fileBytes(env.file(stagefiles::MapFileName)), mapFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,18 +2,13 @@
 // Writing stage texts: every shipped stage and the documented example read, write and read again to the
 // same records; the version line is read, a newer version refused.
 #include "stagefiles/stagetext.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void expectSameStage(const stagetext::StageSource& a, const stagetext::StageSource& b)
 {
@@ -29,7 +24,7 @@ TEST(StageTextWriter, everyShippedStageComesBackTheSame)
     ASSERT_GE(names.size(), 25);
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        const auto shipped = stagetext::parseStage(readAll(dir.filePath(name)));
+        const auto shipped = stagetext::parseStage(fileBytes(dir.filePath(name)));
         ASSERT_TRUE(shipped.ok()) << shipped.errors.join(u'\n').toStdString();
         const QByteArray written = stagetext::writeStage(shipped.source);
         EXPECT_TRUE(written.startsWith("# ")) << "the first line says what the file is";
@@ -42,7 +37,7 @@ TEST(StageTextWriter, everyShippedStageComesBackTheSame)
 
 TEST(StageTextWriter, theDocumentedExampleIsAPlayableStage)
 {
-    const QByteArray doc = readAll(QStringLiteral(KURONEMU_SOURCE_DIR "/docs/stage-text.md"));
+    const QByteArray doc = fileBytes(QStringLiteral(KURONEMU_SOURCE_DIR "/docs/stage-text.md"));
     const int from = doc.indexOf("```\n# ruzo");
     ASSERT_GE(from, 0);
     const int to = doc.indexOf("```", from + 4);
@@ -55,7 +50,7 @@ TEST(StageTextWriter, theDocumentedExampleIsAPlayableStage)
 
 TEST(StageTextWriter, readsTheVersionLineAndAByteOrderMark)
 {
-    const QByteArray example = readAll(QStringLiteral(KURONEMU_SOURCE_DIR "/assets/stages/stage01.txt"));
+    const QByteArray example = fileBytes(QStringLiteral(KURONEMU_SOURCE_DIR "/assets/stages/stage01.txt"));
     const struct {
         QByteArray text;
         bool ok;
