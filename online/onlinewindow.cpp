@@ -227,12 +227,8 @@ void OnlineWindow::showBoards()
         return;
     busy(QCoreApplication::translate("Online", "サーバーに聞いています…"));
     client_->boards([this, t](const Result<QList<Board>>& r) {
-        if (!current(t))
+        if (!answered(t, r))
             return;
-        if (!r.ok()) {
-            say(r.problem);
-            return;
-        }
         QList<Row> rows;
         for (const Board& b : *r.value)
             rows.append({{boardTitle(b), QString::number(b.runs)}, [this, b] {
@@ -255,12 +251,8 @@ void OnlineWindow::showRanks(const Board& board)
         return;
     busy(QCoreApplication::translate("Online", "サーバーに聞いています…"));
     client_->ranks(board.board, 0, [this, t, columns, heading](const Result<QList<Rank>>& r) {
-        if (!current(t))
+        if (!answered(t, r))
             return;
-        if (!r.ok()) {
-            say(r.problem);
-            return;
-        }
         QList<Row> rows;
         for (const Rank& k : *r.value)
             rows.append({{QString::number(k.rank), k.player, QString::number(k.score), QString::number(k.stage),
@@ -280,12 +272,8 @@ void OnlineWindow::watchRun(const Rank& rank)
     const int t = ticket();
     busy(QCoreApplication::translate("Online", "リプレイを受け取っています…"));
     client_->recording(rank.run, [this, t, rank](const Result<QByteArray>& r) {
-        if (!current(t))
+        if (!answered(t, r))
             return;
-        if (!r.ok()) {
-            say(r.problem);
-            return;
-        }
         busy(QCoreApplication::translate("Online", "リプレイを確かめています…"));
         platform::dialogs().setWaitCursor(true);
         const CheckedRecording checked = checkRecording(*r.value);
@@ -333,12 +321,8 @@ void OnlineWindow::showPacks(const QString& sort, const QString& query)
         return;
     busy(QCoreApplication::translate("Online", "サーバーに聞いています…"));
     client_->packs(sort, query, 0, [this, t, columns, heading, sort, query](const Result<QList<Pack>>& r) {
-        if (!current(t))
+        if (!answered(t, r))
             return;
-        if (!r.ok()) {
-            say(r.problem);
-            return;
-        }
         QList<Row> rows;
         for (const Pack& p : *r.value)
             rows.append({{p.title, p.author, QString::number(p.stages), QString::number(p.downloads), dateText(p.uploaded)},
@@ -364,12 +348,8 @@ void OnlineWindow::showPack(const Pack& pack)
         return;
     busy(QCoreApplication::translate("Online", "パックを受け取っています…"));
     client_->packFile(pack, [this, t, heading](const Result<QByteArray>& r) {
-        if (!current(t))
+        if (!answered(t, r))
             return;
-        if (!r.ok()) {
-            say(r.problem);
-            return;
-        }
         const CheckedPack checked = checkPack(*r.value);
         if (!checked.pack) {
             say(checked.problem);
@@ -515,12 +495,8 @@ void OnlineWindow::uploadPack()
     const int t = ticket();
     busy(QCoreApplication::translate("Online", "パックを送っています…"));
     client_->uploadPack(*file.bytes, [this, t](const Result<Pack>& r) {
-        if (!current(t))
+        if (!answered(t, r))
             return;
-        if (!r.ok()) {
-            say(r.problem);
-            return;
-        }
         showMe(QCoreApplication::translate("Online", "パック「%1」を載せました。").arg(r.value->title));
     });
 }

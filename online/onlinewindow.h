@@ -82,6 +82,18 @@ private:
     // A request's answer is taken only while the page it was made for still shows.
     int ticket() const { return generation_; }
     bool current(int t) const { return t == generation_; }
+    // A reply still wanted (the page it was asked for is showing) and good; a failed one is said.
+    template <class Reply>
+    bool answered(int t, const Reply& r)
+    {
+        if (!current(t))
+            return false;
+        if (!r.ok()) {
+            say(r.problem);
+            return false;
+        }
+        return true;
+    }
     bool needServer();
     void updateKeyHelp();
 
